@@ -1,0 +1,62 @@
+#include "ending/Exports.h"
+
+#include <cstdio>
+
+#include "world/Screen.h"
+
+namespace tarnel {
+
+namespace {
+
+std::string TwoDigits(int value) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02d", ((value % 100) + 100) % 100);
+  return buffer;
+}
+
+std::string PersonLine(const WorldState& w, PersonId slot, const char* separator) {
+  const Person& p = w.person(slot);
+  return TwoDigits(slot) + p.name + separator + std::to_string(p.birthYear) + separator +
+         std::to_string(p.politics) + separator + std::to_string(p.war) + separator +
+         p.parentName;
+}
+
+void WriteExport(Game& game, char letter, const std::vector<std::string>& lines) {
+  const WriteResult result =
+      game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), lines);
+  if (!result.ok)
+    ShowMessage(game, "ファイルを保存できませんでした：\r\n" + result.path + "\r\n" + result.error, 0);
+  else if (!result.notice.empty())
+    ShowMessage(game, result.notice, 0);
+}
+
+}  // namespace
+
+std::string ExportFileName(char letter, const LocalDateTime& t) {
+  return std::string(1, letter) + TwoDigits(t.year) + TwoDigits(t.month) + TwoDigits(t.day) +
+         TwoDigits(t.hour) + TwoDigits(t.minute) + ".txt";
+}
+
+std::vector<std::string> RosterLines(const WorldState& w) {
+  std::vector<std::string> lines;
+  for (LordId lord = 1; lord <= 3; ++lord) {
+    // The lord's line runs its fields together; officers' are spaced.
+    lines.push_back(PersonLine(w, lord, ""));
+    for (PersonId slot = lord * 10; slot <= lord * 10 + 9; ++slot)
+      lines.push_back(PersonLine(w, slot, " "));
+  }
+  return lines;
+}
+
+void ExportRoster(Game& game) { WriteExport(game, 'D', RosterLines(game.world())); }
+
+void ExportChronicle(Game& game) { WriteExport(game, 'P', game.world().chronicle); }
+
+void OfferExports(Game& game) {
+  if (!game.chronicleVisible() && game.world().playerLord != kDemoPlayer) return;
+  if (!game.view().AskExport()) return;
+  ExportChronicle(game);
+  ExportRoster(game);
+}
+
+}  // namespace tarnel

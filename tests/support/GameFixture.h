@@ -1,0 +1,41 @@
+#pragma once
+// A started game with a recording view, scripted draws and a fake platform.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "support/FakeView.h"
+#include "support/ScriptedRandom.h"
+#include "world/Game.h"
+
+namespace tarnel::testing {
+
+// 32×32 grey squares for every occupied roster slot, so portraits can be told apart.
+GameAssets TestAssets();
+
+class GameFixture : public ::testing::Test {
+ protected:
+  FakeView view;
+  ScriptedRandom random;
+  FakePlatform platform;
+  std::unique_ptr<Game> game;
+
+  void SetUp() override { game = std::make_unique<Game>(view, random, platform, TestAssets()); }
+  WorldState& world() { return game->world(); }
+  // Starts a game for lord (1..3, or 9 for the demo) with the first
+  // province drawn by `firstDraw`.
+  void StartAs(LordId lord, double firstDraw = 0.0) {
+    random.Push(firstDraw);
+    game->Start(lord == kDemoPlayer ? 8 : lord - 1);
+  }
+  // Province p moves next: every other province is marked as moved except
+  // p, so the next draw lands on p whatever it is.
+  void MakeTurnOf(ProvinceId p) {
+    world().currentProvince = p;
+    world().currentLord = world().province(p).owner;
+  }
+};
+
+}  // namespace tarnel::testing

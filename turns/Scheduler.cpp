@@ -1,0 +1,52 @@
+#include "turns/Scheduler.h"
+
+#include "turns/Calendar.h"
+#include "world/Screen.h"
+#include "world/WorldRules.h"
+
+namespace tarnel {
+
+namespace {
+
+// A draw that lands on a province that has moved goes on upward, 14 wrapping to 1.
+ProvinceId DrawUnmovedProvince(Game& game) {
+  WorldState& w = game.world();
+  ProvinceId p = IntOf(game.Draw() * kProvinces + 1);
+  while (w.province(p).hasMoved == 1) {
+    ++p;
+    if (p == kProvinces + 1) p = 1;
+  }
+  return p;
+}
+
+void HandToPlayer(Game& game) {
+  game.SetComputerTimer(false);
+  ShowProvincePanel(game);
+  const bool hasGold = game.world().province(game.world().currentProvince).gold >= 1;
+  std::array<bool, 8> enabled{};
+  for (int i = 0; i < 8; ++i) enabled[static_cast<std::size_t>(i)] = hasGold || i == 6 || i == 7;
+  game.SetCommandButtons(enabled);
+}
+
+void HandToComputer(Game& game) {
+  game.SetCommandButtons({});
+  game.SetComputerTimer(true);
+}
+
+}  // namespace
+
+void StartNextTurn(Game& game) {
+  RefreshMapLabels(game);
+  CloseRound(game);
+  WorldState& w = game.world();
+  w.currentProvince = DrawUnmovedProvince(game);
+  w.province(w.currentProvince).hasMoved = 1;
+  w.currentLord = w.province(w.currentProvince).owner;
+  game.view().MoveMarker(w.currentProvince);
+  if (w.currentLord == w.playerLord)
+    HandToPlayer(game);
+  else
+    HandToComputer(game);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,206 @@
+#include "war/Battle.h"
+
+#include "ending/GameEnd.h"
+#include "turns/Chooser.h"
+#include "war/Transfer.h"
+#include "world/Screen.h"
+#include "world/WorldRules.h"
+
+namespace tarnel {
+
+namespace {
+
+constexpr BattleSide kA = BattleSide::Attacker;
+constexpr BattleSide kD = BattleSide::Defender;
+
+void ClearBattlePanel(Game& game) {
+  GameView& v = game.view();
+  const Rgb panelWhite = PaletteColor(15);
+  for (BattleSide side : {kA, kD}) {
+    v.SetBattleCaption(side, "");
+    v.SetBattleBarColor(side, panelWhite);
+    v.SetBattlePortrait(side, game.world().person(0).portrait);
+  }
+}
+
+std::string ArmyOf(const WorldState& w, PersonId person, LordId lord) {
+  return w.person(person).name + "(" + w.person(lord).name + "軍)";
+}
+
+// Returns false when the player cancelled.
+bool ChooseAttacker(Game& game) {
+  WorldState& w = game.world();
+  const LordId owner = w.province(w.currentProvince).owner;
+  if (owner == w.playerLord) {
+    w.actingPerson = 0;
+    w.actingPerson = ChoosePerson(game, owner, "誰に攻め込ませますか？", true);
+    if (w.actingPerson == 0) return false;
+    game.SetCommandButtons({});
+  } else {
+    w.actingPerson = PickRandomCandidate(game, owner);
+  }
+  return true;
+}
+
+void ChooseDefender(Game& game) {
+  WorldState& w = game.world();
+  const LordId owner = w.province(w.targetProvince).owner;
+  if (owner == w.playerLord) {
+    // The player cannot refuse the defence of his own province.
+    w.defendingPerson = 0;
+    while (w.defendingPerson == 0)
+      w.defendingPerson = ChoosePerson(game, owner, "誰に防戦せますか？", false);
+  } else {
+    w.defendingPerson = PickRandomCandidate(game, owner);
+  }
+}
+
+struct Hits {
+  int attack = 0;
+  int defence = 0;
+  int limit = 0;
+};
+
+Hits DrawHits(Game& game, int wA, int wD) {
+  const WorldState& w = game.world();
+  const Province& a = w.province(w.currentProvince);
+  const Province& d = w.province(w.targetProvince);
+  const double scale = w.battleScale;
+  const double r1 = game.Draw();
+  const double r2 = game.Draw();
+  const double r3 = game.Draw();
+  Hits h;
+  h.attack = 1 + IntOf((0.01 * scale) * (1 - 0.01 * d.town) *
+                       (r1 * (6 * wA + a.armament / 3.0 + a.training / 5.0)) / 10);
+  h.defence = 1 + IntOf((100 / scale) * (r2 * (6 * wD + d.armament / 3.0 + d.training / 5.0)) / 10);
+  h.limit = IntOf(r3 * (scale * 4500 / 100)) + IntOf(scale * 1000 / 100);
+  return h;
+}
+
+void FightExchanges(Game& game, Hits h) {
+  WorldState& w = game.world();
+  int& attackers = w.province(w.currentProvince).soldiers;
+  int& defenders = w.province(w.targetProvince).soldiers;
+  for (int i = 0; i <= h.limit; ++i) {
+    if (attackers < 1) h.attack = 0;
+    if (defenders < 1) h.defence = 0;
+    attackers -= h.defence;
+    defenders -= h.attack;
+    if (attackers < 1) attackers = 0;
+    if (defenders < 1) defenders = 0;
+    UpdateBattleBars(game);
+    if (attackers == 0 || defenders == 0) break;
+  }
+}
+
+void Devastate(Province& p) {
+  p.town = IntOf(p.town * 0.9);
+  p.farmland = IntOf(p.farmland * 0.9);
+  if (p.town < 20) p.town = 20;
+  if (p.farmland < 20) p.farmland = 20;
+}
+
+void ClearSlainDefender(WorldState& w, PersonId slot) {
+  Person& p = w.person(slot);
+  p.birthYear = 0;
+  p.politics = 0;
+  p.war = 0;
+  p.parentName.clear();
+  p.hasActed = 0;
+  p.portrait = w.person(0).portrait;
+}
+
+void TakeProvince(Game& game) {
+  WorldState& w = game.world();
+  const LordId targetOwner = w.province(w.targetProvince).owner;
+  const Person& defender = w.person(w.defendingPerson);
+  const double r4 = game.Draw();  // drawn even when the defender cannot be slain
+  if (w.defendingPerson > 9 && IntOf(r4 * IntOf(defender.war / 3.0 + 1)) == 0) {
+    const std::string slain = ArmyOf(w, w.defendingPerson, targetOwner) + " は敗れ、" +
+                              ArmyOf(w, w.actingPerson, w.currentLord) + " に斬られました";
+    ShowMessage(game, slain, w.defendingPerson, true);
+    AppendChronicle(game, slain);
+    ClearSlainDefender(w, w.defendingPerson);
+  }
+  AppendChronicle(game, ArmyOf(w, w.actingPerson, w.currentLord) + " " +
+                            TrimmedProvinceName(w, w.targetProvince) + " を攻略する");
+  ConquerProvince(game);
+}
+
+void TestForEnd(Game& game) {
+  const WorldState& w = game.world();
+  const bool demo = w.playerLord == kDemoPlayer;
+  const LordId lord = demo ? w.province(w.currentProvince).owner : w.playerLord;
+  const int held = CountProvincesOf(w, lord);
+  if (held == 0 && !demo) GameOver(game);
+  if (held == kProvinces) CelebrateUnification(game, lord);
+}
+
+}  // namespace
+
+int BarWidth(int soldiers) { return soldiers > 0 ? soldiers / 1031 + 1 : 0; }
+
+int BattleScale(const WorldState& w, ProvinceId target) {
+  const int n = CountProvincesOf(w, w.province(target).owner);
+  return n == 1 ? 50 : n == 2 ? 75 : 100;
+}
+
+void UpdateBattleBars(Game& game) {
+  const WorldState& w = game.world();
+  game.view().SetBattleBars(BarWidth(w.province(w.currentProvince).soldiers),
+                            BarWidth(w.province(w.targetProvince).soldiers));
+}
+
+void RunBattle(Game& game) {
+  WorldState& w = game.world();
+  GameView& v = game.view();
+  ClearBattlePanel(game);
+  if (!ChooseAttacker(game)) return;
+  const LordId attackerLord = w.province(w.currentProvince).owner;
+  v.SetBattleCaptionColor(kA, LordColor(attackerLord));
+  v.SetBattleCaption(kA, ArmyOf(w, w.actingPerson, w.currentLord));
+  v.SetBattlePortrait(kA, w.person(w.actingPerson).portrait);
+  v.SetAttackedProvince(ProvinceName(w, w.targetProvince));
+  ShowMessage(game,
+              ArmyOf(w, w.actingPerson, w.currentLord) + "が" +
+                  TrimmedProvinceName(w, w.targetProvince) + " に攻め込みました",
+              w.actingPerson, true);
+
+  ChooseDefender(game);
+  const LordId defenderLord = w.province(w.targetProvince).owner;
+  v.SetBattleCaptionColor(kD, LordColor(defenderLord));
+  v.SetBattleCaption(kD, ArmyOf(w, w.defendingPerson, defenderLord));
+  // A neutral province's defender fights with slot 0's blank face.
+  v.SetBattlePortrait(kD, w.person(defenderLord != 0 ? w.defendingPerson : 0).portrait);
+
+  w.battleScale = BattleScale(w, w.targetProvince);
+  Province& attacker = w.province(w.currentProvince);
+  Province& defender = w.province(w.targetProvince);
+  attacker.food -= attacker.soldiers;  // the attacker pays food equal to its soldiers
+  attacker.soldiers *= 1000;
+  defender.soldiers *= 1000;
+  UpdateBattleBars(game);
+  v.SetBattleBarColor(kA, LordColor(attackerLord));
+  v.SetBattleBarColor(kD, LordColor(defenderLord));
+
+  Person& a = w.person(w.actingPerson);
+  Person& d = w.person(w.defendingPerson);
+  const int wA = EffectiveAbility(a, a.war);
+  const int wD = EffectiveAbility(d, d.war);
+  FightExchanges(game, DrawHits(game, wA, wD));
+  a.hasActed = 1;
+  d.hasActed = 1;
+
+  attacker.soldiers /= 1000;
+  defender.soldiers /= 1000;
+  Devastate(defender);
+  if (attacker.soldiers == 0) return;
+  if (defender.soldiers == 0) TakeProvince(game);
+
+  PaintProvince(game, w.targetProvince);
+  RewriteTooltip(game, w.targetProvince);
+  RewriteTooltip(game, w.currentProvince);
+  TestForEnd(game);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,16 @@
+#pragma once
+#include "world/Game.h"
+
+namespace tarnel {
+
+// One battle of currentProvince against its neighbour targetProvince.
+// actingPerson is 0 afterwards exactly when the player cancelled.
+void RunBattle(Game& game);
+// Sizes the two strength bars from the current soldier counts.
+void UpdateBattleBars(Game& game);
+// Width of a strength bar for soldiers counted in thousandths.
+int BarWidth(int soldierThousandths);
+// 50, 75 or 100 from the number of provinces of the defending side.
+int BattleScale(const WorldState& world, ProvinceId target);
+
+}  // namespace tarnel

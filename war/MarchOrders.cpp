@@ -1,0 +1,75 @@
+#include "war/MarchOrders.h"
+
+#include <algorithm>
+
+#include "turns/Scheduler.h"
+#include "war/Battle.h"
+#include "war/Transfer.h"
+#include "world/Screen.h"
+#include "world/Text.h"
+#include "world/WorldRules.h"
+
+namespace tarnel {
+
+namespace {
+
+bool IsNeighbour(const Province& from, ProvinceId to) {
+  return std::find(from.neighbors.begin(), from.neighbors.end(), to) != from.neighbors.end();
+}
+
+void EndPlayersTurn(Game& game) {
+  ShowProvincePanel(game);
+  StartNextTurn(game);
+}
+
+void OrderMarch(Game& game) {
+  WorldState& w = game.world();
+  const Province& from = w.province(w.currentProvince);
+  if (w.targetProvince == w.currentProvince) return;
+  if (!IsNeighbour(from, w.targetProvince)) {
+    ShowMessage(game, "隣接国 ではありません", 0);
+    return;
+  }
+  if (w.province(w.targetProvince).owner == w.currentLord) {
+    TransferTroops(game);
+    EndPlayersTurn(game);
+    return;
+  }
+  if (from.soldiers < 1) {
+    ShowMessage(game, "兵 が少なすぎます", 0);
+    return;
+  }
+  if (from.soldiers > from.food) {
+    ShowMessage(game, "糧 が少なすぎます", 0);
+    return;
+  }
+  RunBattle(game);
+  if (w.actingPerson == 0) return;  // the player cancelled the attack
+  EndPlayersTurn(game);
+}
+
+}  // namespace
+
+std::string ProvinceReport(const WorldState& w, ProvinceId id) {
+  const Province& p = w.province(id);
+  const std::string crlf(text::kCrLf);
+  return ProvinceName(w, id) + " (" + w.person(p.owner).name + "領)" + crlf +
+         "－・－・－・－・－・－・－・－・－・－・－・－" + crlf +
+         " 産：" + std::to_string(p.farmland) + " 城：" + std::to_string(p.town) +
+         " 糧：" + std::to_string(p.food) + " 金：" + std::to_string(p.gold) + crlf +
+         " 兵：" + std::to_string(p.soldiers) + " 錬：" + std::to_string(p.training) +
+         " 備：" + std::to_string(p.armament);
+}
+
+void PressProvinceIcon(Game& game, int icon, MouseButton button) {
+  WorldState& w = game.world();
+  if (w.province(w.currentProvince).owner != w.playerLord) return;
+  w.targetProvince = icon + 1;
+  if (button != MouseButton::Left) {
+    ShowMessage(game, ProvinceReport(w, w.targetProvince), w.province(w.targetProvince).owner);
+    return;
+  }
+  OrderMarch(game);
+}
+
+}  // namespace tarnel

@@ -1,0 +1,80 @@
+#pragma once
+// Everything the rules show to the player or ask of him goes through this
+// one interface. The Qt windows implement it; tests and the simulator use
+// recording fakes. Calls that open a window (ShowMessage, ChoosePerson,
+// AskExport) return only when that window has closed.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "world/Picture.h"
+#include "world/Types.h"
+
+namespace tarnel {
+
+enum class BattleSide { Attacker, Defender };
+
+struct ChooserEntry {
+  PersonId person = 0;
+  std::string caption;  // two lines joined by CR LF
+  bool greyed = false;  // the person has acted this round
+  Picture portrait;
+};
+
+struct ChooserRequest {
+  LordId lord = 0;
+  std::string prompt;
+  bool cancellable = false;
+  std::vector<ChooserEntry> entries;  // 1..11 entries, the lord first
+};
+
+struct ProvincePanel {
+  std::string provinceName;  // untrimmed
+  std::string lordName;
+  // farmland, town, food, gold, soldiers, training, armament
+  std::array<int, 7> values{};
+  Picture lordPortrait;
+};
+
+class GameView {
+ public:
+  virtual ~GameView() = default;
+
+  // The message window. Blocks until it closes (OK, or 3 s when autoClose).
+  virtual void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
+                           bool autoClose) = 0;
+  // The person chooser. Returns the chosen person, or 0 for a cancelled choice.
+  virtual PersonId ChoosePerson(const ChooserRequest& request) = 0;
+  // "File OutPut？" at the end of a won game; true for Yes.
+  virtual bool AskExport() = 0;
+
+  // The map and the panels of the main window.
+  virtual void SetProvinceTooltip(ProvinceId province, const std::string& text) = 0;
+  virtual void SetYearLabel(const std::string& text) = 0;
+  virtual void SetSeasonLabel(const std::string& text) = 0;
+  virtual void ShowProvincePanel(const ProvincePanel& panel) = 0;
+  virtual void PaintProvince(ProvinceId province, Rgb color) = 0;
+  virtual void MoveMarker(ProvinceId province) = 0;
+  virtual void SetMarkerVisible(bool visible) = 0;
+  virtual void SetCommandButtons(const std::array<bool, 8>& enabled) = 0;
+  virtual void SetComputerTimer(bool armed) = 0;
+
+  // The battle panel.
+  virtual void SetBattleCaption(BattleSide side, const std::string& text) = 0;
+  virtual void SetBattleCaptionColor(BattleSide side, Rgb color) = 0;
+  virtual void SetBattlePortrait(BattleSide side, const Picture& portrait) = 0;
+  virtual void SetBattleBarColor(BattleSide side, Rgb color) = 0;
+  virtual void SetBattleBars(int attackerWidth, int defenderWidth) = 0;
+  virtual void SetAttackedProvince(const std::string& name) = 0;  // LabelKUNI
+
+  // The chronicle list.
+  virtual void AppendChronicleLine(const std::string& line) = 0;
+  virtual void SetChronicleVisible(bool visible) = 0;
+
+  // The game has ended; the program is to end now. The rules stop at once
+  // after this call (they unwind and ignore every later event).
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace tarnel

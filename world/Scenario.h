@@ -1,0 +1,19 @@
+#pragma once
+// The opening scenario of spring 210: the roster and the map.
+
+#include <array>
+#include <string>
+
+#include "world/WorldState.h"
+
+namespace tarnel {
+
+// The initial tooltip text of each province icon, index 1..14 ("魏　：" ...).
+extern const std::array<std::string, kProvinces + 1> kInitialTooltips;
+
+// name, birthYear, politics, war and parentName of slots 1..39.
+void LoadRoster(WorldState& world);
+// owner, neighbours and starting values of provinces 1..14.
+void LoadOpeningMap(WorldState& world);
+
+}  // namespace tarnel

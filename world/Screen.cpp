@@ -1,0 +1,43 @@
+#include "world/Screen.h"
+
+#include "world/WorldRules.h"
+
+namespace tarnel {
+
+void RefreshMapLabels(Game& game) {
+  for (ProvinceId p = 1; p <= kProvinces; ++p) RewriteTooltip(game, p);
+  game.view().SetYearLabel(std::to_string(game.world().year));
+  game.view().SetSeasonLabel(SeasonChar(game.world().season));
+}
+
+void RewriteTooltip(Game& game, ProvinceId province) {
+  WorldState& w = game.world();
+  w.tooltips[static_cast<std::size_t>(province)] = TooltipWithSoldiers(w, province);
+  game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+}
+
+void ShowProvincePanel(Game& game) {
+  const WorldState& w = game.world();
+  const Province& p = w.province(w.currentProvince);
+  ProvincePanel panel;
+  panel.provinceName = ProvinceName(w, w.currentProvince);
+  panel.lordName = w.person(w.currentLord).name;
+  panel.values = {p.farmland, p.town, p.food, p.gold, p.soldiers, p.training, p.armament};
+  panel.lordPortrait = w.person(w.currentLord).portrait;
+  game.view().ShowProvincePanel(panel);
+}
+
+void PaintProvince(Game& game, ProvinceId province) {
+  game.view().PaintProvince(province, LordColor(game.world().province(province).owner));
+}
+
+void AppendChronicle(Game& game, const std::string& line) {
+  game.world().chronicle.push_back(line);
+  game.view().AppendChronicleLine(line);
+}
+
+void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose) {
+  game.view().ShowMessage(text, person, game.world().person(person).portrait, autoClose);
+}
+
+}  // namespace tarnel

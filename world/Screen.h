@@ -1,0 +1,23 @@
+#pragma once
+// The rules' side of what the main window and the message window show:
+// map labels, the province panel, province painting, the chronicle.
+
+#include <string>
+
+#include "world/Game.h"
+
+namespace tarnel {
+
+// Tooltips of all 14 icons, the year label and the season label.
+void RefreshMapLabels(Game& game);
+// Rewrites one icon's tooltip: its name and "：", then its soldiers.
+void RewriteTooltip(Game& game, ProvinceId province);
+// The status panel for currentProvince and currentLord.
+void ShowProvincePanel(Game& game);
+// Floods the province's region of the map with its owner's colour.
+void PaintProvince(Game& game, ProvinceId province);
+void AppendChronicle(Game& game, const std::string& line);
+// The message window with the person's portrait; blocks until it closes.
+void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
+
+}  // namespace tarnel

@@ -1,0 +1,60 @@
+#include "world/WorldRules.h"
+
+#include <cmath>
+
+#include "world/Text.h"
+
+namespace tarnel {
+
+int IntOf(double value) { return static_cast<int>(std::floor(value)); }
+
+Rgb PaletteColor(int number) {
+  static constexpr Rgb kPalette[16] = {
+      Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
+      Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
+      Rgb(128, 128, 128), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
+      Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255)};
+  if (number < 0 || number > 15) return kPalette[0];
+  return kPalette[number];
+}
+
+Rgb LordColor(LordId lord) {
+  const std::string codes = kLordColorCodes;
+  const std::size_t at = static_cast<std::size_t>(lord) * 2;  // characters L×2+1, L×2+2
+  if (lord < 0 || at + 2 > codes.size()) return PaletteColor(0);
+  return PaletteColor(std::stoi(codes.substr(at, 2)));
+}
+
+int Age(const WorldState& world, PersonId person) {
+  return world.year - world.person(person).birthYear;
+}
+
+int EffectiveAbility(const Person& person, int ability) {
+  return ability - IntOf(person.hasActed * ability * 0.5);
+}
+
+std::string ProvinceName(const WorldState& world, ProvinceId province) {
+  return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 2);
+}
+
+std::string TrimmedProvinceName(const WorldState& world, ProvinceId province) {
+  return text::WithoutFullWidthSpaces(ProvinceName(world, province));
+}
+
+std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province) {
+  return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 3) +
+         std::to_string(world.province(province).soldiers);
+}
+
+std::string SeasonChar(int season) { return text::CharAt(kSeasonsText, season); }
+
+LordId LordOfSlot(PersonId slot) { return slot < 10 ? slot : slot / 10; }
+
+int CountProvincesOf(const WorldState& world, LordId lord) {
+  int n = 0;
+  for (ProvinceId p = 1; p <= kProvinces; ++p)
+    if (world.province(p).owner == lord) ++n;
+  return n;
+}
+
+}  // namespace tarnel

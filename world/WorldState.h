@@ -1,0 +1,66 @@
+#pragma once
+// The whole game in one record: 40 person slots, 14 provinces (entry 0 is
+// "no province" and stays zero), the turn variables and the chronicle.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "world/Picture.h"
+#include "world/Types.h"
+
+namespace tarnel {
+
+struct Person {
+  std::string name;        // kept when the slot is emptied
+  int birthYear = 0;       // 0: the slot holds nobody
+  int war = 0;
+  int politics = 0;
+  int hasActed = 0;
+  std::string parentName;  // family ties go by name, never by slot
+  Picture portrait;        // blank (0×0) for nobody
+
+  bool isOccupied() const { return birthYear != 0; }
+};
+
+struct Province {
+  LordId owner = 0;
+  int farmland = 0;
+  int town = 0;
+  int food = 0;
+  int gold = 0;
+  int soldiers = 0;  // thousandths only while a battle is being fought
+  int training = 0;
+  int armament = 0;
+  int hasMoved = 0;
+  std::array<ProvinceId, 3> neighbors{};  // slot 1 is never 0 for a real province
+};
+
+struct WorldState {
+  std::array<Person, kPersonSlots> persons{};
+  std::array<Province, kProvinces + 1> provinces{};
+  // Tooltip texts of the 14 province icons, index 1..14: the name in the
+  // first two characters, "：" third, then the soldiers.
+  std::array<std::string, kProvinces + 1> tooltips{};
+
+  int year = 0;
+  int season = 0;  // 1 autumn, 2 winter, 3 spring, 4 summer
+  ProvinceId currentProvince = 0;
+  LordId currentLord = 0;
+  ProvinceId targetProvince = 0;
+  LordId playerLord = 0;
+  PersonId actingPerson = 0;
+  PersonId defendingPerson = 0;
+  int battleScale = 0;
+
+  std::vector<std::string> chronicle;
+
+  Person& person(PersonId id) { return persons.at(static_cast<std::size_t>(id)); }
+  const Person& person(PersonId id) const { return persons.at(static_cast<std::size_t>(id)); }
+  Province& province(ProvinceId id) { return provinces.at(static_cast<std::size_t>(id)); }
+  const Province& province(ProvinceId id) const {
+    return provinces.at(static_cast<std::size_t>(id));
+  }
+};
+
+}  // namespace tarnel
