@@ -75,11 +75,13 @@ bool WriteWhole(const QString& path, const QString& folder, const QByteArray& by
 
 QtPlatform::QtPlatform(QString folder) : folder_(std::move(folder)) {}
 
-QString QtPlatform::folder() const {
-  if (!folder_.isEmpty()) return folder_;
-  if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-  return QDir::currentPath();
+ExportFolder QtPlatform::exportFolder() const {
+  if (!folder_.isEmpty()) return {folder_, false};
+  if (QCoreApplication::instance()) return ChooseExportFolder();
+  return {QDir::currentPath(), false};
 }
+
+QString QtPlatform::folder() const { return exportFolder().path; }
 
 LocalDateTime QtPlatform::Now() {
   const QDateTime now = QDateTime::currentDateTime();
@@ -90,7 +92,8 @@ LocalDateTime QtPlatform::Now() {
 
 WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
                                       const std::vector<std::string>& lines) {
-  const QString folderPath = folder();
+  const ExportFolder target = exportFolder();
+  const QString folderPath = target.path;
   const QString path = QDir(folderPath).filePath(QString::fromStdString(fileName));
   WriteResult result;
   result.path = QDir::toNativeSeparators(path).toStdString();
@@ -110,6 +113,10 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   const bool special = existing.exists() && !existing.isFile();
   result.ok = special ? WriteThrough(path, folderPath, encoded.bytes, result)
                       : WriteWhole(path, folderPath, encoded.bytes, result);
+  if (result.ok && target.elsewhere && !toldWhereExportsGo_) {
+    result.notice = ExportFolderNotice(folderPath).toStdString();
+    toldWhereExportsGo_ = true;
+  }
   return result;
 }
 

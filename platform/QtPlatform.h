@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include "platform/ExportFolder.h"
 #include "world/Platform.h"
 
 namespace tarnel {
 
 class QtPlatform : public Platform {
  public:
-  // An empty folder means the folder that holds the program.
+  // An empty folder means the folder that holds the program, or the
+  // player's documents folder when that one cannot take the files.
   explicit QtPlatform(QString folder = {});
 
   LocalDateTime Now() override;
@@ -23,7 +25,10 @@ class QtPlatform : public Platform {
   QString folder() const;
 
  private:
+  ExportFolder exportFolder() const;
+
   QString folder_;
+  bool toldWhereExportsGo_ = false;  // the documents-folder notice, once a run
 };
 
 }  // namespace tarnel

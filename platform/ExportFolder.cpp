@@ -1,0 +1,46 @@
+#include "platform/ExportFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace tarnel {
+
+bool CanCreateFilesIn(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return false;
+  // Only trying tells the truth about read-only mounts and ACLs.
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tarnel-write-test-XXXXXX")));
+  return probe.open();
+}
+
+bool IsInstalledCopy(const QString& programFolder) {
+  const QDir dir(programFolder);
+  return !dir.exists(QStringLiteral("vorak.htm")) &&
+         QFileInfo(dir.filePath(QStringLiteral("../share/tarnel"))).isDir();
+}
+
+ExportFolder ChooseExportFolder(const QString& programFolder, const QString& documentsFolder) {
+  if (!programFolder.isEmpty() && !IsInstalledCopy(programFolder) &&
+      CanCreateFilesIn(programFolder))
+    return {QDir::cleanPath(programFolder), false};
+  const QString documents =
+      QDir::cleanPath(documentsFolder.isEmpty() ? QDir::homePath() : documentsFolder);
+  QDir().mkpath(documents);
+  return {documents, true};
+}
+
+ExportFolder ChooseExportFolder() {
+  const QString program =
+      QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+  return ChooseExportFolder(program,
+                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString ExportFolderNotice(const QString& folder) {
+  return QStringLiteral("ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。\r\n") +
+         QDir::toNativeSeparators(folder);
+}
+
+}  // namespace tarnel

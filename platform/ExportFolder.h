@@ -1,0 +1,36 @@
+#pragma once
+// Where the roster and chronicle files go. A copy run from its build or
+// unpacked folder keeps them beside the program, as players of the old game
+// expect; an installed copy cannot write there, so they go to the player's
+// documents folder and the player is told once where to find them.
+
+#include <QString>
+
+namespace tarnel {
+
+struct ExportFolder {
+  QString path;
+  bool elsewhere = false;  // not the program's folder: say where the files went
+};
+
+// The folder for this program and this player.
+ExportFolder ChooseExportFolder();
+
+// The same choice for a given program folder and documents folder (an empty
+// one means the home folder). The documents folder is created when missing;
+// if that fails it is still returned, and the write names it in its error.
+ExportFolder ChooseExportFolder(const QString& programFolder, const QString& documentsFolder);
+
+// Whether a new file can really be created in the folder (permissions,
+// read-only mounts and ACLs all count).
+bool CanCreateFilesIn(const QString& folder);
+
+// A program whose pages lie in ../share/tarnel and not beside it was
+// installed into a system prefix; its folder is shared by every program
+// there and is no place for a player's files, even when root could write it.
+bool IsInstalledCopy(const QString& programFolder);
+
+// What the player is told the first time the files go elsewhere.
+QString ExportFolderNotice(const QString& folder);
+
+}  // namespace tarnel

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the tree a Debian
+# desktop expects: the program, the menu entry, the AppStream data, the icon
+# at every size, the pages and pictures; then asks a probe copied beside the
+# installed program whether it finds them and where exports would go.
+# Usage: check-install.sh BUILD_DIR PROBE
+set -euo pipefail
+build=$1
+probe=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+app_id=soft.kelto.Tarnel
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+prefix=$scratch/usr
+cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" ||
+  { cat "$scratch/install.log"; exit 1; }
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { [ -f "$prefix/$1" ] || fail "not installed: $1"; }
+
+# The width and height stored in a PNG's header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
+
+[ -x "$prefix/bin/tarnel" ] || fail "bin/tarnel missing or not executable"
+need "share/applications/$app_id.desktop"
+need "share/metainfo/$app_id.metainfo.xml"
+need share/man/man6/tarnel.6
+need share/doc/tarnel/copyright
+for size in 32 48 64 128 256; do
+  icon=share/icons/hicolor/${size}x${size}/apps/tarnel.png
+  need "$icon"
+  [ -f "$prefix/$icon" ] && [ "$(png_size "$prefix/$icon")" = "${size}x${size}" ] ||
+    fail "$icon is not ${size}x${size}"
+done
+
+# Every page, every picture the pages show, and every picture of the game.
+for page in vorak.htm kelto.htm; do
+  need "share/tarnel/$page"
+  for img in $(grep -o 'src="[^"]*"' "$source_dir/assets/pages/$page" | sed 's/src="\(.*\)"/\1/'); do
+    case $img in http*|data:*) ;; *) need "share/tarnel/$img" ;; esac
+  done
+done
+( cd "$source_dir/assets" && find pictures -name '*.png' ) >"$scratch/pictures.list"
+[ -s "$scratch/pictures.list" ] || fail "no pictures in the source tree"
+while read -r picture; do need "share/tarnel/$picture"; done <"$scratch/pictures.list"
+
+# The menu entry and the AppStream data point at what was installed.
+grep -qx 'Exec=tarnel' "$prefix/share/applications/$app_id.desktop" || fail "Exec is not tarnel"
+grep -qx 'Icon=tarnel' "$prefix/share/applications/$app_id.desktop" || fail "Icon is not tarnel"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "metainfo launches another desktop id"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+else
+  echo "note: desktop-file-validate not installed, not run"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+else
+  echo "note: appstreamcli not installed, not run"
+fi
+
+# No path into the build tree may survive in the installed program.
+if command -v readelf >/dev/null && readelf -d "$prefix/bin/tarnel" | grep -E 'R(UN)?PATH' |
+     grep -q "$build"; then
+  fail "bin/tarnel keeps a run path into the build tree"
+fi
+
+# The installed copy, run from bin/, finds everything in share/tarnel and
+# sends exports to the documents folder, which it creates. Nothing from
+# this machine's own data folders may answer for it.
+cp "$probe" "$prefix/bin/"
+home=$scratch/home
+mkdir -p "$home"
+answers=$(env -i PATH="$PATH" HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+  XDG_DATA_DIRS="$scratch/no-data" XDG_CONFIG_HOME="$home/.config" \
+  "$prefix/bin/$(basename "$probe")") || { echo "$answers"; fail "the probe misses files"; }
+echo "$answers"
+while IFS='=' read -r key value; do
+  case $key in
+    exports) [ "$value" = "$home/Documents" ] || fail "exports go to $value" ;;
+    exports-elsewhere) [ "$value" = yes ] || fail "the player would not be told where exports went" ;;
+    first-export) [ "$value" = "$home/Documents/P2612001200.txt" ] || fail "the export went to $value" ;;
+    first-notice) [ "$value" = yes ] || fail "no notice at the first export elsewhere" ;;
+    second-notice) [ "$value" = no ] || fail "the notice came twice" ;;
+    *) [ "$value" = "$prefix/share/tarnel/$key" ] || fail "$key found at $value" ;;
+  esac
+done <<<"$answers"
+[ -f "$home/Documents/D2612001200.txt" ] || fail "the roster did not reach the documents folder"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures problem(s) in the installed tree" >&2
+  exit 1
+fi
+echo "installed tree complete: $(find "$prefix" -type f | wc -l) files"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the .deb with CPack and reads it back: its fields, its declared
+# dependencies and its contents.
+# Usage: check-package.sh BUILD_DIR    (exit 77: the Debian tools are missing)
+set -euo pipefail
+build=$1
+app_id=soft.kelto.Tarnel
+for tool in cpack dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool not installed"; exit 77; }
+done
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log"; exit 1; }
+debs=("$scratch"/tarnel_*.deb)
+[ -f "${debs[0]}" ] || { cat "$scratch/cpack.log"; echo "FAIL: no tarnel_*.deb"; exit 1; }
+deb=${debs[0]}
+echo "built $(basename "$deb")"
+dpkg-deb -I "$deb"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+[ "$(dpkg-deb -f "$deb" Package)" = tarnel ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+depends=$(dpkg-deb -f "$deb" Depends)
+for dep in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic libc6; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in ./usr/bin/tarnel ./usr/share/applications/$app_id.desktop \
+            ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarnel/copyright \
+            ./usr/share/tarnel/vorak.htm ./usr/share/tarnel/kelto.htm \
+            ./usr/share/tarnel/pictures/map.png ./usr/share/tarnel/pictures/game_icon.png \
+            ./usr/share/icons/hicolor/32x32/apps/tarnel.png \
+            ./usr/share/icons/hicolor/256x256/apps/tarnel.png; do
+  grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+# Only the game: no test programs, libraries or headers.
+if grep -Eq '\.(a|h|so)$|_tests$|probe' <<<"$contents"; then
+  fail "the package carries build or test files: $(grep -E '\.(a|h|so)$|_tests$|probe' <<<"$contents")"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures problem(s) in the package" >&2; exit 1; }
+echo "package complete: $(wc -l <<<"$contents") entries"
