@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock
           libbenchmark-dev fonts-ipafont-gothic fontconfig)
 if [ "${1:-play}" = test ]; then
   packages+=(xvfb xauth xdotool)
+  # The install check: menu entry and AppStream validators, the .deb tools.
+  packages+=(desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

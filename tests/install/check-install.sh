@@ -64,7 +64,7 @@ else
 fi
 
 # No path into the build tree may survive in the installed program.
-if command -v readelf >/dev/null && readelf -d "$prefix/bin/tarnel" | grep -E 'R(UN)?PATH' |
+if command -v readelf >/dev/null && [ -f "$prefix/bin/tarnel" ] && readelf -d "$prefix/bin/tarnel" | grep -E 'R(UN)?PATH' |
      grep -q "$build"; then
   fail "bin/tarnel keeps a run path into the build tree"
 fi
@@ -72,6 +72,7 @@ fi
 # The installed copy, run from bin/, finds everything in share/tarnel and
 # sends exports to the documents folder, which it creates. Nothing from
 # this machine's own data folders may answer for it.
+mkdir -p "$prefix/bin"
 cp "$probe" "$prefix/bin/"
 home=$scratch/home
 mkdir -p "$home"
