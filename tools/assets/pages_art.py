@@ -1,0 +1,35 @@
+"""Pictures for the help page and the maker's page, kept next to them."""
+from PIL import Image, ImageDraw, ImageFont
+
+from common import FONT_GOTHIC, out_path, save_png
+from icons import desktop_sizes, dragon, gate_tower, scale2x
+from map import REGIONS
+
+NAMES = {1: '魏', 2: '洛陽', 3: '長安', 4: '許昌', 5: '寿春', 6: '会稽', 7: '呉', 8: '襄陽',
+         9: '江夏', 10: '荊州', 11: '成都', 12: '漢中', 13: '永安', 14: '予章'}
+
+
+def labelled_map():
+    """The map as the game shows it at the start, with every province named."""
+    img = Image.open(out_path('pictures', 'map.png')).convert('RGB')
+    owners = {1: 1, 2: 1, 4: 1, 5: 1, 8: 1, 10: 2, 6: 3, 7: 3, 9: 3, 14: 3}
+    colours = {1: (0, 0, 255), 2: (0, 255, 0), 3: (255, 0, 0)}
+    for p, ((sx, sy), _) in REGIONS.items():
+        if p in owners:
+            ImageDraw.floodfill(img, (sx, sy), colours[owners[p]])
+    tower = gate_tower()
+    font = ImageFont.truetype(FONT_GOTHIC, 13)
+    d = ImageDraw.Draw(img)
+    for p, ((sx, sy), _) in REGIONS.items():
+        img.paste(tower, (sx, sy), tower)
+        d.text((sx + 16, sy + 40), NAMES[p], font=font, fill=(0, 0, 0), anchor='mm',
+               stroke_width=2, stroke_fill=(255, 255, 255))
+    return img.crop((0, 0, 497, 460))
+
+
+def build():
+    save_png(labelled_map(), out_path('pages', 'map.png'))
+    save_png(desktop_sizes(dragon())[64], out_path('pages', 'tarnel.png'))
+    save_png(scale2x(gate_tower()), out_path('pages', 'province.png'))
+    for name in ('link_help', 'link_home'):
+        save_png(Image.open(out_path('pictures', name + '.png')), out_path('pages', name + '.png'))
