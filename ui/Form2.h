@@ -8,11 +8,10 @@
 #include <array>
 
 #include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
 
 namespace tarnel::ui {
-
-class PortraitLabel;
-class ClickLabel;
 
 class Form2 : public ModalWindow {
   Q_OBJECT

@@ -7,14 +7,13 @@
 #include <array>
 
 #include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
 #include "world/GameView.h"
 
 class QPushButton;
 
 namespace tarnel::ui {
-
-class PortraitLabel;
-class ClickLabel;
 
 class Form3 : public ModalWindow {
   Q_OBJECT

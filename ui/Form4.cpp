@@ -28,6 +28,7 @@ Form4::Form4(QWidget* parent)
   timer1_.setInterval(2000);
   // One tick ends the splash; a single shot cannot come a second time.
   timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
   connect(&timer1_, &QTimer::timeout, this, [this] { Finish(0); });
 }
 

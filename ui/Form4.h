@@ -5,12 +5,10 @@
 #include <QTimer>
 
 #include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
 
 namespace tarnel::ui {
-
-class PortraitLabel;
-class ShapeWidget;
-class ClickLabel;
 
 class Form4 : public ModalWindow {
   Q_OBJECT

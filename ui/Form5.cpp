@@ -36,6 +36,7 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(kAutoCloseMs);
   timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
   connect(&timer1_, &QTimer::timeout, this, &Form5::Close);
 }
 

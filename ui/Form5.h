@@ -5,13 +5,12 @@
 #include <QTimer>
 
 #include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
 
 class QPushButton;
 
 namespace tarnel::ui {
-
-class PortraitLabel;
-class ClickLabel;
 
 class Form5 : public ModalWindow {
   Q_OBJECT

@@ -29,7 +29,6 @@ int ModalWindow::RunModal(int abortResult) {
   openWindows_.push_back(this);
   WatchKeys();
   show();
-  raise();
   activateWindow();
 
   QEventLoop loop;

@@ -19,7 +19,8 @@ class ModalWindow : public QWidget {
   ModalWindow(QWidget* parent, Qt::WindowFlags flags);
   ~ModalWindow() override;
 
-  bool isOpen() const { return open_; }
+  // On screen and still waiting: no handler has decided yet.
+  bool isOpen() const { return open_ && !finished_; }
 
   // Ends the wait of every open modal window and of every open message box,
   // innermost first, each with its "aborted" result; from then on a modal
