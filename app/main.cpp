@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
+#include "platform/QtPlatform.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Form1.h"
@@ -12,7 +13,6 @@
 #include "ui/Form3.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
-#include "ui/LocalPlatform.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
 #include "ui/Style.h"
@@ -23,7 +23,14 @@ using namespace tarnel;
 using namespace tarnel::ui;
 
 int main(int argc, char** argv) {
+  // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
+  // rounded up to 200 %; text is drawn at the screen's resolution and the
+  // pixel art is scaled nearest-neighbour, so nothing blurs.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   QApplication app(argc, argv);
+  // Ties the windows to the menu entry (its icon and name on Wayland docks).
+  QGuiApplication::setDesktopFileName(QStringLiteral("soft.kelto.Tarnel"));
   // The program ends where the game decides, never because a window hid.
   app.setQuitOnLastWindowClosed(false);
   RegisterFontSubstitutions();
@@ -50,7 +57,8 @@ int main(int argc, char** argv) {
 
   QtGameView view(form1, form3, form5);
   SeededRandom random(SeededRandom::SeedFromClock());
-  LocalPlatform platform(ProgramFolder());
+  // Exports beside the program, or in the documents folder when installed.
+  QtPlatform platform;
   Game game(view, random, platform, assets.game);
   form1.Attach(&game);
 

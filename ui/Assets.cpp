@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "platform/DataPaths.h"
 #include "ui/Pixels.h"
 
 namespace tarnel::ui {
@@ -41,6 +42,10 @@ std::optional<AssetError> ReadPicture(const QDir& folder, const QString& name, P
 }  // namespace
 
 QDir PicturesFolder() {
+  // Beside the program in a build or unpacked folder, in share/tarnel when
+  // installed; when missing everywhere, the error names the program's folder.
+  const QString found = FindDataFile(QStringLiteral("pictures"));
+  if (!found.isEmpty()) return QDir(found);
   return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"));
 }
 

@@ -4,9 +4,16 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "platform/DataPaths.h"
+
 namespace tarnel::ui {
 
 QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
+
+QString PageFile(const QString& name) {
+  const QString found = FindDataFile(name);
+  return found.isEmpty() ? ProgramFolder().filePath(name) : found;
+}
 
 void OpenDocument(const QString& path) {
   // A file URL, never a command line: nothing in the name reaches a shell.

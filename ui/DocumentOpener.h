@@ -10,6 +10,10 @@ namespace tarnel::ui {
 // The folder the program file lies in, where its pages and exports go.
 QDir ProgramFolder();
 
+// A page that comes with the game (vorak.htm, kelto.htm): beside the program,
+// or in share/tarnel when installed; the program's folder when not found.
+QString PageFile(const QString& name);
+
 // Hands the local file to the desktop's opener and returns at once.
 void OpenDocument(const QString& path);
 

@@ -128,9 +128,9 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   image1Home_->setCursor(Qt::PointingHandCursor);
   image1Help_->setCursor(Qt::PointingHandCursor);
   connect(image1Help_, &PortraitLabel::clicked, this,
-          [this] { open_(ProgramFolder().filePath(QStringLiteral("vorak.htm"))); });
+          [this] { open_(PageFile(QStringLiteral("vorak.htm"))); });
   connect(image1Home_, &PortraitLabel::clicked, this,
-          [this] { open_(ProgramFolder().filePath(QStringLiteral("kelto.htm"))); });
+          [this] { open_(PageFile(QStringLiteral("kelto.htm"))); });
   imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
   new ShapeWidget(this, "Line2", QRect(520, 120, 161, 1), QColor(Qt::black), Qt::black, 0);
   label11_ = MakeLabel(this, "Label11", QRect(528, 24, 145, 17), QString(),
