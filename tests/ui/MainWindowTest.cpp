@@ -2,6 +2,7 @@
 // the icons and the links.
 
 #include <QListWidget>
+#include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
 #include "ui/Style.h"
@@ -232,9 +233,17 @@ TEST_F(MainWindowTest, IconsDoNothingOnAComputerTurn) {
 }
 
 TEST_F(MainWindowTest, LinkPicturesOpenThePagesInTheProgramsFolder) {
+  // A copy of the game installed on this machine (/usr/share/tarnel) would
+  // answer for the pages the test folder lacks: no data folders but its own.
+  const QTemporaryDir noData;
+  const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS"), dataHome = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_DIRS", noData.path().toUtf8());
+  qputenv("XDG_DATA_HOME", noData.path().toUtf8());
   Build(std::make_unique<SeededRandom>(1));
   Click(Control(form1.get(), "Image1_0"));
   Click(Control(form1.get(), "Image1_1"));
+  qputenv("XDG_DATA_DIRS", dataDirs);
+  qputenv("XDG_DATA_HOME", dataHome);
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(opened[0], QCoreApplication::applicationDirPath() + "/vorak.htm");
   EXPECT_EQ(opened[1], QCoreApplication::applicationDirPath() + "/kelto.htm");
