@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-ipafont-gothic fontconfig)
 if [ "${1:-play}" = test ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool python3-pil)
 fi
 
 missing=()
