@@ -22,7 +22,15 @@ class GameFixture : public ::testing::Test {
   FakePlatform platform;
   std::unique_ptr<Game> game;
 
-  void SetUp() override { game = std::make_unique<Game>(view, random, platform, TestAssets()); }
+  void SetUp() override { Reset(); }
+  // A fresh game with a fresh view, draws and platform (for tables of cases).
+  void Reset() {
+    game.reset();
+    view = FakeView();
+    random = ScriptedRandom();
+    platform = FakePlatform();
+    game = std::make_unique<Game>(view, random, platform, TestAssets());
+  }
   WorldState& world() { return game->world(); }
   // Starts a game for lord (1..3, or 9 for the demo) with the first
   // province drawn by `firstDraw`.
@@ -37,5 +45,12 @@ class GameFixture : public ::testing::Test {
     world().currentLord = world().province(p).owner;
   }
 };
+
+}  // namespace tarnel::testing
+
+namespace tarnel::testing {
+
+// The draw that makes Int(r × 14 + 1) land on province p.
+inline double DrawFor(ProvinceId p) { return (p - 0.5) / 14.0; }
 
 }  // namespace tarnel::testing

@@ -1,0 +1,41 @@
+#pragma once
+// Draws read from a file, one decimal number in [0, 1) per line, so that a
+// game can be replayed exactly.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "world/RandomSource.h"
+
+namespace tarnel::sim {
+
+constexpr int kOpeningYear = 210;
+
+struct DrawsExhausted : std::runtime_error {
+  DrawsExhausted() : std::runtime_error("draws exhausted") {}
+};
+
+struct InvariantBroken : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads and checks the whole file first. Throws std::runtime_error naming
+// the file and line of the first bad value.
+std::vector<double> ReadDrawFile(const std::string& path);
+
+class ListedRandom final : public RandomSource {
+ public:
+  explicit ListedRandom(std::vector<double> values) : values_(std::move(values)) {}
+  double Next() override {
+    if (next_ == values_.size()) throw DrawsExhausted();
+    return values_[next_++];
+  }
+
+ private:
+  std::vector<double> values_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace tarnel::sim

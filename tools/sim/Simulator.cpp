@@ -1,0 +1,111 @@
+#include "Simulator.h"
+
+#include "DrawFile.h"
+#include "SimView.h"
+#include "world/WorldRules.h"
+
+namespace tarnel::sim {
+
+std::string OneLine(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += "\\n";
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void SimView::ShowMessage(const std::string& text, PersonId, const Picture&, bool) {
+  if (trace) *trace << "M " << OneLine(text) << '\n';
+}
+
+void SimView::MoveMarker(ProvinceId province) {
+  ++turns;
+  if (trace) {
+    const WorldState& w = game->world();
+    *trace << "T " << w.year << ' ' << w.season << ' ' << province << ' ' << w.currentLord << '\n';
+  }
+  if (onTurnBegun) onTurnBegun();
+}
+
+void SimView::AppendChronicleLine(const std::string& line) {
+  if (trace) *trace << "C " << OneLine(line) << '\n';
+}
+
+namespace {
+
+const std::string& OrDash(const std::string& s) {
+  static const std::string dash = "-";
+  return s.empty() ? dash : s;
+}
+
+LordId Unifier(const WorldState& w) {
+  for (LordId lord = 1; lord <= 3; ++lord)
+    if (CountProvincesOf(w, lord) == kProvinces) return lord;
+  return 0;
+}
+
+// The roster portraits and the face kit are never looked at here; blank
+// white pictures make the same draws as the real ones.
+GameAssets BlankAssets() {
+  GameAssets assets;
+  for (auto& base : assets.faceBases) base = Picture(32, 32);
+  for (auto& part : assets.upperParts) part = Picture(32, 16);
+  for (auto& part : assets.lowerParts) part = Picture(32, 16);
+  return assets;
+}
+
+}  // namespace
+
+void WriteFinalState(std::ostream& out, const WorldState& w) {
+  out << "Y " << w.year << ' ' << w.season << '\n';
+  for (ProvinceId i = 1; i <= kProvinces; ++i) {
+    const Province& p = w.province(i);
+    out << "P " << i << ' ' << p.owner << ' ' << p.farmland << ' ' << p.town << ' ' << p.food
+        << ' ' << p.gold << ' ' << p.soldiers << ' ' << p.training << ' ' << p.armament << ' '
+        << p.hasMoved << '\n';
+  }
+  for (PersonId s = 0; s < kPersonSlots; ++s) {
+    const Person& p = w.person(s);
+    out << "S " << s << ' ' << OrDash(p.name) << ' ' << p.birthYear << ' ' << p.politics << ' '
+        << p.war << ' ' << p.hasActed << ' ' << OrDash(p.parentName) << '\n';
+  }
+}
+
+GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,
+                         std::function<void(Game&)> atEnd) {
+  SimView view;
+  view.trace = settings.trace ? settings.out : nullptr;
+  Game game(view, random, platform, BlankAssets());
+  view.game = &game;
+  if (settings.afterTurn) {
+    view.onTurnBegun = [&] {
+      std::string broken = settings.afterTurn(game);
+      if (!broken.empty()) throw InvariantBroken(broken);
+    };
+  }
+  game.SetYearLimit(kOpeningYear + settings.maxYears);
+
+  GameOutcome outcome;
+  try {
+    game.Start(8);
+    while (!game.ended() && game.computerTimerArmed()) game.ComputerTick();
+  } catch (const DrawsExhausted&) {
+    outcome.drawsExhausted = true;
+  }
+  outcome.end = game.end();
+  outcome.year = game.world().year;
+  outcome.turns = view.turns;
+  if (outcome.end == GameEnd::Unified) outcome.winner = Unifier(game.world());
+  if (settings.out && outcome.drawsExhausted) *settings.out << "draws exhausted\n";
+  if (settings.out && (settings.trace || outcome.drawsExhausted))
+    WriteFinalState(*settings.out, game.world());
+  if (atEnd) atEnd(game);
+  return outcome;
+}
+
+}  // namespace tarnel::sim

@@ -1,0 +1,43 @@
+#pragma once
+// Plays demo games (the computer plays all three lords) with the game's own
+// rules: messages close at once and the end-of-game export question is
+// answered No.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "world/Game.h"
+
+namespace tarnel::sim {
+
+struct GameOutcome {
+  GameEnd end = GameEnd::Running;
+  LordId winner = 0;       // the lord holding all 14 provinces, when unified
+  int year = 0;            // the year the game stopped in
+  long long turns = 0;     // province turns begun
+  bool drawsExhausted = false;
+};
+
+struct GameSettings {
+  int maxYears = 500;           // stop when a new year would reach 210 + maxYears
+  std::ostream* out = nullptr;  // where "draws exhausted" and the final state go
+  bool trace = false;           // every turn, message and chronicle line, and the final state
+  // Called after every turn has begun and after every new year (invariant
+  // checks); returning a non-empty text stops the game with that report.
+  std::function<std::string(const Game&)> afterTurn;
+};
+
+// Plays one demo game with the given draws. `platform` serves exports.
+GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,
+                         std::function<void(Game&)> atEnd = {});
+
+// The end-of-game state lines of the trace: Y, then P for 1..14, then S for 0..39.
+void WriteFinalState(std::ostream& out, const WorldState& world);
+
+// A CR LF inside a text becomes the two characters \n.
+std::string OneLine(const std::string& text);
+
+}  // namespace tarnel::sim

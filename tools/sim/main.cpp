@@ -1,0 +1,164 @@
+// tarnel-sim: plays demo games headless and prints what came of them.
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DrawFile.h"
+#include "Simulator.h"
+
+namespace {
+
+using namespace tarnel;
+
+constexpr const char* kUsage =
+    "usage: tarnel-sim [--seed N] [--games K] [--max-years Y] [--draws FILE] [--trace]\n"
+    "  --seed N       first game's seed (default: from the clock); game i uses N + i\n"
+    "  --games K      games to play (default 1)\n"
+    "  --max-years Y  stop a game when a new year would reach 210 + Y (default 500)\n"
+    "  --draws FILE   take every draw from FILE, one number in [0, 1) per line\n"
+    "  --trace        print every turn, message and chronicle line, and the final state\n";
+
+struct Options {
+  std::optional<std::uint64_t> seed;
+  long long games = 1;
+  int maxYears = 500;
+  std::string drawsFile;
+  bool trace = false;
+};
+
+// Export files are not written by demo games; the platform is never asked.
+class NoFilesPlatform final : public Platform {
+ public:
+  LocalDateTime Now() override { return {}; }
+  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
+    return {false, name, "files are not written here", ""};
+  }
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& text, Number& out, Number minimum) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && out >= minimum;
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    if (arg == "--trace") {
+      o.trace = true;
+    } else if (arg == "--seed") {
+      auto v = value();
+      std::uint64_t seed = 0;
+      if (!v || !ParseNumber<std::uint64_t>(*v, seed, 0)) return std::nullopt;
+      o.seed = seed;
+    } else if (arg == "--games") {
+      auto v = value();
+      if (!v || !ParseNumber<long long>(*v, o.games, 1)) return std::nullopt;
+    } else if (arg == "--max-years") {
+      auto v = value();
+      if (!v || !ParseNumber<int>(*v, o.maxYears, 1)) return std::nullopt;
+    } else if (arg == "--draws") {
+      auto v = value();
+      if (!v || v->empty()) return std::nullopt;
+      o.drawsFile = *v;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+struct Summary {
+  long long played = 0, unfinished = 0, turns = 0;
+  std::map<LordId, long long> wins;
+  std::vector<int> unificationYears;
+
+  void Add(const sim::GameOutcome& g) {
+    ++played;
+    turns += g.turns;
+    if (g.end == GameEnd::Unified) {
+      ++wins[g.winner];
+      unificationYears.push_back(g.year);
+    } else {
+      ++unfinished;
+    }
+  }
+
+  void Print(std::ostream& out, double seconds) {
+    out << "games played: " << played << '\n';
+    out << "wins: 曹操 " << wins[1] << ", 劉備 " << wins[2] << ", 孫権 " << wins[3] << '\n';
+    out << "unfinished: " << unfinished << '\n';
+    if (unificationYears.empty()) {
+      out << "unification year: mean -, median -\n";
+    } else {
+      std::sort(unificationYears.begin(), unificationYears.end());
+      double sum = 0;
+      for (int y : unificationYears) sum += y;
+      const std::size_t n = unificationYears.size();
+      const double median = n % 2 ? unificationYears[n / 2]
+                                  : (unificationYears[n / 2 - 1] + unificationYears[n / 2]) / 2.0;
+      out << std::fixed << std::setprecision(1) << "unification year: mean " << sum / double(n)
+          << ", median " << median << '\n';
+    }
+    out << "turns played: " << turns << '\n';
+    out << std::fixed << std::setprecision(1)
+        << "games per second: " << (seconds > 0 ? double(played) / seconds : 0.0) << '\n';
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const auto options = ParseArguments(argc, argv);
+  if (!options) {
+    std::cerr << kUsage;
+    return 2;
+  }
+
+  std::optional<sim::ListedRandom> listed;
+  if (!options->drawsFile.empty()) {
+    try {
+      listed.emplace(sim::ReadDrawFile(options->drawsFile));
+    } catch (const std::exception& e) {
+      std::cerr << "tarnel-sim: " << e.what() << '\n';
+      return 2;
+    }
+  }
+  const std::uint64_t firstSeed = options->seed.value_or(SeededRandom::SeedFromClock());
+
+  NoFilesPlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = options->maxYears;
+  settings.out = &std::cout;
+  settings.trace = options->trace;
+
+  Summary summary;
+  const auto started = std::chrono::steady_clock::now();
+  for (long long i = 0; i < options->games; ++i) {
+    SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
+    RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
+    if (options->trace && !listed) std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
+    const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+    summary.Add(outcome);
+    if (outcome.drawsExhausted) break;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  summary.Print(std::cout, seconds);
+  return 0;
+}
