@@ -75,6 +75,9 @@ void PrintTo(const IconCase& c, std::ostream* out) { *out << c.file << ": " << c
 class Icon : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(Icon, Is32SquareSixteenColoursWithTransparencyAndItsColours) {
+  const QImage raw(assetPath(GetParam().file));
+  EXPECT_EQ(raw.format(), QImage::Format_Indexed8) << "kept as a 16-colour palette picture";
+  EXPECT_LE(raw.colorCount(), 16);
   const QImage icon = mustLoad(GetParam().file);
   ASSERT_EQ(icon.size(), QSize(32, 32));
   EXPECT_LE(colours(icon).size(), 16);

@@ -150,10 +150,25 @@ def desktop_sizes(icon):
     return {48: x48, 64: x2, 128: x4, 256: x8}
 
 
+def save_sixteen_colours(img, path):
+    """A 4-bit palette picture; palette entry 0 is the transparent ground."""
+    colours = sorted({c for c in img.getdata() if c[3] == 255})
+    if len(colours) > 15:
+        raise ValueError('%s needs %d colours' % (path, len(colours) + 1))
+    pal = [0, 0, 0]
+    for c in colours:
+        pal += list(c[:3])
+    out = Image.new('P', img.size)
+    out.putpalette(pal + [0] * (48 - len(pal)))
+    index = {c: k + 1 for k, c in enumerate(colours)}
+    out.putdata([index[c] if c[3] == 255 else 0 for c in img.getdata()])
+    out.save(path, format='PNG', transparency=0)
+
+
 def build():
-    save_png(gate_tower(), out_path('pictures', 'province_icon.png'))
+    save_sixteen_colours(gate_tower(), out_path('pictures', 'province_icon.png'))
     icon = dragon()
-    save_png(icon, out_path('pictures', 'game_icon.png'))
+    save_sixteen_colours(icon, out_path('pictures', 'game_icon.png'))
     for size, img in desktop_sizes(icon).items():
         save_png(img, out_path('icons', 'tarnel-%d.png' % size))
 
