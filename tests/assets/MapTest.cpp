@@ -170,6 +170,15 @@ TEST_F(MapPicture, EveryProvinceIsOneFloodFillRegionAroundItsIcon) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
+TEST_F(MapPicture, GroundUnderEachIconAndTurnMarkerIsOpenProvince) {
+  // The icon's transparent pixels and the 33x33 turn marker must show the
+  // province's own colour, not a border or a mountain.
+  for (const Region& region : kRegions)
+    for (int y = region.seed.y(); y <= region.seed.y() + 32; ++y)
+      for (int x = region.seed.x(); x <= region.seed.x() + 32; ++x)
+        ASSERT_EQ(rgb(map, x, y), kWhite) << "province " << region.province << " at " << x << "," << y;
+}
+
 TEST_F(MapPicture, MountainsAreInkedAllRoundAndStandInsideProvinces) {
   int mountainPixels = 0;
   for (int y = 0; y < map.height(); ++y) {

@@ -82,7 +82,13 @@ def dragon():
     head = {(x, y) for x in range(3, 13) for y in range(4, 12)
             if ((x - 8) / 4.6) ** 2 + ((y - 8) / 3.4) ** 2 <= 1.0}
     snout = {(x, y) for x in range(1, 6) for y in range(8, 12)}
-    shape = body | head | snout
+    # Forelegs reaching out to the orbs (part of the outlined shape).
+    legs = Image.new('1', (32, 32), 0)
+    ld = ImageDraw.Draw(legs)
+    for (x0, y0, x1, y1) in ((16, 11, 17, 7), (11, 21, 7, 19), (21, 20, 21, 19)):
+        ld.line((x0, y0, x1, y1), fill=1, width=2)
+    leg_pixels = {(x, y) for y in range(32) for x in range(32) if legs.getpixel((x, y))}
+    shape = body | head | snout | leg_pixels
     px = img.load()
     for (x, y) in shape:
         px[x, y] = DARK_RED
@@ -111,10 +117,8 @@ def dragon():
         d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=colour, outline=INK)
         d.point([(cx - 1, cy - 1)], fill=WHITE)
         d.point([(cx - 2, cy), (cx, cy - 2)], fill=PALE)
-    # Forelegs reaching out to the orbs, with golden claws.
-    for (x0, y0, x1, y1) in ((17, 11, 18, 7), (10, 20, 6, 18), (22, 19, 21, 18)):
-        d.line((x0, y0, x1, y1), fill=DARK_RED, width=2)
-    for (x, y) in ((17, 7), (19, 7), (6, 15), (7, 19), (5, 19), (21, 17), (21, 14)):
+    # Golden claws where the feet close on the orbs.
+    for (x, y) in ((16, 7), (18, 7), (6, 15), (7, 20), (5, 20), (21, 17), (21, 14)):
         d.point([(x, y)], fill=YELLOW)
     return img
 
