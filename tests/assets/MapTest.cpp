@@ -179,7 +179,7 @@ TEST_F(MapPicture, GroundUnderEachIconAndTurnMarkerIsOpenProvince) {
         ASSERT_EQ(rgb(map, x, y), kWhite) << "province " << region.province << " at " << x << "," << y;
 }
 
-TEST_F(MapPicture, MountainsAreInkedAllRoundAndStandInsideProvinces) {
+TEST_F(MapPicture, MountainsAreInkedAllRound) {
   int mountainPixels = 0;
   for (int y = 0; y < map.height(); ++y) {
     for (int x = 0; x < map.width(); ++x) {
