@@ -1,0 +1,90 @@
+// Loading the game's pictures: a complete folder loads, and the first
+// missing, unreadable or wrongly sized picture is named.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "MainWindowFixture.h"
+
+namespace tarnel::ui::testing {
+namespace {
+
+class AssetsTest : public ::testing::Test {
+ public:
+  QTemporaryDir dir;
+  QDir folder;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    folder = QDir(dir.path());
+    folder.mkpath("portraits");
+    folder.mkpath("faces");
+    const LoadedAssets fixture = FixtureAssets();
+    Save("map.png", fixture.map);
+    Save("province_icon.png", fixture.provinceIcon);
+    Save("game_icon.png", fixture.gameIcon);
+    Save("title.png", fixture.title);
+    Save("link_help.png", fixture.linkHelp);
+    Save("link_home.png", fixture.linkHome);
+    for (PersonId slot = 1; slot < kPersonSlots; ++slot)
+      if (HasRosterPortrait(slot))
+        Save(QStringLiteral("portraits/%1.png").arg(slot, 2, 10, QChar('0')),
+             Square(32, 32, qRgb(slot, slot, slot)));
+    for (int i = 0; i < 8; ++i) Save(QStringLiteral("faces/base%1.png").arg(i), Square(32, 32, qRgb(0, 0, i)));
+    for (int i = 0; i < 5; ++i) {
+      Save(QStringLiteral("faces/upper%1.png").arg(i), Square(32, 16, qRgb(0, i, 0)));
+      Save(QStringLiteral("faces/lower%1.png").arg(i), Square(32, 16, qRgb(i, 0, 0)));
+    }
+  }
+
+  void Save(const QString& name, const QImage& image) {
+    ASSERT_TRUE(image.save(folder.filePath(name), "PNG")) << name.toStdString();
+  }
+};
+
+TEST_F(AssetsTest, ACompleteFolderGivesEveryPicture) {
+  LoadedAssets assets;
+  const auto error = LoadAssets(folder, assets);
+  ASSERT_FALSE(error) << error->file.toStdString();
+  EXPECT_EQ(assets.map.size(), QSize(497, 487));
+  EXPECT_TRUE(assets.game.rosterPortraits[0].isBlank());
+  EXPECT_TRUE(assets.game.rosterPortraits[4].isBlank());
+  EXPECT_TRUE(assets.game.rosterPortraits[19].isBlank());
+  EXPECT_EQ(assets.game.rosterPortraits[39].at(0, 0), 0xFF272727u);
+  EXPECT_EQ(assets.game.lowerParts[4].height, 16);
+}
+
+TEST_F(AssetsTest, TheFirstBadPictureIsNamed) {
+  struct Case {
+    const char* file;
+    std::function<void(AssetsTest&)> spoil;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"portraits/17.png", [](AssetsTest& t) { t.folder.remove("portraits/17.png"); }, "ありません"},
+      {"map.png",
+       [](AssetsTest& t) {
+         QFile f(t.folder.filePath("map.png"));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+         f.write("not a picture");
+       },
+       "読み込めません"},
+      {"faces/upper2.png",
+       [](AssetsTest& t) { t.Save("faces/upper2.png", Square(32, 32, 0)); }, "大きさ"},
+  };
+  for (const Case& c : cases) {
+    SetUp();  // a fresh, complete folder for each case
+    c.spoil(*this);
+    LoadedAssets assets;
+    const auto error = LoadAssets(folder, assets);
+    ASSERT_TRUE(error) << c.file;
+    EXPECT_EQ(error->file, folder.filePath(c.file));
+    EXPECT_TRUE(error->reason.contains(QString::fromUtf8(c.reason))) << error->reason.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::ui::testing

@@ -1,0 +1,80 @@
+#include "ui/Assets.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "ui/Pixels.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+// A picture whose size the game relies on must have it exactly; the others
+// are stretched into their controls and only have to be readable.
+std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& out,
+                               std::optional<QSize> size = std::nullopt) {
+  const QString path = folder.filePath(name);
+  if (!QFileInfo::exists(path)) return AssetError{path, QStringLiteral("ファイルがありません")};
+  QImageReader reader(path);
+  QImage image = reader.read();
+  if (image.isNull())
+    return AssetError{path, QStringLiteral("画像を読み込めません（%1）").arg(reader.errorString())};
+  if (size && image.size() != *size)
+    return AssetError{path, QStringLiteral("画像の大きさが %1×%2 ではありません（%3×%4）")
+                                .arg(size->width())
+                                .arg(size->height())
+                                .arg(image.width())
+                                .arg(image.height())};
+  out = image.convertToFormat(QImage::Format_ARGB32);
+  return std::nullopt;
+}
+
+std::optional<AssetError> ReadPicture(const QDir& folder, const QString& name, Picture& out,
+                                      QSize size) {
+  QImage image;
+  if (auto error = Read(folder, name, image, size)) return error;
+  out = FromQImage(image);
+  return std::nullopt;
+}
+
+}  // namespace
+
+QDir PicturesFolder() {
+  return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"));
+}
+
+bool HasRosterPortrait(PersonId slot) {
+  return slot > 0 && slot < kPersonSlots && slot != 4 && slot != 19;
+}
+
+std::optional<AssetError> LoadAssets(const QDir& folder, LoadedAssets& assets) {
+  const QSize icon(32, 32), half(32, 16);
+  if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487))) return e;
+  if (auto e = Read(folder, "province_icon.png", assets.provinceIcon, icon)) return e;
+  if (auto e = Read(folder, "game_icon.png", assets.gameIcon, icon)) return e;
+  if (auto e = Read(folder, "title.png", assets.title)) return e;
+  if (auto e = Read(folder, "link_help.png", assets.linkHelp)) return e;
+  if (auto e = Read(folder, "link_home.png", assets.linkHome)) return e;
+  for (PersonId slot = 0; slot < kPersonSlots; ++slot) {
+    if (!HasRosterPortrait(slot)) continue;
+    const QString name = QStringLiteral("portraits/%1.png").arg(slot, 2, 10, QChar('0'));
+    if (auto e = ReadPicture(folder, name, assets.game.rosterPortraits[std::size_t(slot)], icon))
+      return e;
+  }
+  for (std::size_t i = 0; i < assets.game.faceBases.size(); ++i)
+    if (auto e = ReadPicture(folder, QStringLiteral("faces/base%1.png").arg(i),
+                             assets.game.faceBases[i], icon))
+      return e;
+  for (std::size_t i = 0; i < assets.game.upperParts.size(); ++i)
+    if (auto e = ReadPicture(folder, QStringLiteral("faces/upper%1.png").arg(i),
+                             assets.game.upperParts[i], half))
+      return e;
+  for (std::size_t i = 0; i < assets.game.lowerParts.size(); ++i)
+    if (auto e = ReadPicture(folder, QStringLiteral("faces/lower%1.png").arg(i),
+                             assets.game.lowerParts[i], half))
+      return e;
+  return std::nullopt;
+}
+
+}  // namespace tarnel::ui

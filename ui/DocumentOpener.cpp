@@ -1,0 +1,16 @@
+#include "ui/DocumentOpener.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace tarnel::ui {
+
+QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
+
+void OpenDocument(const QString& path) {
+  // A file URL, never a command line: nothing in the name reaches a shell.
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace tarnel::ui

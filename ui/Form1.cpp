@@ -1,0 +1,354 @@
+// Form1, the main window of the game.
+
+#include "ui/Form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/Assets.h"
+#include "ui/DocumentOpener.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+// The top-left pixel of each province's icon; it is also the seed of the
+// province's region on the map picture.
+constexpr std::array<QPoint, kProvinces> kIconPositions = {{
+    {296, 128}, {248, 168}, {168, 168}, {288, 200}, {352, 224}, {424, 280}, {400, 240},
+    {232, 232}, {296, 280}, {224, 296}, {104, 280}, {152, 216}, {168, 288}, {352, 304},
+}};
+
+constexpr std::array<const char*, 8> kCommandCaptions = {
+    "耕地開発", "城街造", "兵　備", "訓　練", "武　備", "糧購入", "領内視察", "無行動"};
+
+constexpr std::array<QPoint, 7> kValuePositions = {
+    {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
+constexpr std::array<QPoint, 7> kCaptionPositions = {
+    {{528, 136}, {528, 160}, {528, 184}, {528, 208}, {608, 136}, {608, 160}, {608, 184}}};
+constexpr std::array<const char*, 7> kValueCaptions = {"産", "城街", "糧", "金",
+                                                        "兵", "訓練", "武備"};
+
+QColor ValueColor(int index) {
+  if (index <= 1) return QColor(0, 128, 128);  // farmland, town
+  if (index <= 3) return QColor(0, 0, 255);    // food, gold
+  return QColor(255, 0, 0);                    // the army
+}
+
+QColor ToQColor(Rgb c) { return QColor(c.red(), c.green(), c.blue()); }
+
+// A label that is as large as its text, from its top-left corner.
+QLabel* MakeFittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
+                        const QFont& font, QColor color) {
+  QLabel* label = MakeLabel(parent, name, QRect(at, QSize(1, 1)), text,
+                            {font, color, std::nullopt, Qt::AlignLeft | Qt::AlignTop, false});
+  label->adjustSize();
+  return label;
+}
+
+void SetFittedText(QLabel* label, const QString& text) {
+  label->setText(ToDisplayText(text));
+  label->adjustSize();
+}
+
+std::optional<Key> KeyOf(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+    return static_cast<Key>(static_cast<int>(Key::F1) + (qtKey - Qt::Key_F1));
+  switch (qtKey) {
+    case Qt::Key_L: return Key::L;
+    case Qt::Key_P: return Key::P;
+    case Qt::Key_D: return Key::D;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+ProvinceIcon::ProvinceIcon(QWidget* parent, int index, QPoint topLeft, const QImage& picture)
+    : QWidget(parent), index_(index), picture_(picture) {
+  setObjectName(QStringLiteral("Command2_%1").arg(index));
+  setGeometry(QRect(topLeft, QSize(32, 32)));
+}
+
+void ProvinceIcon::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(rect(), picture_);
+}
+
+void ProvinceIcon::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+  emit pressed(index_, event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other);
+}
+
+Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      map_(assets.map),
+      open_(OpenDocument) {
+  setObjectName("Form1");
+  setWindowTitle(QStringLiteral("Tarnel"));
+  setFixedSize(kClientSize);
+  setWindowIcon(QIcon(QPixmap::fromImage(assets.gameIcon)));
+  ApplyWindowBackground(this);
+  BuildControls(assets);
+
+  timer1_.setObjectName("Timer1");
+  timer1_.setInterval(timing.computerTickMs);
+  connect(&timer1_, &QTimer::timeout, this, &Form1::OnComputerTimer);
+  timer2_.setObjectName("Timer2");
+  timer2_.setInterval(timing.blinkMs);
+  connect(&timer2_, &QTimer::timeout, this, &Form1::OnBlinkTimer);
+  timer2_.start();  // armed from creation, never disarmed
+
+  // The window sees every key before the control that has the focus.
+  qApp->installEventFilter(this);
+}
+
+Form1::~Form1() { qApp->removeEventFilter(this); }
+
+void Form1::BuildControls(const LoadedAssets& assets) {
+  // Back to front: each new sibling lies over the ones made before it.
+  shapeTrg_ = new ShapeWidget(this, "ShapeTrg", QRect(kIconPositions[0], QSize(33, 33)),
+                              QColor(255, 255, 0), Qt::yellow, 0);
+
+  MakePanel(this, "Shape3_0", QRect(512, 16, 177, 217));
+  image1Home_ = new PortraitLabel(this, "Image1_1", QRect(216, 8, 96, 32));
+  image1Home_->setImage(assets.linkHome);
+  image1Help_ = new PortraitLabel(this, "Image1_0", QRect(320, 8, 72, 32));
+  image1Help_->setImage(assets.linkHelp);
+  image1Home_->setCursor(Qt::PointingHandCursor);
+  image1Help_->setCursor(Qt::PointingHandCursor);
+  connect(image1Help_, &PortraitLabel::clicked, this,
+          [this] { open_(ProgramFolder().filePath(QStringLiteral("vorak.htm"))); });
+  connect(image1Home_, &PortraitLabel::clicked, this,
+          [this] { open_(ProgramFolder().filePath(QStringLiteral("kelto.htm"))); });
+  imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
+  new ShapeWidget(this, "Line2", QRect(520, 120, 161, 1), QColor(Qt::black), Qt::black, 0);
+  label11_ = MakeLabel(this, "Label11", QRect(528, 24, 145, 17), QString(),
+                       {GameFont(12), Qt::white, kFrameRed, Qt::AlignCenter, false});
+  label12_ = MakeLabel(this, "Label12", QRect(578, 72, 108, 21), QStringLiteral("----"),
+                       {GameFont(15.75), Qt::black, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
+                        false});
+  for (int i = 6; i >= 0; --i)
+    label10_[std::size_t(i)] =
+        MakeFittedLabel(this, QStringLiteral("Label10_%1").arg(i), kCaptionPositions[std::size_t(i)],
+                        QString::fromUtf8(kValueCaptions[std::size_t(i)]), DefaultFont(), Qt::black);
+  for (int i = 6; i >= 0; --i)
+    label9_[std::size_t(i)] = MakeLabel(
+        this, QStringLiteral("Label9_%1").arg(i), QRect(kValuePositions[std::size_t(i)], QSize(41, 25)),
+        QStringLiteral("--"),
+        {GameFont(15.75, true), ValueColor(i), std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false});
+  MakeCornerSquare(this, "Shape3_4", {680, 224});
+  MakeCornerSquare(this, "Shape3_3", {680, 8});
+  MakeCornerSquare(this, "Shape3_2", {504, 224});
+  MakeCornerSquare(this, "Shape3_1", {504, 8});
+
+  MakePanel(this, "Shape3_10", QRect(512, 256, 177, 185));
+  MakeCornerSquare(this, "Shape3_14", {680, 432});
+  MakeCornerSquare(this, "Shape3_13", {680, 248});
+  MakeCornerSquare(this, "Shape3_12", {504, 432});
+  MakeCornerSquare(this, "Shape3_11", {504, 248});
+  labelKuni_ = MakeLabel(this, "LabelKUNI", QRect(528, 264, 145, 17), QString(),
+                         {GameFont(12), Qt::white, kFrameRed, Qt::AlignCenter, false});
+  imageK3_ = new PortraitLabel(this, "ImageK_3", QRect(528, 360, 48, 64));
+  imageK2_ = new PortraitLabel(this, "ImageK_2", QRect(528, 288, 48, 64));
+  label3_ = MakeFittedLabel(this, "Label3", {584, 360}, QStringLiteral("----"), GameFont(11.25),
+                            Qt::white);
+  label2_ = MakeFittedLabel(this, "Label2", {584, 288}, QStringLiteral("----"), GameFont(11.25),
+                            Qt::white);
+  shape2_ = new ShapeWidget(this, "Shape2", QRect(584, 384, 0, 41), QColor(Qt::white), Qt::white, 0);
+  shape1_ = new ShapeWidget(this, "Shape1", QRect(584, 312, 0, 41), QColor(Qt::white), Qt::white, 0);
+
+  new ShapeWidget(this, "Shape3_5", QRect(104, 16, 89, 33), QColor(224, 224, 224), kFrameRed, 2);
+  MakeCornerSquare(this, "Shape3_9", {184, 40});
+  MakeCornerSquare(this, "Shape3_8", {184, 8});
+  MakeCornerSquare(this, "Shape3_7", {96, 40});
+  MakeCornerSquare(this, "Shape3_6", {96, 8});
+  label8_ = MakeFittedLabel(this, "Label8", {160, 24}, QString(), GameFont(14.25), Qt::black);
+  label7_ = MakeFittedLabel(this, "Label7", {121, 24}, QString(), GameFont(14.25), Qt::black);
+
+  for (int i = kProvinces - 1; i >= 0; --i) {
+    auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
+    connect(icon, &ProvinceIcon::pressed, this, [this](int index, MouseButton button) {
+      if (game_ && !detached_) game_->PressProvinceIcon(index, button);
+    });
+    command2_[std::size_t(i)] = icon;
+  }
+  for (int k = 7; k >= 0; --k) {
+    auto* button = new QPushButton(QString::fromUtf8(kCommandCaptions[std::size_t(k)]), this);
+    button->setObjectName(QStringLiteral("Command1_%1").arg(k));
+    button->setGeometry(62 * k, 408, 63, 52);
+    button->setFont(DefaultFont());
+    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, [this, k] {
+      if (game_ && !detached_) game_->PressCommand(k);
+    });
+    command1_[std::size_t(k)] = button;
+  }
+  // Buttons overlap their right neighbour by a pixel; the left one stays in front.
+  for (int k = 7; k >= 0; --k) command1_[std::size_t(k)]->raise();
+
+  list1_ = new QListWidget(this);
+  list1_->setObjectName("List1");
+  list1_->setGeometry(8, 72, 481, 62);
+  list1_->setFont(DefaultFont());
+  list1_->hide();
+}
+
+void Form1::Detach() {
+  detached_ = true;
+  timer1_.stop();
+  timer2_.stop();
+}
+
+void Form1::CentreOnScreen() {
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void Form1::SetProvinceTooltip(ProvinceId province, const QString& text) {
+  if (province < 1 || province > kProvinces) return;
+  command2_[std::size_t(province - 1)]->setToolTip(text);
+}
+
+void Form1::SetYearLabel(const QString& text) { SetFittedText(label7_, text); }
+void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
+
+void Form1::ShowProvincePanel(const ProvincePanel& panel) {
+  label11_->setText(QString::fromStdString(panel.provinceName));
+  label12_->setText(QString::fromStdString(panel.lordName));
+  for (std::size_t i = 0; i < label9_.size(); ++i)
+    label9_[i]->setText(QString::number(panel.values[i]));
+  imageK0_->setPicture(panel.lordPortrait);
+}
+
+void Form1::PaintProvince(ProvinceId province, Rgb color) {
+  if (province < 1 || province > kProvinces) return;
+  const QPoint seed = command2_[std::size_t(province - 1)]->pos();
+  const QRect changed = map_.FloodFill(seed, qRgb(color.red(), color.green(), color.blue()));
+  if (!changed.isEmpty()) update(changed);
+}
+
+void Form1::MoveMarker(ProvinceId province) {
+  if (province < 1 || province > kProvinces) return;
+  shapeTrg_->move(command2_[std::size_t(province - 1)]->pos());
+}
+
+void Form1::SetMarkerVisible(bool visible) { shapeTrg_->setVisible(visible); }
+
+void Form1::SetCommandButtons(const std::array<bool, 8>& enabled) {
+  for (std::size_t k = 0; k < command1_.size(); ++k) command1_[k]->setEnabled(enabled[k]);
+}
+
+void Form1::SetComputerTimer(bool armed) {
+  computerArmed_ = armed;
+  // Inside a tick the timer stays off; the tick re-arms it when it ends.
+  if (tickRunning_ || detached_) return;
+  if (!armed)
+    timer1_.stop();
+  else if (!timer1_.isActive())
+    timer1_.start();
+}
+
+void Form1::OnComputerTimer() {
+  if (!game_ || detached_ || tickRunning_) return;
+  // The timer is off for as long as the tick is handled, message and chooser
+  // windows included, so no tick can be queued behind a long wait.
+  timer1_.stop();
+  tickRunning_ = true;
+  ++ticksDelivered_;
+  game_->ComputerTick();
+  tickRunning_ = false;
+  if (computerArmed_ && !detached_) timer1_.start();
+}
+
+void Form1::OnBlinkTimer() {
+  if (game_ && !detached_) game_->BlinkMarker();
+}
+
+QLabel* Form1::BattleCaption(BattleSide side) const {
+  return side == BattleSide::Attacker ? label2_ : label3_;
+}
+
+ShapeWidget* Form1::BattleBar(BattleSide side) const {
+  return side == BattleSide::Attacker ? shape1_ : shape2_;
+}
+
+void Form1::SetBattleCaption(BattleSide side, const QString& text) {
+  SetFittedText(BattleCaption(side), text);
+}
+
+void Form1::SetBattleCaptionColor(BattleSide side, Rgb color) {
+  SetLabelTextColor(BattleCaption(side), ToQColor(color));
+}
+
+void Form1::SetBattlePortrait(BattleSide side, const QImage& portrait) {
+  (side == BattleSide::Attacker ? imageK2_ : imageK3_)->setImage(portrait);
+}
+
+void Form1::SetBattleBarColor(BattleSide side, Rgb color) {
+  BattleBar(side)->setFill(ToQColor(color));
+}
+
+void Form1::SetBattleBars(int attackerWidth, int defenderWidth) {
+  shape1_->resize(std::max(0, attackerWidth), shape1_->height());
+  shape2_->resize(std::max(0, defenderWidth), shape2_->height());
+}
+
+void Form1::SetAttackedProvince(const QString& name) { labelKuni_->setText(name); }
+
+void Form1::AppendChronicleLine(const QString& line) {
+  list1_->addItem(line);
+  list1_->setCurrentRow(list1_->count() - 1);  // selecting it scrolls it into view
+}
+
+void Form1::SetChronicleVisible(bool visible) { list1_->setVisible(visible); }
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.drawImage(QPoint(0, 0), map_.image());
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // No question, no saving: the program ends here.
+  event->accept();
+  Detach();
+  emit closeRequested();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && HandleKey(static_cast<QKeyEvent*>(event)))
+      return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Form1::HandleKey(QKeyEvent* event) {
+  const std::optional<Key> key = KeyOf(event->key());
+  if (!key) return false;
+  const Qt::KeyboardModifiers m = event->modifiers();
+  const KeyModifiers modifiers{m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier),
+                               m.testFlag(Qt::AltModifier)};
+  const bool commandKey = *key >= Key::F1 && *key <= Key::F8;
+  const bool ctrlLetter = !commandKey && *key != Key::F9 && *key != Key::F10 &&
+                          *key != Key::F11 && *key != Key::F12 && modifiers.onlyCtrl();
+  if (!commandKey && !ctrlLetter) return false;
+  if (game_ && !detached_) game_->PressKey(*key, modifiers);
+  return true;
+}
+
+}  // namespace tarnel::ui

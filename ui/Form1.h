@@ -1,0 +1,153 @@
+#pragma once
+// Form1, the main window: the painted map with the 14 province icons and the
+// turn marker, the year box, the status panel, the battle panel, the eight
+// command buttons, the two link pictures and the chronicle list. It owns the
+// two timers of the turn chain and hands every press, key and tick to the Game.
+
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+#include "ui/MapSurface.h"
+#include "world/Game.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tarnel::ui {
+
+class ClickLabel;
+class PortraitLabel;
+class ShapeWidget;
+struct LoadedAssets;
+
+// A province icon: the city-gate picture, a tooltip, and an order on the
+// press of any mouse button (not on its release).
+class ProvinceIcon : public QWidget {
+  Q_OBJECT
+
+ public:
+  ProvinceIcon(QWidget* parent, int index, QPoint topLeft, const QImage& picture);
+
+ signals:
+  void pressed(int index, tarnel::MouseButton button);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  int index_;
+  QImage picture_;
+};
+
+// The intervals of the two timers. Tests may play faster; the game always
+// runs with these defaults.
+struct Form1Timing {
+  int computerTickMs = 100;  // Timer1, the computer's turn
+  int blinkMs = 300;         // Timer2, the marker
+};
+
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kClientSize{700, 460};
+
+  explicit Form1(const LoadedAssets& assets, Form1Timing timing = {});
+  ~Form1() override;
+
+  // Every event from here on goes to this game.
+  void Attach(Game* game) { game_ = game; }
+  // The program is ending: the timers stop and no event reaches the game again.
+  void Detach();
+  // How the link pages are opened (tests record it instead).
+  void SetDocumentOpener(std::function<void(const QString&)> open) { open_ = std::move(open); }
+  // Centres the window's frame on the screen it will show on.
+  void CentreOnScreen();
+
+  // What the rules draw on the window.
+  void SetProvinceTooltip(ProvinceId province, const QString& text);
+  void SetYearLabel(const QString& text);
+  void SetSeasonLabel(const QString& text);
+  void ShowProvincePanel(const ProvincePanel& panel);
+  void PaintProvince(ProvinceId province, Rgb color);
+  void MoveMarker(ProvinceId province);
+  void SetMarkerVisible(bool visible);
+  void SetCommandButtons(const std::array<bool, 8>& enabled);
+  void SetComputerTimer(bool armed);
+  void SetBattleCaption(BattleSide side, const QString& text);
+  void SetBattleCaptionColor(BattleSide side, Rgb color);
+  void SetBattlePortrait(BattleSide side, const QImage& portrait);
+  void SetBattleBarColor(BattleSide side, Rgb color);
+  void SetBattleBars(int attackerWidth, int defenderWidth);
+  void SetAttackedProvince(const QString& name);
+  void AppendChronicleLine(const QString& line);
+  void SetChronicleVisible(bool visible);
+
+  // The controls, by their names in the layout.
+  QListWidget* list1() const { return list1_; }
+  QPushButton* command1(int k) const { return command1_[std::size_t(k)]; }
+  ProvinceIcon* command2(int i) const { return command2_[std::size_t(i)]; }
+  QWidget* shapeTrg() const { return shapeTrg_; }
+  const MapSurface& map() const { return map_; }
+  const QTimer& timer1() const { return timer1_; }
+  const QTimer& timer2() const { return timer2_; }
+  // How many ticks of Timer1 have reached the game.
+  int computerTicksDelivered() const { return ticksDelivered_; }
+
+ signals:
+  // The player asked to close the window; it is already on its way out.
+  void closeRequested();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls(const LoadedAssets& assets);
+  void OnComputerTimer();
+  void OnBlinkTimer();
+  bool HandleKey(QKeyEvent* event);
+  QLabel* BattleCaption(BattleSide side) const;
+  ShapeWidget* BattleBar(BattleSide side) const;
+
+  MapSurface map_;
+  Game* game_ = nullptr;
+  bool detached_ = false;
+  std::function<void(const QString&)> open_;
+
+  QTimer timer1_;  // the computer's turn
+  QTimer timer2_;  // the marker's blinking
+  bool computerArmed_ = false;
+  bool tickRunning_ = false;
+  int ticksDelivered_ = 0;
+
+  QListWidget* list1_ = nullptr;
+  std::array<QPushButton*, 8> command1_{};
+  std::array<ProvinceIcon*, kProvinces> command2_{};
+  QLabel* label7_ = nullptr;   // year
+  QLabel* label8_ = nullptr;   // season
+  ShapeWidget* shape1_ = nullptr;  // attacker's bar
+  ShapeWidget* shape2_ = nullptr;  // defender's bar
+  QLabel* label2_ = nullptr;   // attacker's caption
+  QLabel* label3_ = nullptr;   // defender's caption
+  PortraitLabel* imageK2_ = nullptr;
+  PortraitLabel* imageK3_ = nullptr;
+  QLabel* labelKuni_ = nullptr;
+  std::array<QLabel*, 7> label9_{};   // the province's values
+  std::array<QLabel*, 7> label10_{};  // their captions
+  QLabel* label12_ = nullptr;  // lord's name
+  QLabel* label11_ = nullptr;  // province's name
+  PortraitLabel* imageK0_ = nullptr;
+  PortraitLabel* image1Help_ = nullptr;
+  PortraitLabel* image1Home_ = nullptr;
+  QWidget* shapeTrg_ = nullptr;
+};
+
+}  // namespace tarnel::ui

@@ -1,0 +1,90 @@
+#include "ui/Form2.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+namespace {
+const QString kTitle = QStringLiteral("Tarnel");
+}
+
+Form2::Form2(QWidget* parent)
+    : ModalWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName("Form2");
+  setWindowTitle(kTitle);
+  setFixedSize(418, 241);
+  ApplyWindowBackground(this);
+
+  // Back to front.
+  MakePanel(this, "Shape3_10", QRect(16, 16, 385, 209));
+  const std::array<int, 3> imageX{64, 184, 304};
+  for (int i = 0; i < 3; ++i) {
+    auto* image = new PortraitLabel(this, QString("Image1_%1").arg(i),
+                                    QRect(imageX[std::size_t(i)], 56, 48, 64));
+    connect(image, &PortraitLabel::clicked, this, [this, i] { Choose(i); });
+    image1_[std::size_t(i)] = image;
+  }
+  MakeCornerSquare(this, "Shape3_13", {8, 216});
+  MakeCornerSquare(this, "Shape3_11", {8, 8});
+  MakeCornerSquare(this, "Shape3_1", {392, 216});
+  MakeCornerSquare(this, "Shape3_0", {392, 8});
+  label3_ = MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
+                      QStringLiteral("プレイヤーの担当する英雄を選択して下さい"),
+                      {GameFont(14.25), kTextBlue, std::nullopt});
+  const std::array<QString, 3> names{QStringLiteral("曹操"), QStringLiteral("劉備"),
+                                     QStringLiteral("孫権")};
+  const std::array<int, 3> nameX{48, 168, 288};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = MakeLabel(this, QString("Label2_%1").arg(i),
+                            QRect(nameX[std::size_t(i)], 136, 80, 33), names[std::size_t(i)],
+                            {GameFont(14.25), Qt::black, kPanelWhite});
+    connect(label, &ClickLabel::clicked, this, [this, i] { Choose(i); });
+    label2_[std::size_t(i)] = label;
+  }
+}
+
+void Form2::SetGameIcon(const QImage& icon) {
+  if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
+}
+
+int Form2::Select(const std::array<QImage, 3>& lordPortraits) {
+  for (std::size_t i = 0; i < 3; ++i) image1_[i]->setImage(lordPortraits[i]);
+  CentreOnScreen();
+  return RunModal(kQuit);
+}
+
+void Form2::Choose(int index) { Finish(index); }
+
+bool Form2::HandleKey(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (enter && held == Qt::ControlModifier) {
+    StartDemo();
+    return true;
+  }
+  return false;
+}
+
+void Form2::StartDemo() {
+  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("デモモード"), QMessageBox::Ok,
+                  this);
+  box.setObjectName("DemoNotice");
+  box.exec();
+  Finish(kDemo);
+}
+
+void Form2::OnCloseRequest() {
+  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("終了しますか？"),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setObjectName("QuitQuestion");
+  box.setDefaultButton(QMessageBox::Yes);
+  if (box.exec() == QMessageBox::Yes) Finish(kQuit);
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,112 @@
+#include "ui/Form3.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+QPoint SlotOrigin(int k) {
+  return k < 6 ? QPoint(32 + 56 * k, 24) : QPoint(32 + 56 * (k - 6), 120);
+}
+
+}  // namespace
+
+Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("Form3");
+  setWindowTitle(QStringLiteral("Tarnel"));
+  setFixedSize(408, 272);
+  ApplyWindowBackground(this);
+
+  // Back to front.
+  MakePanel(this, "Shape3_10", QRect(16, 16, 377, 241));
+  MakeCornerSquare(this, "Shape3_14", {384, 248});
+  MakeCornerSquare(this, "Shape3_13", {384, 8});
+  MakeCornerSquare(this, "Shape3_12", {8, 248});
+  MakeCornerSquare(this, "Shape3_11", {8, 8});
+  MakeOuterFrame(this, "Shape1", QRect(0, 0, 409, 273));
+  label4_ = MakeLabel(this, "Label4", QRect(16, 224, 377, 25), QString(),
+                      {GameFont(14.25), kTextBlue, std::nullopt});
+  for (int k = kSlots - 1; k >= 0; --k) {
+    const QPoint origin = SlotOrigin(k);
+    auto* caption = MakeLabel(this, QString("Label2_%1").arg(k),
+                              QRect(origin + QPoint(0, 64), QSize(48, 33)), QString(),
+                              {GameFont(9.75), Qt::black, kPanelWhite});
+    auto* portrait = new PortraitLabel(this, QString("Image1_%1").arg(k), QRect(origin, QSize(48, 64)));
+    connect(caption, &ClickLabel::clicked, this, [this, k] { PickSlot(k); });
+    connect(portrait, &PortraitLabel::clicked, this, [this, k] { PickSlot(k); });
+    label2_[std::size_t(k)] = caption;
+    image1_[std::size_t(k)] = portrait;
+  }
+  command1_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  command1_->setObjectName("Command1");
+  command1_->setGeometry(320, 192, 65, 25);
+  command1_->setFont(DefaultFont());
+  command1_->setAutoDefault(true);
+  connect(command1_, &QPushButton::clicked, this, [this] { Finish(0); });
+}
+
+void Form3::SetGameIcon(const QImage& icon) {
+  if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
+}
+
+tarnel::PersonId Form3::Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
+  PlaceAt(mainWindow);
+  command1_->setVisible(request.cancellable);
+  ClearSlots();
+  label4_->setText(ToDisplayText(QString::fromStdString(request.prompt)));
+  const int count = std::min<int>(kSlots, int(request.entries.size()));
+  for (int k = 0; k < count; ++k) FillSlot(k, request.entries[std::size_t(k)]);
+  return tarnel::PersonId(RunModal(0));
+}
+
+void Form3::PlaceAt(QWidget* mainWindow) {
+  if (!mainWindow) {
+    CentreOnScreen();
+    return;
+  }
+  // Bottom edges of the two outer frames line up; the chooser has no frame.
+  const QRect outer = mainWindow->frameGeometry();
+  move(outer.left(), outer.top() + outer.height() - height());
+}
+
+void Form3::ClearSlots() {
+  for (int k = 0; k < kSlots; ++k) {
+    label2_[std::size_t(k)]->hide();
+    SetLabelTextColor(label2_[std::size_t(k)], Qt::black);
+    image1_[std::size_t(k)]->hide();
+  }
+}
+
+void Form3::FillSlot(int k, const tarnel::ChooserEntry& entry) {
+  ClickLabel* caption = label2_[std::size_t(k)];
+  caption->setText(ToDisplayText(QString::fromStdString(entry.caption)));
+  SetLabelTextColor(caption, entry.greyed ? kGreyText : QColor(Qt::black));
+  label3_[std::size_t(k)] = entry.person;
+  image1_[std::size_t(k)]->setPicture(entry.portrait);
+  caption->show();
+  image1_[std::size_t(k)]->show();
+}
+
+void Form3::PickSlot(int k) {
+  if (image1_[std::size_t(k)]->isHidden()) return;  // only filled slots count
+  Finish(int(label3_[std::size_t(k)]));
+}
+
+bool Form3::HandleKey(QKeyEvent* event) {
+  const int key = event->key();
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F11) {
+    PickSlot(key - Qt::Key_F1);
+    return true;
+  }
+  return key == Qt::Key_F12;
+}
+
+// Closing is a cancel, even when the Cancel button is hidden.
+void Form3::OnCloseRequest() { Finish(0); }
+
+}  // namespace tarnel::ui

@@ -1,0 +1,56 @@
+#pragma once
+// Form3, the person chooser: up to eleven persons of a lord with portrait and
+// caption; the player picks one by click or F1..F11, or cancels.
+
+#include <QString>
+
+#include <array>
+
+#include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+#include "world/GameView.h"
+
+class QPushButton;
+
+namespace tarnel::ui {
+
+class Form3 : public ModalWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSlots = 11;
+
+  explicit Form3(QWidget* parent = nullptr);
+
+  void SetGameIcon(const QImage& icon);
+
+  // Places the window at the bottom-left corner of the main window's outer
+  // frame (centred on the screen without one), fills the slots and waits.
+  // Returns the chosen person, or 0 when cancelled or aborted.
+  tarnel::PersonId Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow);
+
+  PortraitLabel* image1(int k) const { return image1_[std::size_t(k)]; }
+  ClickLabel* label2(int k) const { return label2_[std::size_t(k)]; }
+  ClickLabel* label4() const { return label4_; }
+  QPushButton* command1() const { return command1_; }
+
+ protected:
+  void OnCloseRequest() override;
+  bool HandleKey(QKeyEvent* event) override;
+
+ private:
+  void PlaceAt(QWidget* mainWindow);
+  void ClearSlots();
+  void FillSlot(int k, const tarnel::ChooserEntry& entry);
+  void PickSlot(int k);
+
+  std::array<PortraitLabel*, kSlots> image1_{};
+  std::array<ClickLabel*, kSlots> label2_{};
+  // What the hidden Label3(k) hold: the person shown in slot k.
+  std::array<tarnel::PersonId, kSlots> label3_{};
+  ClickLabel* label4_;  // the prompt
+  QPushButton* command1_;  // Cancel
+};
+
+}  // namespace tarnel::ui

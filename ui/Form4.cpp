@@ -1,0 +1,49 @@
+#include "ui/Form4.h"
+
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+Form4::Form4(QWidget* parent)
+    : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("Form4");
+  setWindowTitle("Form4");
+  setFixedSize(336, 256);
+  ApplyWindowBackground(this);
+
+  // Back to front: later siblings are drawn over earlier ones.
+  MakePanel(this, "Shape3_10", QRect(16, 16, 305, 225));
+  image1_ = new PortraitLabel(this, "Image1", QRect(24, 56, 288, 160));
+  image2_ = new PortraitLabel(this, "Image2", QRect(136, 8, 56, 56));
+  MakeCornerSquare(this, "Shape3_11", {8, 8});
+  MakeCornerSquare(this, "Shape3_13", {312, 8});
+  MakeCornerSquare(this, "Shape3_0", {8, 232});
+  MakeCornerSquare(this, "Shape3_1", {312, 232});
+  label1_ = MakeLabel(this, "Label1", QRect(0, 216, 337, 17), QStringLiteral("kelto soft♪"),
+                      {DefaultFont(), kTextBlue, std::nullopt, Qt::AlignHCenter | Qt::AlignTop});
+  MakeOuterFrame(this, "Shape1", QRect(0, 0, 337, 257));
+
+  timer1_.setObjectName("Timer1");
+  timer1_.setInterval(2000);
+  // One tick ends the splash; a single shot cannot come a second time.
+  timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
+  connect(&timer1_, &QTimer::timeout, this, [this] { Finish(0); });
+}
+
+void Form4::SetTitlePicture(const QImage& title) { image1_->setImage(title); }
+
+void Form4::SetGameIcon(const QImage& icon) {
+  image2_->setImage(icon);
+  if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
+}
+
+void Form4::RunSplash() {
+  CentreOnScreen();
+  timer1_.start();
+  RunModal(0);
+  timer1_.stop();
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,38 @@
+#pragma once
+// Form4, the splash window: the title artwork on a white panel, shown for two
+// seconds before the lord selection.
+
+#include <QTimer>
+
+#include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+class Form4 : public ModalWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form4(QWidget* parent = nullptr);
+
+  void SetTitlePicture(const QImage& title);
+  void SetGameIcon(const QImage& icon);
+
+  // Shows the splash modally; returns when Timer1 first ticks, 2000 ms later.
+  void RunSplash();
+
+  const QTimer& timer1() const { return timer1_; }
+
+ protected:
+  // No title bar: nothing but the timer removes the splash.
+  void OnCloseRequest() override {}
+
+ private:
+  QTimer timer1_;
+  PortraitLabel* image1_;   // the title artwork
+  PortraitLabel* image2_;   // the game's icon, 56×56
+  ClickLabel* label1_;      // "kelto soft♪"
+};
+
+}  // namespace tarnel::ui

@@ -1,0 +1,64 @@
+#include "ui/Form5.h"
+
+#include <QPushButton>
+
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("Form5");
+  setWindowTitle("Form5");
+  setFixedSize(416, 208);
+  ApplyWindowBackground(this);
+
+  // Back to front; the portrait lies over the end of the text, the button
+  // over everything.
+  MakePanel(this, "Shape3_10", QRect(16, 16, 385, 177));
+  MakeCornerSquare(this, "Shape3_1", {392, 184});
+  MakeCornerSquare(this, "Shape3_0", {8, 184});
+  MakeCornerSquare(this, "Shape3_13", {392, 8});
+  MakeCornerSquare(this, "Shape3_11", {8, 8});
+  MakeOuterFrame(this, "Shape1", QRect(0, 0, 417, 209));
+  image2_ = new PortraitLabel(this, "Image2", QRect(192, 8, 32, 32));
+  labelMsg_ = MakeLabel(this, "LabelMsg", QRect(32, 72, 353, 73), QString(),
+                        {GameFont(14.25), kTextBlue, std::nullopt,
+                         Qt::AlignLeft | Qt::AlignTop});
+  imageK_ = new PortraitLabel(this, "ImageK", QRect(328, 120, 48, 64));
+  command1_ = new QPushButton(QStringLiteral("O  K"), this);
+  command1_->setObjectName("Command1");
+  command1_->setGeometry(168, 160, 81, 25);
+  command1_->setFont(DefaultFont());
+  command1_->setAutoDefault(true);
+  connect(command1_, &QPushButton::clicked, this, &Form5::Close);
+
+  timer1_.setObjectName("Timer1");
+  timer1_.setInterval(kAutoCloseMs);
+  timer1_.setSingleShot(true);
+  timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
+  connect(&timer1_, &QTimer::timeout, this, &Form5::Close);
+}
+
+void Form5::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
+
+void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoClose) {
+  labelMsg_->setText(ToDisplayText(text));
+  imageK_->setImage(portrait);
+  CentreOnScreen();
+  command1_->setFocus();
+  // A fresh start for every message: nothing left over from the last one
+  // can close this one early.
+  timer1_.stop();
+  if (autoClose) timer1_.start();
+  RunModal(0);
+  timer1_.stop();
+}
+
+void Form5::Close() {
+  // Both ways out disarm the timer, so its tick never reaches a later message.
+  timer1_.stop();
+  Finish(0);
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,49 @@
+#pragma once
+// Form5, the message window: a text and a person's face, closed by OK or,
+// for most messages, by itself after three seconds.
+
+#include <QTimer>
+
+#include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+class QPushButton;
+
+namespace tarnel::ui {
+
+class Form5 : public ModalWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kAutoCloseMs = 3000;
+
+  explicit Form5(QWidget* parent = nullptr);
+
+  void SetGameIcon(const QImage& icon);
+
+  // Shows the message modally, centred on the screen, and returns when OK is
+  // pressed, the window is closed, or (with autoClose) Timer1 ticks.
+  // A null portrait leaves the portrait area empty. Lines end with CR LF.
+  void ShowMessage(const QString& text, const QImage& portrait, bool autoClose);
+
+  ClickLabel* labelMsg() const { return labelMsg_; }
+  PortraitLabel* imageK() const { return imageK_; }
+  QPushButton* command1() const { return command1_; }
+  const QTimer& timer1() const { return timer1_; }
+
+ protected:
+  // Alt+F4 and the like count as OK.
+  void OnCloseRequest() override { Close(); }
+
+ private:
+  void Close();
+
+  ClickLabel* labelMsg_;
+  PortraitLabel* imageK_;
+  QPushButton* command1_;
+  PortraitLabel* image2_;  // the game's icon, decoration
+  QTimer timer1_;
+};
+
+}  // namespace tarnel::ui

@@ -1,0 +1,65 @@
+#include "ui/Pixels.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cstring>
+
+namespace tarnel::ui {
+
+QImage ToQImage(const tarnel::Picture& picture) {
+  if (picture.isBlank()) return {};
+  QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+  // Format_ARGB32 stores each pixel as the same 0xAARRGGBB word.
+  for (int y = 0; y < picture.height; ++y) {
+    std::memcpy(image.scanLine(y), picture.pixels.data() + std::size_t(y) * picture.width,
+                std::size_t(picture.width) * sizeof(std::uint32_t));
+  }
+  return image;
+}
+
+tarnel::Picture FromQImage(const QImage& image) {
+  if (image.isNull()) return {};
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  tarnel::Picture picture(argb.width(), argb.height(), 0);
+  for (int y = 0; y < argb.height(); ++y) {
+    std::memcpy(picture.pixels.data() + std::size_t(y) * picture.width, argb.constScanLine(y),
+                std::size_t(picture.width) * sizeof(std::uint32_t));
+  }
+  return picture;
+}
+
+PortraitLabel::PortraitLabel(QWidget* parent) : QWidget(parent) {}
+
+PortraitLabel::PortraitLabel(QWidget* parent, const QString& name, QRect rect)
+    : QWidget(parent) {
+  setObjectName(name);
+  setGeometry(rect);
+}
+
+void PortraitLabel::setImage(const QImage& image) {
+  image_ = image;
+  update();
+}
+
+void PortraitLabel::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(rect(), image_);
+}
+
+void PortraitLabel::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  QWidget::mousePressEvent(event);
+}
+
+void PortraitLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                     rect().contains(event->position().toPoint());
+  pressed_ = false;
+  QWidget::mouseReleaseEvent(event);
+  if (click) emit clicked();
+}
+
+}  // namespace tarnel::ui

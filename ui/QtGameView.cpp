@@ -1,0 +1,112 @@
+#include "ui/QtGameView.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/Form1.h"
+#include "ui/Form3.h"
+#include "ui/Form5.h"
+#include "ui/Pixels.h"
+#include "world/Game.h"
+
+namespace tarnel::ui {
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+}  // namespace
+
+QtGameView::QtGameView(Form1& main, Form3& chooser, Form5& message)
+    : main_(main),
+      chooser_(chooser),
+      message_(message),
+      exitRequest_([] { QCoreApplication::exit(0); }) {
+  connect(&main_, &Form1::closeRequested, this, &QtGameView::OnMainWindowClosed);
+}
+
+void QtGameView::ShowMessage(const std::string& text, PersonId, const Picture& portrait,
+                             bool autoClose) {
+  ThrowIfEnding();
+  message_.ShowMessage(Q(text), ToQImage(portrait), autoClose);
+  ThrowIfEnding();
+}
+
+PersonId QtGameView::ChoosePerson(const ChooserRequest& request) {
+  ThrowIfEnding();
+  const PersonId chosen = chooser_.Choose(request, &main_);
+  ThrowIfEnding();
+  return chosen;
+}
+
+bool QtGameView::AskExport() {
+  ThrowIfEnding();
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnel"), QStringLiteral("File OutPut？"),
+                  QMessageBox::Yes | QMessageBox::No, main_.isVisible() ? &main_ : nullptr);
+  box.setObjectName("ExportQuestion");
+  box.setDefaultButton(QMessageBox::Yes);
+  const int answer = box.exec();
+  ThrowIfEnding();
+  return answer == QMessageBox::Yes;
+}
+
+void QtGameView::SetProvinceTooltip(ProvinceId province, const std::string& text) {
+  main_.SetProvinceTooltip(province, Q(text));
+}
+void QtGameView::SetYearLabel(const std::string& text) { main_.SetYearLabel(Q(text)); }
+void QtGameView::SetSeasonLabel(const std::string& text) { main_.SetSeasonLabel(Q(text)); }
+void QtGameView::ShowProvincePanel(const ProvincePanel& panel) { main_.ShowProvincePanel(panel); }
+void QtGameView::PaintProvince(ProvinceId province, Rgb color) {
+  main_.PaintProvince(province, color);
+}
+void QtGameView::MoveMarker(ProvinceId province) { main_.MoveMarker(province); }
+void QtGameView::SetMarkerVisible(bool visible) { main_.SetMarkerVisible(visible); }
+void QtGameView::SetCommandButtons(const std::array<bool, 8>& enabled) {
+  main_.SetCommandButtons(enabled);
+}
+void QtGameView::SetComputerTimer(bool armed) { main_.SetComputerTimer(armed); }
+
+void QtGameView::SetBattleCaption(BattleSide side, const std::string& text) {
+  main_.SetBattleCaption(side, Q(text));
+}
+void QtGameView::SetBattleCaptionColor(BattleSide side, Rgb color) {
+  main_.SetBattleCaptionColor(side, color);
+}
+void QtGameView::SetBattlePortrait(BattleSide side, const Picture& portrait) {
+  main_.SetBattlePortrait(side, ToQImage(portrait));
+}
+void QtGameView::SetBattleBarColor(BattleSide side, Rgb color) {
+  main_.SetBattleBarColor(side, color);
+}
+void QtGameView::SetBattleBars(int attackerWidth, int defenderWidth) {
+  main_.SetBattleBars(attackerWidth, defenderWidth);
+}
+void QtGameView::SetAttackedProvince(const std::string& name) {
+  main_.SetAttackedProvince(Q(name));
+}
+
+void QtGameView::AppendChronicleLine(const std::string& line) {
+  main_.AppendChronicleLine(Q(line));
+}
+void QtGameView::SetChronicleVisible(bool visible) { main_.SetChronicleVisible(visible); }
+
+void QtGameView::EndProgram() {
+  // The rules unwind on their own after this call; only the exit is asked for.
+  BeginEnding();
+}
+
+void QtGameView::OnMainWindowClosed() { BeginEnding(); }
+
+void QtGameView::BeginEnding() {
+  if (ending_) return;
+  ending_ = true;
+  main_.Detach();
+  ModalWindow::AbortModals();
+  main_.hide();
+  emit programEnding();
+  exitRequest_();
+}
+
+void QtGameView::ThrowIfEnding() const {
+  if (ending_) throw ProgramEnded{};
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,75 @@
+#pragma once
+// The view the rules talk to: the main window, the person chooser and the
+// message window, with the export question and the end of the program.
+
+#include <QObject>
+
+#include <functional>
+
+#include "world/GameView.h"
+
+namespace tarnel::ui {
+
+class Form1;
+class Form3;
+class Form5;
+
+class QtGameView : public QObject, public GameView {
+  Q_OBJECT
+
+ public:
+  QtGameView(Form1& main, Form3& chooser, Form5& message);
+
+  // How the end of the program is asked of the event loop. The program
+  // quits its application; a test, which goes on running, records it instead.
+  void SetExitRequest(std::function<void()> request) { exitRequest_ = std::move(request); }
+  // Whether the program is on its way out (the game ended or the main window closed).
+  bool ending() const { return ending_; }
+
+  void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
+                   bool autoClose) override;
+  PersonId ChoosePerson(const ChooserRequest& request) override;
+  bool AskExport() override;
+
+  void SetProvinceTooltip(ProvinceId province, const std::string& text) override;
+  void SetYearLabel(const std::string& text) override;
+  void SetSeasonLabel(const std::string& text) override;
+  void ShowProvincePanel(const ProvincePanel& panel) override;
+  void PaintProvince(ProvinceId province, Rgb color) override;
+  void MoveMarker(ProvinceId province) override;
+  void SetMarkerVisible(bool visible) override;
+  void SetCommandButtons(const std::array<bool, 8>& enabled) override;
+  void SetComputerTimer(bool armed) override;
+
+  void SetBattleCaption(BattleSide side, const std::string& text) override;
+  void SetBattleCaptionColor(BattleSide side, Rgb color) override;
+  void SetBattlePortrait(BattleSide side, const Picture& portrait) override;
+  void SetBattleBarColor(BattleSide side, Rgb color) override;
+  void SetBattleBars(int attackerWidth, int defenderWidth) override;
+  void SetAttackedProvince(const std::string& name) override;
+
+  void AppendChronicleLine(const std::string& line) override;
+  void SetChronicleVisible(bool visible) override;
+
+  void EndProgram() override;
+
+ signals:
+  // The program is to end now, with exit code 0.
+  void programEnding();
+
+ private:
+  // The main window was closed: every open window gives up its wait, and
+  // the rules unwind from the next one that returns.
+  void OnMainWindowClosed();
+  void BeginEnding();
+  // After a modal wait: when the program ended meanwhile, the rules stop here.
+  void ThrowIfEnding() const;
+
+  Form1& main_;
+  Form3& chooser_;
+  Form5& message_;
+  bool ending_ = false;
+  std::function<void()> exitRequest_;
+};
+
+}  // namespace tarnel::ui
