@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-ipafont-gothic fontconfig)
 if [ "${1:-play}" = test ]; then
-  packages+=(xvfb xauth xdotool)
+  packages+=(xvfb xauth xdotool python3-pil)
   # The install check: menu entry and AppStream validators, the .deb tools.
   packages+=(desktop-file-utils appstream dpkg-dev file)
 fi

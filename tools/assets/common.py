@@ -9,8 +9,16 @@ ASSETS = os.path.join(ROOT, 'assets')
 FONT_GOTHIC = '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf'
 
 
+_output = [ASSETS]
+
+
+def set_output(folder):
+    """Write the pictures under folder instead of assets/ (used to compare a fresh build)."""
+    _output[0] = folder
+
+
 def out_path(*parts):
-    path = os.path.join(ASSETS, *parts)
+    path = os.path.join(_output[0], *parts)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     return path
 

@@ -312,9 +312,45 @@ class Face:
             self.pairs([(14, 2), (13, 1)], K)
             self.line(23, 6, 28, 3, K)
             self.line(24, 7, 29, 5, D)
+        elif crest == 'cheek':
+            for x0 in (8,):
+                self.poly([(x0, 11), (x0, 20), (x0 + 2, 22), (x0 + 3, 22), (x0 + 3, 11)], tone, K)
+                self.poly([(mirror(x0), 11), (mirror(x0), 20), (mirror(x0 + 2), 22), (mirror(x0 + 3), 22),
+                           (mirror(x0 + 3), 11)], tone, K)
+            self.rect(15, 0, 16, 3, K)
         elif crest == 'spike':
             self.line(15, 0, 15, 3, K)
             self.line(16, 0, 16, 3, K)
+
+    def tall_hat(self):
+        """The emperor's tall flat-topped cap, a jade plate in front and a pin through it."""
+        self.hair('plain')
+        self.rect(11, 0, 20, 9, K)
+        self.line(12, 2, 19, 2, D)
+        self.line(12, 5, 19, 5, D)
+        self.rect(13, 6, 18, 8, L, K)
+        self.line(7, 7, 24, 7, L)
+        self.pair(7, 7, K)
+
+    def cap_wings(self, tone=K):
+        """An official's cap with stiff wings standing out on either side."""
+        self.hair('plain')
+        self.poly([(10, 9), (10, 4), (13, 2), (18, 2), (21, 4), (21, 9)], tone)
+        self.line(11, 8, 20, 8, D)
+        self.rect(1, 5, 9, 6, tone)
+        self.rect(22, 5, 30, 6, tone)
+        self.pair(1, 4, tone)
+
+    def brim(self, tone=L):
+        """A broad travelling hat of woven bamboo, tied under the chin."""
+        self.hair('plain')
+        self.poly([(11, 6), (12, 1), (19, 1), (20, 6)], G, K)
+        self.ellipse(2, 5, 29, 10, tone, K)
+        self.line(5, 7, 26, 7, W)
+
+    def long_hair(self, tone=K):
+        """Hair let down to the shoulders."""
+        self.poly([(8, 24), (7, 10), (10, 5), (21, 5), (24, 10), (23, 24), (21, 12), (10, 12)], tone)
 
     def hood(self, tone=G):
         """A soft cloth hat tied at the back, worn by a general off the field."""

@@ -10,7 +10,7 @@ from PIL import Image
 from facekit import Face, K, D, G, L, W
 from common import out_path, save_png
 
-GREY_PALETTE = [K, D, G, L, W]
+GREY_PALETTE = [K, D, G, L, W]  # portraits use all five, base faces all but D
 
 
 def save_grey(img, path):
@@ -30,17 +30,18 @@ def base(n):
     f = Face()
     recipes = [
         lambda: (f.robe(L), f.neck(), f.head('oval'), f.ears(), f.hair('plain'), f.guan(False)),
-        lambda: (f.armour(D), f.neck(), f.head('square'), f.ears(), f.helmet('plume', D)),
+        lambda: (f.armour(D), f.neck(), f.head('square'), f.ears(), f.helmet('plume', L)),
         lambda: (f.robe(D), f.neck(), f.head('round'), f.ears(), f.hair('plain'), f.topknot()),
         lambda: (f.robe(W, collar=L), f.neck(), f.head('long'), f.ears(), f.hair('plain'), f.guan(True)),
         lambda: (f.robe(L), f.neck(), f.head('oval'), f.ears(), f.hood(D)),
         lambda: (f.robe(W, collar=L), f.neck(), f.head('gaunt'), f.ears(), f.topknot(L), f.wrinkles(L)),
-        lambda: (f.armour(L), f.neck(), f.head('round'), f.ears(), f.bandana(D)),
+        lambda: (f.armour(L), f.neck(), f.head('round'), f.ears(), f.bandana(L)),
         lambda: (f.armour(D), f.neck(), f.head('oval'), f.ears(), f.helmet('horns', L)),
     ]
     recipes[n]()
     f.nose(1)
-    return f.image()
+    # Base faces keep to four greys; the kit's dark grey goes to black.
+    return f.image().point(lambda v: K if v == D else v)
 
 
 UPPER = [('normal', 'thin'), ('sharp', 'angry'), ('gentle', 'sad'), ('round', 'thick'), ('young', 'raised')]

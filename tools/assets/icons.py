@@ -82,7 +82,13 @@ def dragon():
     head = {(x, y) for x in range(3, 13) for y in range(4, 12)
             if ((x - 8) / 4.6) ** 2 + ((y - 8) / 3.4) ** 2 <= 1.0}
     snout = {(x, y) for x in range(1, 6) for y in range(8, 12)}
-    shape = body | head | snout
+    # Forelegs reaching out to the orbs (part of the outlined shape).
+    legs = Image.new('1', (32, 32), 0)
+    ld = ImageDraw.Draw(legs)
+    for (x0, y0, x1, y1) in ((16, 11, 17, 7), (11, 21, 7, 19), (21, 20, 21, 19)):
+        ld.line((x0, y0, x1, y1), fill=1, width=2)
+    leg_pixels = {(x, y) for y in range(32) for x in range(32) if legs.getpixel((x, y))}
+    shape = body | head | snout | leg_pixels
     px = img.load()
     for (x, y) in shape:
         px[x, y] = DARK_RED
@@ -111,10 +117,8 @@ def dragon():
         d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=colour, outline=INK)
         d.point([(cx - 1, cy - 1)], fill=WHITE)
         d.point([(cx - 2, cy), (cx, cy - 2)], fill=PALE)
-    # Forelegs reaching out to the orbs, with golden claws.
-    for (x0, y0, x1, y1) in ((17, 11, 18, 7), (10, 20, 6, 18), (22, 19, 21, 18)):
-        d.line((x0, y0, x1, y1), fill=DARK_RED, width=2)
-    for (x, y) in ((17, 7), (19, 7), (6, 15), (7, 19), (5, 19), (21, 17), (21, 14)):
+    # Golden claws where the feet close on the orbs.
+    for (x, y) in ((16, 7), (18, 7), (6, 15), (7, 20), (5, 20), (21, 17), (21, 14)):
         d.point([(x, y)], fill=YELLOW)
     return img
 
@@ -150,10 +154,25 @@ def desktop_sizes(icon):
     return {48: x48, 64: x2, 128: x4, 256: x8}
 
 
+def save_sixteen_colours(img, path):
+    """A 4-bit palette picture; palette entry 0 is the transparent ground."""
+    colours = sorted({c for c in img.getdata() if c[3] == 255})
+    if len(colours) > 15:
+        raise ValueError('%s needs %d colours' % (path, len(colours) + 1))
+    pal = [0, 0, 0]
+    for c in colours:
+        pal += list(c[:3])
+    out = Image.new('P', img.size)
+    out.putpalette(pal + [0] * (48 - len(pal)))
+    index = {c: k + 1 for k, c in enumerate(colours)}
+    out.putdata([index[c] if c[3] == 255 else 0 for c in img.getdata()])
+    out.save(path, format='PNG', transparency=0)
+
+
 def build():
-    save_png(gate_tower(), out_path('pictures', 'province_icon.png'))
+    save_sixteen_colours(gate_tower(), out_path('pictures', 'province_icon.png'))
     icon = dragon()
-    save_png(icon, out_path('pictures', 'game_icon.png'))
+    save_sixteen_colours(icon, out_path('pictures', 'game_icon.png'))
     for size, img in desktop_sizes(icon).items():
         save_png(img, out_path('icons', 'tarnel-%d.png' % size))
 

@@ -66,8 +66,8 @@ COAST = [
     (-8, 60), (20, 40), (60, 24), (110, 13), (160, 20), (200, 30), (230, 50), (233, 80),
     (242, 88), (258, 87), (266, 58), (268, 28), (292, 8), (330, -2), (380, 4), (408, 22),
     (428, 48), (458, 62), (493, 70), (490, 86), (462, 96), (446, 106), (448, 130), (441, 160),
-    (447, 190), (441, 212), (445, 240), (439, 262), (456, 274), (461, 300), (459, 340),
-    (451, 375), (441, 400), (420, 409), (390, 406), (360, 409), (330, 408), (300, 419),
+    (447, 180), (436, 186), (427, 191), (431, 197), (443, 204), (441, 214), (445, 240), (439, 262), (459, 274), (464, 300), (459, 340),
+    (451, 375), (441, 400), (420, 409), (390, 406), (362, 406), (330, 408), (300, 419),
     (270, 420), (240, 423), (215, 414), (190, 405), (160, 407), (157, 430), (155, 466),
     (120, 471), (80, 468), (40, 461), (10, 440), (6, 400), (7, 340), (6, 290), (20, 263),
     (42, 258), (62, 262), (72, 250), (78, 236), (74, 222), (81, 206), (60, 203), (40, 210),
@@ -243,6 +243,36 @@ def draw_mountain(px, cx, cy, w, h):
             px[y][int(tx)] = BLACK
 
 
+# Ranges in the hinterland beyond the provinces, and wave marks out at sea.
+FAR_MOUNTAINS = [
+    (34, 240, 18, 13), (249, 30, 14, 11), (250, 62, 12, 9),
+    (25, 482, 20, 14), (60, 484, 16, 11), (200, 450, 22, 15), (235, 458, 16, 11),
+    (290, 450, 18, 13), (330, 470, 20, 14),
+]
+WAVES = [(470, 140), (476, 200), (462, 250), (480, 300), (472, 360), (455, 440), (480, 412),
+         (440, 470), (475, 475), (470, 20), (450, 35), (482, 124)]
+
+
+def draw_wave(px, x, y):
+    # Two crests, like a brush flicked twice.
+    for row, shift in ((0, 0), (3, 3)):
+        for dx, dy in ((0, 1), (1, 0), (2, 0), (3, 1), (4, 1), (5, 0), (6, 0), (7, 1)):
+            px[y + row + dy][x + shift + dx] = BLACK
+
+
+def place_hinterland(px, label, sea):
+    for (cx, cy, w, h) in FAR_MOUNTAINS:
+        cells = [(x, y) for y in range(cy - h - 2, min(H, cy + 3)) for x in range(cx - w, cx + w + 1)]
+        if any(not (0 <= x < W and 0 <= y < H) or px[y][x] != OLIVE for (x, y) in cells):
+            raise ValueError('far mountain at %d,%d leaves the hinterland' % (cx, cy))
+        draw_mountain(px, cx, cy, w, h)
+    for (x, y) in WAVES:
+        cells = [(x + dx, y + dy) for dx in range(-2, 13) for dy in range(-2, 7)]
+        if any(not (0 <= a < W and 0 <= b < H) or px[b][a] != SEA for (a, b) in cells):
+            raise ValueError('wave at %d,%d is not out at sea' % (x, y))
+        draw_wave(px, x, y)
+
+
 def region_cells(px, label, p):
     return [(x, y) for y in range(H) for x in range(W) if label[y][x] == p and px[y][x] == WHITE]
 
@@ -286,6 +316,7 @@ def build():
     label = grow_provinces(land)
     px = paint_borders(label, sea)
     place_mountains(px, label)
+    place_hinterland(px, label, sea)
     stray = keep_seed_components(px, label)
     img = Image.new('P', (W, H))
     flat = []
