@@ -1,6 +1,8 @@
 // Whole demo games with the game's own draws, checking after every turn
 // that the person slots stay sound, and counting what the years brought.
-// TARNEL_SOAK_GAMES sets how many games are played (default 60).
+// TARNEL_SOAK_GAMES sets how many games are played (default 60),
+// TARNEL_SOAK_FIRST_SEED the first seed (default 1000); the same seed
+// replays the game in tarnel-sim --seed N --trace.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <vector>
 
 #include "support/GameFixture.h"
 #include "world/Text.h"
@@ -135,12 +138,17 @@ GameAssets SoakAssets() {
 TEST(PeopleSoak, DemoGamesKeepNamesUniqueAndValuesInRange) {
   const char* env = std::getenv("TARNEL_SOAK_GAMES");
   const long long games = env ? std::atoll(env) : 60;
+  const char* seedEnv = std::getenv("TARNEL_SOAK_FIRST_SEED");
+  const long long firstSeed = seedEnv ? std::atoll(seedEnv) : 1000;
+  std::vector<long long> fallSeeds, officerSuccessionSeeds;
   const GameAssets kit = SoakAssets();
   Tally tally;
   for (long long g = 0; g < games; ++g) {
     SoakView view;
     view.tally = &tally;
-    SeededRandom random(static_cast<std::uint64_t>(1000 + g));
+    const long long seed = firstSeed + g;
+    const Tally before = tally;
+    SeededRandom random(static_cast<std::uint64_t>(seed));
     FakePlatform platform;
     Game game(view, random, platform, kit);
     view.game = &game;
@@ -148,7 +156,9 @@ TEST(PeopleSoak, DemoGamesKeepNamesUniqueAndValuesInRange) {
     game.Start(8);
     while (!game.ended() && game.computerTimerArmed() && view.broken.empty()) game.ComputerTick();
     ++tally.games;
-    ASSERT_EQ(view.broken, "") << "seed " << 1000 + g;
+    ASSERT_EQ(view.broken, "") << "seed " << seed;
+    if (tally.falls > before.falls) fallSeeds.push_back(seed);
+    if (tally.officerSuccessions > before.officerSuccessions) officerSuccessionSeeds.push_back(seed);
     ASSERT_TRUE(game.ended());
   }
   std::cout << "games " << tally.games << ", years " << tally.years << ", turns " << tally.turns
@@ -160,6 +170,11 @@ TEST(PeopleSoak, DemoGamesKeepNamesUniqueAndValuesInRange) {
   for (int a = 3; a <= 9; ++a) std::cout << ' ' << tally.abilities[std::size_t(a)];
   std::cout << "\nstrangers' ages at arrival -2..2:";
   for (auto n : tally.strangerAge) std::cout << ' ' << n;
+  std::cout << "\nseeds with a fall:";
+  for (std::size_t i = 0; i < fallSeeds.size() && i < 10; ++i) std::cout << ' ' << fallSeeds[i];
+  std::cout << "\nseeds with an officer's succession:";
+  for (std::size_t i = 0; i < officerSuccessionSeeds.size() && i < 10; ++i)
+    std::cout << ' ' << officerSuccessionSeeds[i];
   std::cout << '\n';
   EXPECT_GT(tally.lordDeaths, 0);
   EXPECT_GT(tally.childSuccessions, 0);
