@@ -7,7 +7,7 @@
 
 namespace tarnel::ui {
 
-// The folder the program file lies in, where its pages and exports go.
+// The folder the program file lies in.
 QDir ProgramFolder();
 
 // A page that comes with the game (vorak.htm, kelto.htm): beside the program,
