@@ -1,9 +1,92 @@
 #include "people/LifeEvents.h"
 
+#include "people/Newcomers.h"
+#include "people/SlotOperations.h"
+#include "people/Succession.h"
+#include "world/Screen.h"
+#include "world/WorldRules.h"
+
 namespace tarnel {
 
-// Deaths, successions and newcomers come later; the calendar already makes
-// its three draws for every slot it tests.
-void RunLifeEvent(Game&, PersonId) {}
+namespace {
+
+// Reserve persons aged 13 to 19 may take a dead officer's place in lord 1's service.
+PersonId FindYoungReserve(const WorldState& w) {
+  for (PersonId k = 4; k <= 9; ++k) {
+    const int born = w.person(k).birthYear;
+    if (born != 0 && born + 12 < w.year && w.year < born + 20) return k;
+  }
+  return 0;
+}
+
+void OfficerDies(Game& game, PersonId slot) {
+  WorldState& w = game.world();
+  const std::string text =
+      w.person(slot).name + "(" + w.person(LordOfSlot(slot)).name + " 配下) 死す";
+  ShowMessage(game, text, slot, true);
+  AppendChronicle(game, text);
+  Person& dead = w.person(slot);
+  ClearSlot(dead);
+  dead.portrait = w.person(0).portrait;
+  if (LordOfSlot(slot) != 1) return;
+  // Quietly, without message or chronicle line.
+  if (const PersonId young = FindYoungReserve(w)) MovePerson(w, young, slot);
+}
+
+void Succeed(Game& game, LordId lord, PersonId heir, const std::string& heirText) {
+  const std::string text = heirText + " が継ぎました";
+  ShowMessage(game, text, heir, true);  // his face, before he moves
+  AppendChronicle(game, text);
+  MovePerson(game.world(), heir, lord);
+}
+
+void FactionFalls(Game& game, LordId lord) {
+  WorldState& w = game.world();
+  ShowMessage(game, "後継者が誰もいません・・・", 0, true);
+  AppendChronicle(game, "後継者が誰もいません・・・");
+  for (ProvinceId j = 1; j <= kProvinces; ++j) {
+    Province& p = w.province(j);
+    if (p.owner != lord) continue;
+    p.soldiers = 0;
+    p.armament = 0;
+    p.training = 0;
+    p.owner = 0;
+    PaintProvince(game, j);
+    RewriteTooltip(game, j);
+  }
+  if (lord == w.playerLord) {
+    const std::string text = std::to_string(w.year) + w.person(lord).name + "は滅亡した";
+    ShowMessage(game, text, w.playerLord, true);
+    AppendChronicle(game, text);
+    game.EndProgram(GameEnd::FactionFell);
+  }
+  // The slot keeps the fallen lord's name and face.
+  ClearSlot(w.person(lord));
+}
+
+void LordDies(Game& game, LordId lord) {
+  const WorldState& w = game.world();
+  const std::string lordName = w.person(lord).name;
+  ShowMessage(game, lordName + " 死す・・・", lord, true);
+  AppendChronicle(game, lordName + " 死す");
+  if (const PersonId child = FindEldestChild(w, lord))
+    return Succeed(game, lord, child, w.person(child).name + "(" + lordName + " の子)");
+  if (const PersonId officer = FindBestOfficer(w, lord))
+    return Succeed(game, lord, officer, "配下の " + w.person(officer).name);
+  FactionFalls(game, lord);
+}
+
+}  // namespace
+
+void RunLifeEvent(Game& game, PersonId slot) {
+  if (!game.world().person(slot).isOccupied()) {
+    if (IntOf(game.Draw() * 3) == 1) SpawnPerson(game, slot);
+    return;
+  }
+  if (slot >= 10)
+    OfficerDies(game, slot);
+  else
+    LordDies(game, slot);
+}
 
 }  // namespace tarnel

@@ -13,10 +13,13 @@ class CalendarTest : public GameFixture {
     StartAs(1, DrawFor(1));
     for (ProvinceId p = 1; p <= kProvinces; ++p) world().province(p).hasMoved = 1;
   }
-  // Every person is far too young to die, so the new year draws no life event.
+  // Every person is far too young to die and no lord or officer slot is
+  // empty, so the new year draws no life event and no newcomer.
   void MakeEveryoneYoung() {
-    for (auto& p : world().persons)
-      if (p.birthYear != 0) p.birthYear = world().year - 10;
+    for (PersonId s = 1; s < kPersonSlots; ++s) {
+      Person& p = world().person(s);
+      if (p.birthYear != 0 || s <= 3 || s >= 10) p.birthYear = world().year - 10;
+    }
   }
   // Three draws per tested slot that trigger nothing.
   void PushQuietDraws(int slots) {

@@ -52,7 +52,8 @@ TEST(DrawFileTest, ReadsValuesAndNamesTheFirstBadLine) {
 TEST(SimulatorTest, ADrawFileReplaysIdentically) {
   SeededRandom seeded(42);
   std::vector<double> draws;
-  for (int i = 0; i < 5000; ++i) draws.push_back(seeded.Next());
+  // Few enough that the game cannot end before they run out.
+  for (int i = 0; i < 1000; ++i) draws.push_back(seeded.Next());
   sim::ListedRandom first(draws), second(draws);
   const std::string a = PlayTraced(first), b = PlayTraced(second);
   EXPECT_EQ(a, b);

@@ -13,6 +13,8 @@
 
 #include "DrawFile.h"
 #include "Simulator.h"
+#include "ending/Exports.h"
+#include "platform/QtPlatform.h"
 
 namespace {
 
@@ -20,11 +22,14 @@ using namespace tarnel;
 
 constexpr const char* kUsage =
     "usage: tarnel-sim [--seed N] [--games K] [--max-years Y] [--draws FILE] [--trace]\n"
+    "                  [--export DIR]\n"
     "  --seed N       first game's seed (default: from the clock); game i uses N + i\n"
     "  --games K      games to play (default 1)\n"
     "  --max-years Y  stop a game when a new year would reach 210 + Y (default 500)\n"
     "  --draws FILE   take every draw from FILE, one number in [0, 1) per line\n"
-    "  --trace        print every turn, message and chronicle line, and the final state\n";
+    "  --trace        print every turn, message and chronicle line, and the final state\n"
+    "  --export DIR   at the end of the last game write the chronicle and roster files\n"
+    "                 into DIR, as the game does at the end of a won game\n";
 
 struct Options {
   std::optional<std::uint64_t> seed;
@@ -32,6 +37,28 @@ struct Options {
   int maxYears = 500;
   std::string drawsFile;
   bool trace = false;
+  std::string exportDir;
+};
+
+// The real files, with every result told on stderr.
+class ReportingPlatform final : public Platform {
+ public:
+  explicit ReportingPlatform(const std::string& folder) : files_(QString::fromStdString(folder)) {}
+  bool failed = false;
+  LocalDateTime Now() override { return files_.Now(); }
+  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>& lines) override {
+    WriteResult r = files_.WriteTextFile(name, lines);
+    if (r.ok) {
+      std::cerr << "tarnel-sim: wrote " << r.path << '\n';
+    } else {
+      failed = true;
+      std::cerr << "tarnel-sim: could not write " << r.path << ": " << r.error << '\n';
+    }
+    return r;
+  }
+
+ private:
+  QtPlatform files_;
 };
 
 // Export files are not written by demo games; the platform is never asked.
@@ -71,6 +98,10 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     } else if (arg == "--max-years") {
       auto v = value();
       if (!v || !ParseNumber<int>(*v, o.maxYears, 1)) return std::nullopt;
+    } else if (arg == "--export") {
+      auto v = value();
+      if (!v || v->empty()) return std::nullopt;
+      o.exportDir = *v;
     } else if (arg == "--draws") {
       auto v = value();
       if (!v || v->empty()) return std::nullopt;
@@ -148,17 +179,33 @@ int main(int argc, char** argv) {
   settings.trace = options->trace;
 
   Summary summary;
+  bool exportFailed = false;
   const auto started = std::chrono::steady_clock::now();
   for (long long i = 0; i < options->games; ++i) {
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
     if (options->trace && !listed) std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
-    const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+    const bool exportHere = !options->exportDir.empty() && i + 1 == options->games;
+    std::optional<ReportingPlatform> files;
+    if (exportHere) files.emplace(options->exportDir);
+    // The chronicle first, then the roster, as at the end of a won game.
+    auto exportFiles = [](Game& game) {
+      ExportChronicle(game);
+      ExportRoster(game);
+    };
+    const sim::GameOutcome outcome =
+        exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
+                   : sim::PlayDemoGame(random, platform, settings);
+    if (files && files->failed) exportFailed = true;
     summary.Add(outcome);
     if (outcome.drawsExhausted) break;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.Print(std::cout, seconds);
-  return 0;
+  if (!options->exportDir.empty() && summary.played < options->games) {
+    std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
+    exportFailed = true;
+  }
+  return exportFailed ? 1 : 0;
 }

@@ -1,0 +1,20 @@
+#pragma once
+// Faces for newcomers: a base face with grey eyes and a grey mouth.
+
+#include "world/Game.h"
+
+namespace tarnel {
+
+inline constexpr int kFaceSize = 32;
+inline constexpr int kPartHeight = 16;
+
+// Draws a base face, an upper part and a lower part (three draws, in that
+// order) and returns the composed 32×32 face. Every ink pixel of a part (any
+// colour but pure white) becomes RGB(128,128,128); white leaves the base
+// face as it is. A blank kit picture counts as all white.
+Picture ComposePortrait(Game& game);
+
+// The composition itself, for a chosen base and parts.
+Picture ComposeFace(const Picture& base, const Picture& upper, const Picture& lower);
+
+}  // namespace tarnel

@@ -1,0 +1,116 @@
+#include "platform/QtPlatform.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/Cp932.h"
+
+namespace tarnel {
+
+namespace {
+
+std::string Japanese(const char* reason, const QString& detail) {
+  QString text = QString::fromUtf8(reason);
+  if (!detail.isEmpty()) text += "（" + detail + "）";
+  return text.toStdString();
+}
+
+// Why the file could not be opened, told from what is at the place.
+std::string OpenFailure(const QString& folder, const QString& detail) {
+  if (!QFileInfo(folder).isDir()) return Japanese("保存先のフォルダーがありません。", detail);
+  return Japanese("ファイルを作成できません。フォルダーに書き込む権限がないか、ディスクがいっぱいです。",
+                  detail);
+}
+
+const char* const kWriteFailure =
+    "ファイルを最後まで書き込めませんでした。ディスクがいっぱいの可能性があります。";
+
+// A device or pipe is written through; replacing it with a regular file
+// would be wrong, and there is no older content to keep.
+bool WriteThrough(const QString& path, const QString& folder, const QByteArray& bytes,
+                  WriteResult& result) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    result.error = OpenFailure(folder, file.errorString());
+    return false;
+  }
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
+    result.error = Japanese(kWriteFailure, file.errorString());
+    return false;
+  }
+  file.close();
+  if (file.error() != QFileDevice::NoError) {
+    result.error = Japanese(kWriteFailure, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// Written to a temporary file first and put in place only when complete,
+// so a failed save never leaves a cut-off file under the real name.
+bool WriteWhole(const QString& path, const QString& folder, const QByteArray& bytes,
+                WriteResult& result) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    result.error = OpenFailure(folder, file.errorString());
+    return false;
+  }
+  if (file.write(bytes) != bytes.size()) {
+    result.error = Japanese(kWriteFailure, file.errorString());
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    result.error = Japanese(kWriteFailure, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QString folder) : folder_(std::move(folder)) {}
+
+QString QtPlatform::folder() const {
+  if (!folder_.isEmpty()) return folder_;
+  if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+  return QDir::currentPath();
+}
+
+LocalDateTime QtPlatform::Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute()};
+}
+
+WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
+                                      const std::vector<std::string>& lines) {
+  const QString folderPath = folder();
+  const QString path = QDir(folderPath).filePath(QString::fromStdString(fileName));
+  WriteResult result;
+  result.path = QDir::toNativeSeparators(path).toStdString();
+
+  const EncodedText encoded = EncodeCp932Lines(lines);
+  if (!encoded.error.empty()) {
+    result.ok = false;
+    result.error = encoded.error;
+    return result;
+  }
+  const QFileInfo existing(path);
+  if (existing.isDir()) {
+    result.ok = false;
+    result.error = "同じ名前のフォルダーがあるため、ファイルを作成できません。";
+    return result;
+  }
+  const bool special = existing.exists() && !existing.isFile();
+  result.ok = special ? WriteThrough(path, folderPath, encoded.bytes, result)
+                      : WriteWhole(path, folderPath, encoded.bytes, result);
+  return result;
+}
+
+}  // namespace tarnel
