@@ -2,8 +2,10 @@
 // and its event loop until the game ends or the window is closed.
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "platform/QtPlatform.h"
 #include "ui/Assets.h"
@@ -35,6 +37,11 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   RegisterFontSubstitutions();
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // The system message boxes answer in Japanese too (はい, いいえ).
+  QTranslator qtJapanese;
+  if (qtJapanese.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtJapanese);
 
   LoadedAssets assets;
   if (const auto error = LoadAssets(PicturesFolder(), assets)) {

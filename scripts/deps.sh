@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-ipafont-gothic fontconfig)
+          libbenchmark-dev fonts-ipafont-gothic fontconfig qt6-translations-l10n)
 if [ "${1:-play}" = test ]; then
   packages+=(xvfb xauth xdotool python3-pil)
   # The install check: menu entry and AppStream validators, the .deb tools.

@@ -1,11 +1,49 @@
 #include "ui/Form5.h"
 
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {
+
+namespace {
+
+// The message text, set line by line at a fixed pitch. The game font's own
+// leading makes its lines 24 px apart, which pushes the fourth line of a
+// province report (its soldiers) below the 73-px label; at 18 px the four
+// lines fit, and CJK glyphs still do not touch.
+class MessageText final : public ClickLabel {
+ public:
+  static constexpr qreal kLinePitch = 18.0;
+  using ClickLabel::ClickLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setClipRect(rect());
+    painter.setPen(palette().color(QPalette::WindowText));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal y = 0;
+    for (const QString& paragraph : text().split(QChar('\n'))) {
+      QTextLayout layout(paragraph, font());
+      layout.setTextOption(option);
+      layout.beginLayout();
+      for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y - (line.ascent() + line.descent() - kLinePitch) / 2));
+        y += kLinePitch;
+      }
+      layout.endLayout();
+      layout.draw(&painter, QPointF(0, 0));
+    }
+  }
+};
+
+}  // namespace
 
 Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form5");
@@ -22,9 +60,13 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   MakeCornerSquare(this, "Shape3_11", {8, 8});
   MakeOuterFrame(this, "Shape1", QRect(0, 0, 417, 209));
   image2_ = new PortraitLabel(this, "Image2", QRect(192, 8, 32, 32));
-  labelMsg_ = MakeLabel(this, "LabelMsg", QRect(32, 72, 353, 73), QString(),
-                        {GameFont(14.25), kTextBlue, std::nullopt,
-                         Qt::AlignLeft | Qt::AlignTop});
+  labelMsg_ = new MessageText(this);
+  labelMsg_->setObjectName("LabelMsg");
+  labelMsg_->setGeometry(32, 72, 353, 73);
+  labelMsg_->setFont(GameFont(14.25));
+  labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  labelMsg_->setWordWrap(true);
+  SetLabelTextColor(labelMsg_, kTextBlue);
   imageK_ = new PortraitLabel(this, "ImageK", QRect(328, 120, 48, 64));
   command1_ = new QPushButton(QStringLiteral("O  K"), this);
   command1_->setObjectName("Command1");
