@@ -24,11 +24,11 @@ std::string PersonLine(const WorldState& w, PersonId slot, const char* separator
 void WriteExport(Game& game, char letter, const std::vector<std::string>& lines) {
   const WriteResult result =
       game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), lines);
-  // A failed save stays on screen until the player has read where and why.
+  // A failed save stays on screen until the player has read why and where;
+  // the reason comes before the path, which may be long.
   if (!result.ok)
     ShowMessage(game,
-                "ファイルを保存できませんでした。\r\n保存先：" + result.path + "\r\n理由：" +
-                    result.error,
+                "ファイルを保存できませんでした。\r\n" + result.error + "\r\n保存先：" + result.path,
                 0, false);
   else if (!result.notice.empty())
     ShowMessage(game, result.notice, 0);

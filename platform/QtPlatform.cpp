@@ -13,21 +13,16 @@ namespace tarnel {
 
 namespace {
 
-std::string Japanese(const char* reason, const QString& detail) {
-  QString text = QString::fromUtf8(reason);
-  if (!detail.isEmpty()) text += "（" + detail + "）";
-  return text.toStdString();
+// What the player is told: one short Japanese sentence that fits the
+// message window beside the path (the system's own wording is English).
+std::string OpenFailure(const QString& folder) {
+  const QFileInfo info(folder);
+  if (!info.isDir()) return "保存先のフォルダーがありません。";
+  if (!info.isWritable()) return "保存先のフォルダーに書き込む権限がありません。";
+  return "ファイルを作成できません（書き込み禁止かディスクの空き不足です）。";
 }
 
-// Why the file could not be opened, told from what is at the place.
-std::string OpenFailure(const QString& folder, const QString& detail) {
-  if (!QFileInfo(folder).isDir()) return Japanese("保存先のフォルダーがありません。", detail);
-  return Japanese("ファイルを作成できません。フォルダーに書き込む権限がないか、ディスクがいっぱいです。",
-                  detail);
-}
-
-const char* const kWriteFailure =
-    "ファイルを最後まで書き込めませんでした。ディスクがいっぱいの可能性があります。";
+const char* const kWriteFailure = "最後まで書き込めませんでした（ディスクの空き不足など）。";
 
 // A device or pipe is written through; replacing it with a regular file
 // would be wrong, and there is no older content to keep.
@@ -35,16 +30,16 @@ bool WriteThrough(const QString& path, const QString& folder, const QByteArray& 
                   WriteResult& result) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    result.error = OpenFailure(folder, file.errorString());
+    result.error = OpenFailure(folder);
     return false;
   }
   if (file.write(bytes) != bytes.size() || !file.flush()) {
-    result.error = Japanese(kWriteFailure, file.errorString());
+    result.error = kWriteFailure;
     return false;
   }
   file.close();
   if (file.error() != QFileDevice::NoError) {
-    result.error = Japanese(kWriteFailure, file.errorString());
+    result.error = kWriteFailure;
     return false;
   }
   return true;
@@ -56,16 +51,16 @@ bool WriteWhole(const QString& path, const QString& folder, const QByteArray& by
                 WriteResult& result) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    result.error = OpenFailure(folder, file.errorString());
+    result.error = OpenFailure(folder);
     return false;
   }
   if (file.write(bytes) != bytes.size()) {
-    result.error = Japanese(kWriteFailure, file.errorString());
+    result.error = kWriteFailure;
     file.cancelWriting();
     return false;
   }
   if (!file.commit()) {
-    result.error = Japanese(kWriteFailure, file.errorString());
+    result.error = kWriteFailure;
     return false;
   }
   return true;

@@ -104,7 +104,7 @@ TEST_F(QtPlatformFiles, AMissingFolderIsReportedWithPathAndReason) {
   const WriteResult r = platform.WriteTextFile("P2405171435.txt", {"*** 210 ***"});
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.path, QDir(missing).filePath("P2405171435.txt").toStdString());
-  EXPECT_NE(r.error.find("保存先のフォルダーがありません"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error, "保存先のフォルダーがありません。");
   EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
@@ -144,7 +144,7 @@ TEST_F(QtPlatformFiles, AWriteThatFailsPartWayLeavesTheOlderFileWhole) {
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.error.find("最後まで書き込めませんでした"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error, "最後まで書き込めませんでした（ディスクの空き不足など）。");
   EXPECT_EQ(ReadAll(path), QByteArray("old\r\n"));
   EXPECT_EQ(Entries(), QStringList{"P2405171435.txt"});
 }
@@ -155,7 +155,7 @@ TEST(QtPlatformDevices, AFullDeviceIsReportedAndStaysADevice) {
   const WriteResult r = QtPlatform("/dev").WriteTextFile("full", {"*** 210 ***"});
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.path, "/dev/full");
-  EXPECT_NE(r.error.find("書き込めません"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error, "最後まで書き込めませんでした（ディスクの空き不足など）。");
   struct stat after{};
   ASSERT_EQ(stat("/dev/full", &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
