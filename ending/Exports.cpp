@@ -31,7 +31,7 @@ void WriteExport(Game& game, char letter, const std::vector<std::string>& lines)
                 "ファイルを保存できませんでした。\r\n" + result.error + "\r\n保存先：" + result.path,
                 0, false);
   else if (!result.notice.empty())
-    ShowMessage(game, result.notice, 0);
+    ShowMessage(game, result.notice, 0, false);  // where the files went: worth reading
 }
 
 }  // namespace
