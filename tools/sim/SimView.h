@@ -16,6 +16,7 @@ class SimView final : public GameView {
   const Game* game = nullptr;
   long long turns = 0;
   std::function<void()> onTurnBegun;
+  std::function<void()> onNewYear;  // after the year's chronicle line
 
   void ShowMessage(const std::string& text, PersonId, const Picture&, bool) override;
   PersonId ChoosePerson(const ChooserRequest& request) override {

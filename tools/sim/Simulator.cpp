@@ -34,6 +34,8 @@ void SimView::MoveMarker(ProvinceId province) {
 
 void SimView::AppendChronicleLine(const std::string& line) {
   if (trace) *trace << "C " << OneLine(line) << '\n';
+  // Only the year line starts with stars; the opening year's line counts too.
+  if (onNewYear && line.rfind("*** ", 0) == 0) onNewYear();
 }
 
 namespace {
@@ -61,6 +63,12 @@ GameAssets BlankAssets() {
 
 }  // namespace
 
+std::string InvariantReport(const std::string& source, long long game, const GameOutcome& outcome) {
+  return "tarnel-sim: invariant broken: " + source + " (game " + std::to_string(game) + "), year " +
+         std::to_string(outcome.year) + " season " + std::to_string(outcome.season) + ", turn " +
+         std::to_string(outcome.turns) + ": " + outcome.invariantBroken;
+}
+
 void WriteFinalState(std::ostream& out, const WorldState& w) {
   out << "Y " << w.year << ' ' << w.season << '\n';
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
@@ -82,12 +90,14 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   view.trace = settings.trace ? settings.out : nullptr;
   Game game(view, random, platform, BlankAssets());
   view.game = &game;
-  if (settings.afterTurn) {
-    view.onTurnBegun = [&] {
-      std::string broken = settings.afterTurn(game);
+  auto stopWhenBroken = [&game](std::function<std::string(const Game&)> check) {
+    return [&game, check] {
+      std::string broken = check(game);
       if (!broken.empty()) throw InvariantBroken(broken);
     };
-  }
+  };
+  if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
+  if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
   game.SetYearLimit(kOpeningYear + settings.maxYears);
 
   GameOutcome outcome;
@@ -96,9 +106,12 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
     while (!game.ended() && game.computerTimerArmed()) game.ComputerTick();
   } catch (const DrawsExhausted&) {
     outcome.drawsExhausted = true;
+  } catch (const InvariantBroken& e) {
+    outcome.invariantBroken = e.what();
   }
   outcome.end = game.end();
   outcome.year = game.world().year;
+  outcome.season = game.world().season;
   outcome.turns = view.turns;
   if (outcome.end == GameEnd::Unified) outcome.winner = Unifier(game.world());
   if (settings.out && outcome.drawsExhausted) *settings.out << "draws exhausted\n";

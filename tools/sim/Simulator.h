@@ -17,22 +17,30 @@ struct GameOutcome {
   GameEnd end = GameEnd::Running;
   LordId winner = 0;       // the lord holding all 14 provinces, when unified
   int year = 0;            // the year the game stopped in
+  int season = 0;          // and its season
   long long turns = 0;     // province turns begun
   bool drawsExhausted = false;
+  std::string invariantBroken;  // what a check reported; the game stopped there
 };
 
 struct GameSettings {
   int maxYears = 500;           // stop when a new year would reach 210 + maxYears
   std::ostream* out = nullptr;  // where "draws exhausted" and the final state go
   bool trace = false;           // every turn, message and chronicle line, and the final state
-  // Called after every turn has begun and after every new year (invariant
-  // checks); returning a non-empty text stops the game with that report.
+  // Invariant checks, called after every turn has begun and after every
+  // new year's chronicle line; a non-empty text stops the game there and
+  // becomes GameOutcome::invariantBroken.
   std::function<std::string(const Game&)> afterTurn;
+  std::function<std::string(const Game&)> atNewYear;
 };
 
 // Plays one demo game with the given draws. `platform` serves exports.
 GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,
                          std::function<void(Game&)> atEnd = {});
+
+// The one-line report of a broken invariant: where the game came from
+// (e.g. "seed 7" or "draws FILE"), which game of the run (from 1), when.
+std::string InvariantReport(const std::string& source, long long game, const GameOutcome& outcome);
 
 // The end-of-game state lines of the trace: Y, then P for 1..14, then S for 0..39.
 void WriteFinalState(std::ostream& out, const WorldState& world);

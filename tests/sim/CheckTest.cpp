@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Check.h"
+#include "Simulator.h"
+#include "support/FakePlatform.h"
+#include "support/GameFixture.h"
+
+namespace tarnel::testing {
+namespace {
+
+class CheckTest : public GameFixture {
+ protected:
+  sim::InvariantChecker checker;
+
+  // A demo game whose first turn has just begun in province p.
+  void StartDemoAt(ProvinceId p) { StartAs(kDemoPlayer, DrawFor(p)); }
+};
+
+TEST_F(CheckTest, TheOpeningTurnHolds) {
+  StartDemoAt(5);
+  ASSERT_EQ(world().currentProvince, 5);
+  EXPECT_EQ(checker.AfterTurnBegun(*game), "");
+}
+
+TEST_F(CheckTest, EachBrokenStateIsNamedAfterATurnBegan) {
+  const struct {
+    const char* expected;
+    std::function<void(WorldState&)> breakIt;
+  } cases[] = {
+      {"province 2: farmland 101 outside 0..100", [](WorldState& w) { w.province(2).farmland = 101; }},
+      {"province 2: town -1 outside 0..100", [](WorldState& w) { w.province(2).town = -1; }},
+      {"province 14: soldiers 101 outside 0..100", [](WorldState& w) { w.province(14).soldiers = 101; }},
+      {"province 1: training 101 outside", [](WorldState& w) { w.province(1).training = 101; }},
+      {"province 1: armament -3 outside", [](WorldState& w) { w.province(1).armament = -3; }},
+      {"province 3: food 201 outside 0..200", [](WorldState& w) { w.province(3).food = 201; }},
+      {"province 3: gold -1 outside 0..200", [](WorldState& w) { w.province(3).gold = -1; }},
+      {"province 4: owner 4 outside 0..3", [](WorldState& w) { w.province(4).owner = 4; }},
+      {"province 6: hasMoved 2 outside 0..1", [](WorldState& w) { w.province(6).hasMoved = 2; }},
+      {"province 0 (no province): soldiers 5, not 0", [](WorldState& w) { w.province(0).soldiers = 5; }},
+      {"belongs to lord 2, whose slot is empty", [](WorldState& w) { w.person(2).birthYear = 0; }},
+      {"slots 10 and 12 both hold 曹丕",
+       [](WorldState& w) { w.person(12).name = w.person(10).name; }},
+      {"chronicle line 2 does not fit code page 932: 한",
+       [](WorldState& w) { w.chronicle.push_back("한"); }},
+      {"province 9 has hasMoved 1 but no turn this round",
+       [](WorldState& w) { w.province(9).hasMoved = 1; }},
+      {"province 5 had its turn this round but hasMoved is 0",
+       [](WorldState& w) { w.province(5).hasMoved = 0; }},
+      {"the turn of province 5 went to lord 9, its owner is",
+       [](WorldState& w) { w.currentLord = kDemoPlayer; }},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    checker = sim::InvariantChecker();
+    StartDemoAt(5);
+    ASSERT_EQ(world().person(10).name, "曹丕");
+    c.breakIt(world());
+    const std::string report = checker.AfterTurnBegun(*game);
+    EXPECT_NE(report.find(c.expected), std::string::npos) << c.expected << "\ngot: " << report;
+    EXPECT_EQ(report.find('\n'), std::string::npos) << report;
+  }
+}
+
+TEST_F(CheckTest, AProvinceThatBeginsTwiceInOneRoundIsNamed) {
+  StartDemoAt(5);
+  ASSERT_EQ(checker.AfterTurnBegun(*game), "");
+  EXPECT_EQ(checker.AfterTurnBegun(*game), "province 5 began a second turn in one round");
+}
+
+TEST_F(CheckTest, ANewYearWithFlagsLeftFromTheOldRoundIsNamed) {
+  StartDemoAt(5);
+  ASSERT_EQ(checker.AfterTurnBegun(*game), "");
+  world().year += 1;
+  world().season = 3;
+  EXPECT_EQ(checker.AtNewYear(*game), "province 5 still has hasMoved 1 at the new year");
+}
+
+TEST_F(CheckTest, AChronicleLineIsCheckedOnceAtTheCallAfterItCame) {
+  StartDemoAt(5);
+  world().chronicle.push_back("한");
+  EXPECT_NE(checker.AfterTurnBegun(*game), "");
+  // The round closes and the year turns with the bad line already looked at.
+  world().province(5).hasMoved = 0;
+  world().season = 3;
+  world().year += 1;
+  world().chronicle.push_back("*** 211 ***");
+  EXPECT_EQ(checker.AtNewYear(*game), "");
+}
+
+// Whole demo games, every turn and every year checked, from several seeds:
+// the rules keep everything the checker asks for.
+TEST(CheckedGameTest, DemoGamesKeepEveryInvariant) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    SeededRandom random(seed);
+    FakePlatform platform;
+    sim::InvariantChecker checker;
+    sim::GameSettings settings;
+    settings.afterTurn = [&](const Game& g) { return checker.AfterTurnBegun(g); };
+    settings.atNewYear = [&](const Game& g) { return checker.AtNewYear(g); };
+    const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+    EXPECT_EQ(outcome.invariantBroken, "") << "seed " << seed;
+    EXPECT_NE(outcome.end, GameEnd::Running) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::testing

@@ -1,0 +1,143 @@
+#include "Check.h"
+
+#include <map>
+
+#include "platform/Cp932.h"
+
+namespace tarnel::sim {
+
+namespace {
+
+struct Range {
+  const char* field;
+  int Province::*value;
+  int low, high;
+};
+
+// Soldiers are counted in thousandths only inside a battle, which never
+// spans the start of a turn or a new year.
+constexpr Range kProvinceRanges[] = {
+    {"owner", &Province::owner, 0, 3},       {"farmland", &Province::farmland, 0, 100},
+    {"town", &Province::town, 0, 100},       {"food", &Province::food, 0, 200},
+    {"gold", &Province::gold, 0, 200},       {"soldiers", &Province::soldiers, 0, 100},
+    {"training", &Province::training, 0, 100}, {"armament", &Province::armament, 0, 100},
+    {"hasMoved", &Province::hasMoved, 0, 1},
+};
+
+std::string CheckRanges(const WorldState& w) {
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const Province& province = w.province(p);
+    for (const Range& r : kProvinceRanges) {
+      const int v = province.*r.value;
+      if (v < r.low || v > r.high)
+        return "province " + std::to_string(p) + ": " + r.field + " " + std::to_string(v) +
+               " outside " + std::to_string(r.low) + ".." + std::to_string(r.high);
+    }
+  }
+  // Entry 0 stands for a missing neighbour and is read as an empty province.
+  for (const Range& r : kProvinceRanges) {
+    const int v = w.province(0).*r.value;
+    if (v != 0)
+      return std::string("province 0 (no province): ") + r.field + " " + std::to_string(v) +
+             ", not 0";
+  }
+  return {};
+}
+
+std::string CheckLordsAlive(const WorldState& w) {
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const LordId owner = w.province(p).owner;
+    if (owner != 0 && !w.person(owner).isOccupied())
+      return "province " + std::to_string(p) + " belongs to lord " + std::to_string(owner) +
+             ", whose slot is empty";
+  }
+  return {};
+}
+
+std::string CheckNamesDistinct(const WorldState& w) {
+  std::map<std::string, PersonId> holder;
+  for (PersonId s = 0; s < kPersonSlots; ++s) {
+    const Person& person = w.person(s);
+    if (!person.isOccupied()) continue;
+    auto [it, added] = holder.emplace(person.name, s);
+    if (!added)
+      return "slots " + std::to_string(it->second) + " and " + std::to_string(s) +
+             " both hold " + person.name;
+  }
+  return {};
+}
+
+std::string CheckState(const WorldState& w) {
+  for (auto check : {CheckRanges, CheckLordsAlive, CheckNamesDistinct}) {
+    std::string broken = check(w);
+    if (!broken.empty()) return broken;
+  }
+  return {};
+}
+
+}  // namespace
+
+void InvariantChecker::FollowCalendar(const WorldState& w) {
+  if (w.year == year_ && w.season == season_) return;
+  year_ = w.year;
+  season_ = w.season;
+  movedThisRound_.clear();
+}
+
+std::string InvariantChecker::CheckTurnOrder(const WorldState& w) {
+  const ProvinceId current = w.currentProvince;
+  if (current < 1 || current > kProvinces)
+    return "the turn went to province " + std::to_string(current);
+  if (w.currentLord != w.province(current).owner)
+    return "the turn of province " + std::to_string(current) + " went to lord " +
+           std::to_string(w.currentLord) + ", its owner is " +
+           std::to_string(w.province(current).owner);
+  if (!movedThisRound_.insert(current).second)
+    return "province " + std::to_string(current) + " began a second turn in one round";
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const bool hadTurn = movedThisRound_.count(p) != 0;
+    if (hadTurn && w.province(p).hasMoved != 1)
+      return "province " + std::to_string(p) + " had its turn this round but hasMoved is " +
+             std::to_string(w.province(p).hasMoved);
+    if (!hadTurn && w.province(p).hasMoved != 0)
+      return "province " + std::to_string(p) + " has hasMoved " +
+             std::to_string(w.province(p).hasMoved) + " but no turn this round";
+  }
+  return {};
+}
+
+std::string InvariantChecker::CheckNewChronicleLines(const WorldState& w) {
+  // A checker handed a different, shorter chronicle starts over.
+  if (chronicleChecked_ > w.chronicle.size()) chronicleChecked_ = 0;
+  while (chronicleChecked_ < w.chronicle.size()) {
+    const std::string& line = w.chronicle[chronicleChecked_++];
+    if (!EncodeCp932Lines({line}).error.empty())
+      return "chronicle line " + std::to_string(chronicleChecked_) +
+             " does not fit code page 932: " + line;
+  }
+  return {};
+}
+
+std::string InvariantChecker::AfterTurnBegun(const Game& game) {
+  const WorldState& w = game.world();
+  FollowCalendar(w);
+  std::string broken = CheckState(w);
+  if (broken.empty()) broken = CheckTurnOrder(w);
+  if (broken.empty()) broken = CheckNewChronicleLines(w);
+  return broken;
+}
+
+std::string InvariantChecker::AtNewYear(const Game& game) {
+  const WorldState& w = game.world();
+  FollowCalendar(w);
+  std::string broken = CheckState(w);
+  // The round has just been closed: every province may move again.
+  for (ProvinceId p = 1; broken.empty() && p <= kProvinces; ++p)
+    if (w.province(p).hasMoved != 0)
+      broken = "province " + std::to_string(p) + " still has hasMoved " +
+               std::to_string(w.province(p).hasMoved) + " at the new year";
+  if (broken.empty()) broken = CheckNewChronicleLines(w);
+  return broken;
+}
+
+}  // namespace tarnel::sim
