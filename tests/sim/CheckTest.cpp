@@ -107,3 +107,38 @@ TEST(CheckedGameTest, DemoGamesKeepEveryInvariant) {
 
 }  // namespace
 }  // namespace tarnel::testing
+
+namespace tarnel::testing {
+namespace {
+
+// The report path of `tarnel-sim --check`: a check that fails at the 30th
+// turn stops the game there, and the report says where and when.
+TEST(CheckedGameTest, TheFirstBrokenCheckStopsTheGameAndIsReported) {
+  SeededRandom random(11);
+  FakePlatform platform;
+  sim::GameSettings settings;
+  long long turns = 0, years = 0;
+  settings.afterTurn = [&](const Game&) { return std::string(++turns == 30 ? "made up" : ""); };
+  settings.atNewYear = [&](const Game&) { return std::string(++years == 2 ? "never" : ""); };
+  const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+  EXPECT_EQ(outcome.invariantBroken, "made up");
+  EXPECT_EQ(outcome.turns, 30);
+  EXPECT_EQ(turns, 30) << "no turn begins after the report";
+  // 14 turns a round from spring 210: turn 30 is the second of the third round.
+  EXPECT_EQ(outcome.year, 210);
+  EXPECT_EQ(outcome.season, 1);
+  EXPECT_EQ(sim::InvariantReport("seed 11", 4, outcome),
+            "tarnel-sim: invariant broken: seed 11 (game 4), year 210 season 1, turn 30: made up");
+
+  SeededRandom again(11);
+  turns = 0;
+  settings.afterTurn = [&](const Game&) { return std::string(); };
+  years = 0;
+  const sim::GameOutcome atYear = sim::PlayDemoGame(again, platform, settings);
+  EXPECT_EQ(atYear.invariantBroken, "never");
+  EXPECT_EQ(atYear.year, 211) << "the opening year line is the first new year";
+  EXPECT_EQ(atYear.season, 3);
+}
+
+}  // namespace
+}  // namespace tarnel::testing

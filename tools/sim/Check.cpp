@@ -1,6 +1,9 @@
 #include "Check.h"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
 
 #include "platform/Cp932.h"
 
@@ -55,14 +58,21 @@ std::string CheckLordsAlive(const WorldState& w) {
 }
 
 std::string CheckNamesDistinct(const WorldState& w) {
-  std::map<std::string, PersonId> holder;
-  for (PersonId s = 0; s < kPersonSlots; ++s) {
-    const Person& person = w.person(s);
-    if (!person.isOccupied()) continue;
-    auto [it, added] = holder.emplace(person.name, s);
-    if (!added)
-      return "slots " + std::to_string(it->second) + " and " + std::to_string(s) +
-             " both hold " + person.name;
+  // This runs after every turn: sort hashes, and compare names only where
+  // two hashes meet.
+  std::array<std::pair<std::size_t, PersonId>, kPersonSlots> hashes;
+  std::size_t count = 0;
+  for (PersonId s = 0; s < kPersonSlots; ++s)
+    if (w.person(s).isOccupied()) hashes[count++] = {std::hash<std::string>{}(w.person(s).name), s};
+  std::sort(hashes.begin(), hashes.begin() + static_cast<std::ptrdiff_t>(count));
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    for (std::size_t j = i + 1; j < count && hashes[j].first == hashes[i].first; ++j) {
+      const PersonId a = std::min(hashes[i].second, hashes[j].second);
+      const PersonId b = std::max(hashes[i].second, hashes[j].second);
+      if (w.person(a).name == w.person(b).name)
+        return "slots " + std::to_string(a) + " and " + std::to_string(b) + " both hold " +
+               w.person(a).name;
+    }
   }
   return {};
 }
@@ -81,7 +91,7 @@ void InvariantChecker::FollowCalendar(const WorldState& w) {
   if (w.year == year_ && w.season == season_) return;
   year_ = w.year;
   season_ = w.season;
-  movedThisRound_.clear();
+  movedThisRound_.reset();
 }
 
 std::string InvariantChecker::CheckTurnOrder(const WorldState& w) {
@@ -92,10 +102,11 @@ std::string InvariantChecker::CheckTurnOrder(const WorldState& w) {
     return "the turn of province " + std::to_string(current) + " went to lord " +
            std::to_string(w.currentLord) + ", its owner is " +
            std::to_string(w.province(current).owner);
-  if (!movedThisRound_.insert(current).second)
+  if (movedThisRound_.test(static_cast<std::size_t>(current)))
     return "province " + std::to_string(current) + " began a second turn in one round";
+  movedThisRound_.set(static_cast<std::size_t>(current));
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    const bool hadTurn = movedThisRound_.count(p) != 0;
+    const bool hadTurn = movedThisRound_.test(static_cast<std::size_t>(p));
     if (hadTurn && w.province(p).hasMoved != 1)
       return "province " + std::to_string(p) + " had its turn this round but hasMoved is " +
              std::to_string(w.province(p).hasMoved);

@@ -5,8 +5,8 @@
 // can hold. Feed it every turn and every new year of one game from its
 // start; it remembers the turns of the round in progress.
 
+#include <bitset>
 #include <cstddef>
-#include <set>
 #include <string>
 
 #include "world/Game.h"
@@ -30,7 +30,7 @@ class InvariantChecker {
 
   int year_ = 0;
   int season_ = 0;
-  std::set<ProvinceId> movedThisRound_;
+  std::bitset<kProvinces + 1> movedThisRound_;
   std::size_t chronicleChecked_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Check.h"
 #include "DrawFile.h"
 #include "Simulator.h"
 #include "ending/Exports.h"
@@ -22,14 +23,16 @@ using namespace tarnel;
 
 constexpr const char* kUsage =
     "usage: tarnel-sim [--seed N] [--games K] [--max-years Y] [--draws FILE] [--trace]\n"
-    "                  [--export DIR]\n"
+    "                  [--export DIR] [--check]\n"
     "  --seed N       first game's seed (default: from the clock); game i uses N + i\n"
     "  --games K      games to play (default 1)\n"
     "  --max-years Y  stop a game when a new year would reach 210 + Y (default 500)\n"
     "  --draws FILE   take every draw from FILE, one number in [0, 1) per line\n"
     "  --trace        print every turn, message and chronicle line, and the final state\n"
     "  --export DIR   at the end of the last game write the chronicle and roster files\n"
-    "                 into DIR, as the game does at the end of a won game\n";
+    "                 into DIR, as the game does at the end of a won game\n"
+    "  --check        check the game's invariants after every turn and every new year;\n"
+    "                 stop at the first broken one, report it on stderr, exit 1\n";
 
 struct Options {
   std::optional<std::uint64_t> seed;
@@ -38,6 +41,7 @@ struct Options {
   std::string drawsFile;
   bool trace = false;
   std::string exportDir;
+  bool check = false;
 };
 
 // The real files, with every result told on stderr.
@@ -87,6 +91,8 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
     };
     if (arg == "--trace") {
       o.trace = true;
+    } else if (arg == "--check") {
+      o.check = true;
     } else if (arg == "--seed") {
       auto v = value();
       std::uint64_t seed = 0;
@@ -182,6 +188,12 @@ int main(int argc, char** argv) {
   bool exportFailed = false;
   const auto started = std::chrono::steady_clock::now();
   for (long long i = 0; i < options->games; ++i) {
+    // A fresh checker for each game: it follows one game's rounds.
+    sim::InvariantChecker checker;
+    if (options->check) {
+      settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
+      settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+    }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
     if (options->trace && !listed) std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
@@ -197,6 +209,13 @@ int main(int argc, char** argv) {
         exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
                    : sim::PlayDemoGame(random, platform, settings);
     if (files && files->failed) exportFailed = true;
+    if (!outcome.invariantBroken.empty()) {
+      const std::string source = listed ? "draws " + options->drawsFile
+                                        : "seed " + std::to_string(firstSeed + i);
+      std::cout.flush();
+      std::cerr << sim::InvariantReport(source, i + 1, outcome) << '\n';
+      return 1;
+    }
     summary.Add(outcome);
     if (outcome.drawsExhausted) break;
   }
