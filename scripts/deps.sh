@@ -10,6 +10,8 @@ if [ "${1:-play}" = test ]; then
   packages+=(xvfb xauth xdotool python3-pil)
   # The install check: menu entry and AppStream validators, the .deb tools.
   packages+=(desktop-file-utils appstream dpkg-dev file)
+  # scripts/fuzz.sh: clang and its libFuzzer runtime.
+  packages+=(clang libclang-rt-14-dev)
 fi
 
 missing=()
