@@ -23,5 +23,8 @@ cp tests/fuzz/corpus/* "$work/"
 mkdir -p build/fuzz/artifacts
 
 # The committed corpus stays as it is; new inputs go to the copy only.
+# A turn takes about a dozen bytes, so inputs may be long from the start
+# (-len_control=0): the turn of the year and the deaths of lords come only
+# after some fifty turns.
 build/fuzz/tests/fuzz/tarnel_fuzz -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-  -artifact_prefix=build/fuzz/artifacts/ "$work"
+  -len_control=0 -max_len=2048 -artifact_prefix=build/fuzz/artifacts/ "$work"
