@@ -55,8 +55,11 @@ TEST_F(ChooserTest, ChooserRequestCarriesPromptCancelAndGreyedEntries) {
   ASSERT_GE(r.entries.size(), 3u);
   EXPECT_EQ(r.entries[0].person, 1);
   EXPECT_FALSE(r.entries[0].greyed);
-  for (const auto& e : r.entries)
-    if (e.person == 12) EXPECT_TRUE(e.greyed);
+  for (const auto& e : r.entries) {
+    if (e.person == 12) {
+      EXPECT_TRUE(e.greyed);
+    }
+  }
 }
 
 }  // namespace
