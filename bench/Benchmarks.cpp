@@ -94,7 +94,7 @@ void BM_ComputerTurn(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ComputerTurn);
+BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMicrosecond);
 
 // The opening scenario with a battle set up that neither side can end
 // early: 100 soldiers each, both hits 1 thousandth, and the largest limit,

@@ -1,17 +1,21 @@
 // tarnel-launch-watch: starts a program on the current X display and tells
-// how long it took until its first window was mapped, and its peak memory
-// a moment later. It watches from outside, so the program measured needs no
-// hooks of its own.
+// how long it took until its first window was mapped and until that window
+// showed its first painted frame, and the program's peak memory a moment
+// later. It watches from outside, so the program measured needs no hooks of
+// its own.
 //
 //   tarnel-launch-watch [--settle MS] [--timeout MS] PROGRAM [ARGS...]
 //
-// Prints one line, "mapped_ms=12.3 peak_rss_kb=45678", then ends the
-// program. The clock starts just before the fork, so loading the program
-// and its libraries counts. The peak (VmHWM) is read --settle ms (default
-// 500) after the window was mapped, once the first paint has been done.
+// Prints one line, "mapped_ms=12.3 shown_ms=14.5 peak_rss_kb=45678", then
+// ends the program. The clock starts just before the fork, so loading the
+// program and its libraries counts. A window counts as shown when the pixel
+// at (2, 2) is no longer black: run the X server with a black root window
+// (Xvfb -br) and no window manager, so an unpainted window reads black.
+// The peak (VmHWM) is read --settle ms (default 500) after it was shown.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -57,6 +61,15 @@ long PeakRssKb(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
+}
+
+// Whether the window shows anything but black at (2, 2) yet.
+bool Painted(Display* display, Window window) {
+  XImage* image = XGetImage(display, window, 2, 2, 1, 1, AllPlanes, ZPixmap);
+  if (!image) return false;
+  const bool painted = (XGetPixel(image, 0, 0) & 0xFFFFFFu) != 0;
+  XDestroyImage(image);
+  return painted;
 }
 
 void EndChild(pid_t pid) {
@@ -110,7 +123,8 @@ int main(int argc, char** argv) {
     _exit(127);
   }
 
-  std::optional<double> mappedMs;
+  std::optional<double> mappedMs, shownMs;
+  Window window = None;
   pollfd fd{ConnectionNumber(display), POLLIN, 0};
   while (!mappedMs) {
     while (XPending(display) && !mappedMs) {
@@ -118,14 +132,24 @@ int main(int argc, char** argv) {
       XNextEvent(display, &event);
       if (event.type != MapNotify) continue;
       const double at = NowMs();
-      if (WindowPid(display, event.xmap.window) == long(child)) mappedMs = at - started;
+      if (WindowPid(display, event.xmap.window) == long(child)) {
+        mappedMs = at - started;
+        window = event.xmap.window;
+      }
     }
     if (mappedMs) break;
     const int left = int(started + timeoutMs - NowMs());
     if (left <= 0 || waitpid(child, nullptr, WNOHANG) == child) break;
     poll(&fd, 1, std::min(left, 50));
   }
-  if (!mappedMs) {
+  // Polled every half millisecond; a 1×1 image costs the server next to nothing.
+  while (mappedMs && !shownMs && NowMs() < started + timeoutMs) {
+    if (Painted(display, window))
+      shownMs = NowMs() - started;
+    else
+      usleep(500);
+  }
+  if (!shownMs) {
     std::fprintf(stderr, "tarnel-launch-watch: %s showed no window\n", argv[first]);
     EndChild(child);
     return 1;
@@ -139,6 +163,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarnel-launch-watch: %s ended before its memory was read\n", argv[first]);
     return 1;
   }
-  std::printf("mapped_ms=%.1f peak_rss_kb=%ld\n", *mappedMs, peakKb);
+  std::printf("mapped_ms=%.1f shown_ms=%.1f peak_rss_kb=%ld\n", *mappedMs, *shownMs, peakKb);
   return 0;
 }

@@ -54,11 +54,19 @@ bool HasRosterPortrait(PersonId slot) {
 }
 
 std::optional<AssetError> LoadAssets(const QDir& folder, LoadedAssets& assets) {
+  if (auto e = LoadSplashAssets(folder, assets)) return e;
+  return LoadOtherAssets(folder, assets);
+}
+
+std::optional<AssetError> LoadSplashAssets(const QDir& folder, LoadedAssets& assets) {
+  if (auto e = Read(folder, "game_icon.png", assets.gameIcon, QSize(32, 32))) return e;
+  return Read(folder, "title.png", assets.title);
+}
+
+std::optional<AssetError> LoadOtherAssets(const QDir& folder, LoadedAssets& assets) {
   const QSize icon(32, 32), half(32, 16);
   if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487))) return e;
   if (auto e = Read(folder, "province_icon.png", assets.provinceIcon, icon)) return e;
-  if (auto e = Read(folder, "game_icon.png", assets.gameIcon, icon)) return e;
-  if (auto e = Read(folder, "title.png", assets.title)) return e;
   if (auto e = Read(folder, "link_help.png", assets.linkHelp)) return e;
   if (auto e = Read(folder, "link_home.png", assets.linkHome)) return e;
   for (PersonId slot = 0; slot < kPersonSlots; ++slot) {
