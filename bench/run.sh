@@ -86,6 +86,8 @@ bare_kb=$(field peak_rss_kb <"$scratch/bare.txt" | median)
 # ---- idle on the player's turn ---------------------------------------------
 echo "== idle on the player's turn" >&2
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The scheduler's own count, in ns, of every thread: finer than clock ticks.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ns += $1} END {printf "%.0f", ns}'; }
 wakeups() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
 visible() { xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/dev/null || true; }
 
@@ -130,13 +132,17 @@ done
 hz=$(getconf CLK_TCK)
 t0=$(date +%s.%N)
 c0=$(cpu_ticks "$game_pid")
+n0=$(cpu_ns "$game_pid")
 w0=$(wakeups "$game_pid")
 sleep "$idle_seconds"
 t1=$(date +%s.%N)
 c1=$(cpu_ticks "$game_pid")
+n1=$(cpu_ns "$game_pid")
 w1=$(wakeups "$game_pid")
 idle_pct=$(awk -v c="$((c1 - c0))" -v hz="$hz" -v t0="$t0" -v t1="$t1" \
   'BEGIN {printf "%.2f", 100 * c / hz / (t1 - t0)}')
+idle_precise=$(awk -v n0="$n0" -v n1="$n1" -v t0="$t0" -v t1="$t1" \
+  'BEGIN {printf "%.3f", 100 * (n1 - n0) / 1e9 / (t1 - t0)}')
 idle_wakeups=$(awk -v w="$((w1 - w0))" -v s="$idle_seconds" 'BEGIN {printf "%.1f", w / s}')
 turn_kb=$(awk '/^VmHWM/ {print $2}' "/proc/$game_pid/status")
 kill "$game_pid"
@@ -144,25 +150,26 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 
 # ---- the table -------------------------------------------------------------
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f×", a / b}'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2fx", a / b}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
-row() { printf '%-46s %16s %16s %8s  %s\n' "$@"; }
+row() { printf '%-52s %12s %12s %7s  %s\n' "$@"; }
 
 echo
 row "measure" "game" "floor" "ratio" "aim"
-row "computer turn, mid-game demo state" "$(bench_value BM_ComputerTurn cpu_time %.1f) µs" "" "" ""
+row "computer turn, mid-game demo state" "$(bench_value BM_ComputerTurn cpu_time %.1f) us" "" "" ""
 row "battle, 5,500 exchanges, bars to a plain view" \
-  "$(bench_value BM_BattleAtExchangeLimit cpu_time %.0f) µs" "" "" ""
+  "$(bench_value BM_BattleAtExchangeLimit cpu_time %.0f) us" "" "" ""
 row "battle, 5,500 exchanges, on the main window" \
-  "$(bench_value BM_BattleAtExchangeLimitOnMainWindow cpu_time %.0f) µs" "" "" ""
+  "$(bench_value BM_BattleAtExchangeLimitOnMainWindow cpu_time %.0f) us" "" "" ""
 row "demo game, seed 1 ($(bench_value BM_DemoGame turns %.0f) turns)" \
   "$(bench_value BM_DemoGame cpu_time %.2f) ms" "" "" ""
 row "demo games per second, one core" \
   "$(bench_value BM_SimulatorGamesPerSecond/min_time:2.000 games %.0f)" "" "" ""
 row "start-up to first window shown (median of $reps)" "$game_ms ms" "$bare_ms ms" \
-  "$(ratio "$game_ms" "$bare_ms")" "≤ 1.3×"
+  "$(ratio "$game_ms" "$bare_ms")" "<= 1.3x"
 row "peak memory, first window + 0.5 s (median)" "$(mb "$game_kb")" "$(mb "$bare_kb")" \
-  "$(ratio "$game_kb" "$bare_kb")" "≤ 1.3×"
-row "CPU on the player's turn (${idle_seconds} s)" "$idle_pct %" "" "" "< 1 % of a core"
+  "$(ratio "$game_kb" "$bare_kb")" "<= 1.3x"
+row "CPU on the player's turn, utime+stime (${idle_seconds} s)" "$idle_pct %" "" "" "< 1 % of a core"
+row "  the same from the scheduler's ns counts" "$idle_precise %" "" "" ""
 row "  wake-ups of the main thread per second" "$idle_wakeups" "" "" ""
 row "peak memory up to the player's turn" "$(mb "$turn_kb")" "" "" ""

@@ -17,7 +17,10 @@ std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& 
                                std::optional<QSize> size = std::nullopt) {
   const QString path = folder.filePath(name);
   if (!QFileInfo::exists(path)) return AssetError{path, QStringLiteral("ファイルがありません")};
-  QImageReader reader(path);
+  // Every picture of ours is a PNG. Read as one, without guessing, Qt loads
+  // none of its image plugins (nor the JPEG library) just to ask them.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull())
     return AssetError{path, QStringLiteral("画像を読み込めません（%1）").arg(reader.errorString())};
