@@ -7,7 +7,9 @@
 #     the game its splash, without the splash's two seconds), and peak memory
 #     (VmHWM) half a second later, the game against tarnel-bare-window, an
 #     empty Qt window built with the same flags; medians of REPS runs each,
-#     taken in turns so a busy moment hits both alike;
+#     taken in turns so a busy moment hits both alike; and against the same
+#     window with one line of text (tarnel-bare-window --text), the floor of
+#     any window that shows text;
 #   - idle: the game's CPU while it waits for the player (only the 300 ms
 #     blink timer running), from utime+stime in /proc/PID/stat.
 # Everything runs on a private Xvfb with a black root and no window manager.
@@ -74,14 +76,18 @@ bench_value() {  # benchmark key printf-format
 echo "== start-up, $reps runs each" >&2
 : >"$scratch/game.txt"
 : >"$scratch/bare.txt"
+: >"$scratch/text.txt"
 for _ in $(seq "$reps"); do
   "$watch" "$game" >>"$scratch/game.txt" 2>/dev/null
   "$watch" "$bare" >>"$scratch/bare.txt" 2>/dev/null
+  "$watch" "$bare" --text >>"$scratch/text.txt" 2>/dev/null
 done
 game_ms=$(field shown_ms <"$scratch/game.txt" | median)
 bare_ms=$(field shown_ms <"$scratch/bare.txt" | median)
 game_kb=$(field peak_rss_kb <"$scratch/game.txt" | median)
 bare_kb=$(field peak_rss_kb <"$scratch/bare.txt" | median)
+text_ms=$(field shown_ms <"$scratch/text.txt" | median)
+text_kb=$(field peak_rss_kb <"$scratch/text.txt" | median)
 
 # ---- idle on the player's turn ---------------------------------------------
 echo "== idle on the player's turn" >&2
@@ -167,8 +173,11 @@ row "demo games per second, one core" \
   "$(bench_value BM_SimulatorGamesPerSecond/min_time:2.000 games %.0f)" "" "" ""
 row "start-up to first window shown (median of $reps)" "$game_ms ms" "$bare_ms ms" \
   "$(ratio "$game_ms" "$bare_ms")" "<= 1.3x"
+row "  the floor with one line of text" "$game_ms ms" "$text_ms ms" "$(ratio "$game_ms" "$text_ms")" ""
 row "peak memory, first window + 0.5 s (median)" "$(mb "$game_kb")" "$(mb "$bare_kb")" \
   "$(ratio "$game_kb" "$bare_kb")" "<= 1.3x"
+row "  the floor with one line of text" "$(mb "$game_kb")" "$(mb "$text_kb")" \
+  "$(ratio "$game_kb" "$text_kb")" ""
 row "CPU on the player's turn, utime+stime (${idle_seconds} s)" "$idle_pct %" "" "" "< 1 % of a core"
 row "  the same from the scheduler's ns counts" "$idle_precise %" "" "" ""
 row "  wake-ups of the main thread per second" "$idle_wakeups" "" "" ""
