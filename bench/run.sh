@@ -29,10 +29,11 @@ done
 
 echo "== building (preset default, RelWithDebInfo)" >&2
 (cd "$here" && cmake --preset default >/dev/null &&
-   cmake --build --preset default -j2 --target tarnel tarnel-bench tarnel-bare-window tarnel-launch-watch >/dev/null)
+   cmake --build --preset default -j2 --target tarnel tarnel-bench tarnel-bare-window tarnel-launch-watch tarnel-dark-pixels >/dev/null)
 game="$build/app/tarnel"
 bare="$build/bench/tarnel-bare-window"
 watch="$build/bench/tarnel-launch-watch"
+dark="$build/bench/tarnel-dark-pixels"
 bench="$build/bench/tarnel-bench"
 
 scratch=$(mktemp -d)
@@ -77,10 +78,22 @@ echo "== start-up, $reps runs each" >&2
 : >"$scratch/game.txt"
 : >"$scratch/bare.txt"
 : >"$scratch/text.txt"
+# A run that fails (a window that never showed) is tried again, twice.
+launch() {  # results-file program [arguments]
+  local results=$1
+  shift
+  for _ in 1 2 3; do
+    "$watch" "$@" >>"$results" 2>"$scratch/watch.err" && return 0
+    echo "bench/run.sh: retrying $*: $(grep -v XDG_RUNTIME "$scratch/watch.err" | tail -n 1)" >&2
+  done
+  echo "bench/run.sh: could not time $*" >&2
+  cat "$scratch/watch.err" >&2
+  exit 1
+}
 for _ in $(seq "$reps"); do
-  "$watch" "$game" >>"$scratch/game.txt" 2>/dev/null
-  "$watch" "$bare" >>"$scratch/bare.txt" 2>/dev/null
-  "$watch" "$bare" --text >>"$scratch/text.txt" 2>/dev/null
+  launch "$scratch/game.txt" "$game"
+  launch "$scratch/bare.txt" "$bare"
+  launch "$scratch/text.txt" "$bare" --text
 done
 game_ms=$(field shown_ms <"$scratch/game.txt" | median)
 bare_ms=$(field shown_ms <"$scratch/bare.txt" | median)
@@ -109,31 +122,33 @@ done
 [ -n "$selection" ] || { echo "bench/run.sh: no lord selection window" >&2; exit 1; }
 xdotool mousemove --window "$selection" 88 152 click 1
 
-# Computer turns come every 100 ms and wake the main thread 14 or more times
-# a second; the player's turn has only the 300 ms blink timer, some 3 to 8
-# wake-ups. Two quiet spells of 2 s in a row with no message or chooser on
-# screen make it the player's turn (a message holds the computer's turn
-# quietly for 3 s). A defence asked of the player gets the first person.
-quiet=0
-for _ in $(seq 120); do
+# The player's turn is the one state with the command buttons enabled: the
+# caption of "無行動" (always enabled then) turns from grey to black. It must
+# hold on two looks a second apart, with the main window alone on screen. A
+# defence asked of the player gets the first person; messages close by
+# themselves.
+main_window=""
+seen=0
+for _ in $(seq 240); do
   kill -0 "$game_pid" 2>/dev/null || { echo "bench/run.sh: the game ended" >&2; cat "$scratch/game.log" >&2; exit 1; }
-  for window in $(visible '^Tarnel$'); do
-    if xdotool getwindowgeometry "$window" | grep -q 'Geometry: 408x272'; then
-      xdotool mousemove --window "$window" 56 56 click 1
-    fi
+  shown=$(visible '^Tarnel$')
+  for window in $shown; do
+    geometry=$(xdotool getwindowgeometry "$window")
+    case $geometry in
+      *"Geometry: 408x272"*) xdotool mousemove --window "$window" 56 56 click 1 ;;
+      *"Geometry: 700x460"*) main_window=$window ;;
+    esac
   done
-  before=$(wakeups "$game_pid")
-  sleep 2
-  after=$(wakeups "$game_pid")
-  if [ -z "$(visible '^Form5$')" ] && [ "$(visible '^Tarnel$' | wc -l)" -eq 1 ] &&
-     [ $((after - before)) -le 18 ]; then
-    quiet=$((quiet + 1))
-    [ "$quiet" -ge 2 ] && break
+  if [ -n "$main_window" ] && [ "$shown" = "$main_window" ] && [ -z "$(visible '^Form5$')" ] &&
+     [ "$("$dark" "$main_window" 434 408 63 52)" -gt 0 ]; then
+    seen=$((seen + 1))
+    [ "$seen" -ge 2 ] && break
   else
-    quiet=0
+    seen=0
   fi
+  sleep 1
 done
-[ "$quiet" -ge 2 ] || { echo "bench/run.sh: the player's turn never came" >&2; exit 1; }
+[ "$seen" -ge 2 ] || { echo "bench/run.sh: the player's turn never came" >&2; exit 1; }
 
 hz=$(getconf CLK_TCK)
 t0=$(date +%s.%N)
@@ -151,6 +166,8 @@ idle_precise=$(awk -v n0="$n0" -v n1="$n1" -v t0="$t0" -v t1="$t1" \
   'BEGIN {printf "%.3f", 100 * (n1 - n0) / 1e9 / (t1 - t0)}')
 idle_wakeups=$(awk -v w="$((w1 - w0))" -v s="$idle_seconds" 'BEGIN {printf "%.1f", w / s}')
 turn_kb=$(awk '/^VmHWM/ {print $2}' "/proc/$game_pid/status")
+[ "$("$dark" "$main_window" 434 408 63 52)" -gt 0 ] ||
+  { echo "bench/run.sh: the player's turn ended while measured" >&2; exit 1; }
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
