@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QTranslator>
 
+#include <memory>
+#include <optional>
+
 #include "platform/QtPlatform.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
@@ -23,6 +26,42 @@
 
 using namespace tarnel;
 using namespace tarnel::ui;
+
+namespace {
+
+// The main window with the windows, the view and the game it owns. Each
+// keeps its own share of the pictures; the loaded set is not kept.
+struct GameWindows {
+  explicit GameWindows(const LoadedAssets& assets)
+      : form1(assets),
+        view(form1, form3, form5),
+        random(SeededRandom::SeedFromClock()),
+        game(view, random, platform, assets.game) {
+    form2.SetGameIcon(assets.gameIcon);
+    form3.SetGameIcon(assets.gameIcon);
+    form5.SetGameIcon(assets.gameIcon);
+    form1.Attach(&game);
+  }
+
+  Form1 form1;
+  Form3 form3;
+  Form5 form5;
+  Form2 form2;
+  QtGameView view;
+  SeededRandom random;
+  // Exports beside the program, or in the documents folder when installed.
+  QtPlatform platform;
+  Game game;
+};
+
+int ReportAssetError(const AssetError& error) {
+  QMessageBox::critical(nullptr, QStringLiteral("Tarnel"),
+                        QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2")
+                            .arg(error.file, error.reason));
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
@@ -43,41 +82,35 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtJapanese);
 
+  // The splash shows first, with nothing read but its own two pictures; the
+  // rest of the pictures and the other windows are made while it is on
+  // screen, behind its two seconds.
+  const QDir pictures = PicturesFolder();
   LoadedAssets assets;
-  if (const auto error = LoadAssets(PicturesFolder(), assets)) {
-    QMessageBox::critical(nullptr, QStringLiteral("Tarnel"),
-                          QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2")
-                              .arg(error->file, error->reason));
-    return 1;
-  }
-
-  Form1 form1(assets);
-  Form3 form3;
+  if (const auto error = LoadSplashAssets(pictures, assets)) return ReportAssetError(*error);
   Form4 form4;
-  Form5 form5;
-  Form2 form2;
-  form2.SetGameIcon(assets.gameIcon);
-  form3.SetGameIcon(assets.gameIcon);
   form4.SetGameIcon(assets.gameIcon);
   form4.SetTitlePicture(assets.title);
-  form5.SetGameIcon(assets.gameIcon);
 
-  QtGameView view(form1, form3, form5);
-  SeededRandom random(SeededRandom::SeedFromClock());
-  // Exports beside the program, or in the documents folder when installed.
-  QtPlatform platform;
-  Game game(view, random, platform, assets.game);
-  form1.Attach(&game);
+  std::unique_ptr<GameWindows> windows;
+  std::optional<AssetError> loadError;
+  form4.RunSplash([&] {
+    loadError = LoadOtherAssets(pictures, assets);
+    if (!loadError) windows = std::make_unique<GameWindows>(assets);
+    assets = LoadedAssets();
+  });
+  if (loadError) return ReportAssetError(*loadError);
 
-  form4.RunSplash();
-  const int selection = form2.Select({ToQImage(assets.game.rosterPortraits[1]),
-                                      ToQImage(assets.game.rosterPortraits[2]),
-                                      ToQImage(assets.game.rosterPortraits[3])});
+  Game& game = windows->game;
+  const GameAssets& portraits = game.assets();
+  const int selection = windows->form2.Select({ToQImage(portraits.rosterPortraits[1]),
+                                               ToQImage(portraits.rosterPortraits[2]),
+                                               ToQImage(portraits.rosterPortraits[3])});
   if (selection == Form2::kQuit) return 0;
 
   game.Start(selection);
-  if (game.ended() || view.ending()) return 0;
-  form1.CentreOnScreen();
-  form1.show();
+  if (game.ended() || windows->view.ending()) return 0;
+  windows->form1.CentreOnScreen();
+  windows->form1.show();
   return app.exec();
 }

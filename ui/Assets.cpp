@@ -17,7 +17,10 @@ std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& 
                                std::optional<QSize> size = std::nullopt) {
   const QString path = folder.filePath(name);
   if (!QFileInfo::exists(path)) return AssetError{path, QStringLiteral("ファイルがありません")};
-  QImageReader reader(path);
+  // Every picture of ours is a PNG. Read as one, without guessing, Qt loads
+  // none of its image plugins (nor the JPEG library) just to ask them.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull())
     return AssetError{path, QStringLiteral("画像を読み込めません（%1）").arg(reader.errorString())};
@@ -54,11 +57,19 @@ bool HasRosterPortrait(PersonId slot) {
 }
 
 std::optional<AssetError> LoadAssets(const QDir& folder, LoadedAssets& assets) {
+  if (auto e = LoadSplashAssets(folder, assets)) return e;
+  return LoadOtherAssets(folder, assets);
+}
+
+std::optional<AssetError> LoadSplashAssets(const QDir& folder, LoadedAssets& assets) {
+  if (auto e = Read(folder, "game_icon.png", assets.gameIcon, QSize(32, 32))) return e;
+  return Read(folder, "title.png", assets.title);
+}
+
+std::optional<AssetError> LoadOtherAssets(const QDir& folder, LoadedAssets& assets) {
   const QSize icon(32, 32), half(32, 16);
   if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487))) return e;
   if (auto e = Read(folder, "province_icon.png", assets.provinceIcon, icon)) return e;
-  if (auto e = Read(folder, "game_icon.png", assets.gameIcon, icon)) return e;
-  if (auto e = Read(folder, "title.png", assets.title)) return e;
   if (auto e = Read(folder, "link_help.png", assets.linkHelp)) return e;
   if (auto e = Read(folder, "link_home.png", assets.linkHome)) return e;
   for (PersonId slot = 0; slot < kPersonSlots; ++slot) {

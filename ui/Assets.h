@@ -34,6 +34,11 @@ QDir PicturesFolder();
 // Reads every picture; the first missing or broken one stops the loading
 // and is named in the error.
 std::optional<AssetError> LoadAssets(const QDir& folder, LoadedAssets& assets);
+// The same in two steps: the splash's own pictures (the game's icon and the
+// title), so the splash can show before anything else is read, then all the
+// others.
+std::optional<AssetError> LoadSplashAssets(const QDir& folder, LoadedAssets& assets);
+std::optional<AssetError> LoadOtherAssets(const QDir& folder, LoadedAssets& assets);
 
 // Whether a roster slot comes with a portrait (all occupied opening slots).
 bool HasRosterPortrait(PersonId slot);

@@ -39,11 +39,26 @@ void Form4::SetGameIcon(const QImage& icon) {
   if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 }
 
-void Form4::RunSplash() {
+void Form4::RunSplash(std::function<void()> whileShown) {
+  whileShown_ = std::move(whileShown);
   CentreOnScreen();
   timer1_.start();
   RunModal(0);
   timer1_.stop();
+  RunWhileShown();  // the splash was never painted (no screen, or cut short)
+}
+
+void Form4::paintEvent(QPaintEvent* event) {
+  ModalWindow::paintEvent(event);
+  // Queued: the frame being painted reaches the screen first.
+  if (whileShown_) QMetaObject::invokeMethod(this, &Form4::RunWhileShown, Qt::QueuedConnection);
+}
+
+void Form4::RunWhileShown() {
+  if (!whileShown_) return;
+  const std::function<void()> work = std::move(whileShown_);
+  whileShown_ = nullptr;
+  work();
 }
 
 }  // namespace tarnel::ui

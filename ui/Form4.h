@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
@@ -20,15 +22,21 @@ class Form4 : public ModalWindow {
   void SetGameIcon(const QImage& icon);
 
   // Shows the splash modally; returns when Timer1 first ticks, 2000 ms later.
-  void RunSplash();
+  // `whileShown` runs once the splash has been painted, so that work hides
+  // behind it rather than delaying it; at the latest before this returns.
+  void RunSplash(std::function<void()> whileShown = {});
 
   const QTimer& timer1() const { return timer1_; }
 
  protected:
   // No title bar: nothing but the timer removes the splash.
   void OnCloseRequest() override {}
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void RunWhileShown();
+
+  std::function<void()> whileShown_;
   QTimer timer1_;
   PortraitLabel* image1_;   // the title artwork
   PortraitLabel* image2_;   // the game's icon, 56×56

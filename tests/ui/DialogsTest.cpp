@@ -238,6 +238,21 @@ TEST_F(Dialogs, SplashEndsWithItsTimerAndRefusesToClose) {
   EXPECT_FALSE(splash.timer1().isActive());
 }
 
+// The program builds its other windows while the splash is up: that work
+// runs once, with the splash on screen, and the splash still waits for its timer.
+TEST_F(Dialogs, SplashRunsItsWorkOnceWhileOnScreen) {
+  Form4 splash;
+  int runs = 0;
+  bool onScreen = false;
+  splash.RunSplash([&] {
+    ++runs;
+    onScreen = splash.isOpen() && splash.isVisible();
+  });
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(onScreen);
+  EXPECT_FALSE(splash.isVisible());
+}
+
 // ---- Form2, the lord selection -------------------------------------------------------
 
 std::array<QImage, 3> LordPortraits() {

@@ -57,6 +57,20 @@ TEST_F(AssetsTest, ACompleteFolderGivesEveryPicture) {
   EXPECT_EQ(assets.game.lowerParts[4].height, 16);
 }
 
+// The splash shows before the rest is read: its step needs only its own two.
+TEST_F(AssetsTest, TheSplashNeedsOnlyItsOwnPictures) {
+  folder.remove("map.png");
+  folder.remove("portraits/01.png");
+  LoadedAssets assets;
+  ASSERT_FALSE(LoadSplashAssets(folder, assets));
+  EXPECT_EQ(assets.gameIcon.size(), QSize(32, 32));
+  EXPECT_FALSE(assets.title.isNull());
+  EXPECT_TRUE(assets.map.isNull());
+  const auto error = LoadOtherAssets(folder, assets);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->file, folder.filePath("map.png"));
+}
+
 TEST_F(AssetsTest, TheFirstBadPictureIsNamed) {
   struct Case {
     const char* file;

@@ -1,0 +1,92 @@
+#pragma once
+// Views for timing the rules. NullView keeps what the main window would be
+// told (so no call is a free no-op) and closes every window at once;
+// MainWindowView sends the map and the panels to a real main window and
+// answers its modal windows at once, since a 3-second message is not what
+// we time.
+
+#include <array>
+#include <string>
+
+#include "ui/Form1.h"
+#include "ui/Pixels.h"
+#include "world/GameView.h"
+
+namespace tarnel::bench {
+
+class NullView : public GameView {
+ public:
+  long long barUpdates = 0;
+  int attackerBar = 0, defenderBar = 0;
+  long long turnsBegun = 0;
+
+  void ShowMessage(const std::string&, PersonId, const Picture&, bool) override {}
+  PersonId ChoosePerson(const ChooserRequest& request) override {
+    return request.entries.empty() ? 0 : request.entries.front().person;
+  }
+  bool AskExport() override { return false; }
+  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
+    tooltips_[std::size_t(province)] = text;
+  }
+  void SetYearLabel(const std::string& text) override { year_ = text; }
+  void SetSeasonLabel(const std::string& text) override { season_ = text; }
+  void ShowProvincePanel(const ProvincePanel&) override {}
+  void PaintProvince(ProvinceId, Rgb) override {}
+  void MoveMarker(ProvinceId) override { ++turnsBegun; }
+  void SetMarkerVisible(bool) override {}
+  void SetCommandButtons(const std::array<bool, 8>&) override {}
+  void SetComputerTimer(bool) override {}
+  void SetBattleCaption(BattleSide, const std::string&) override {}
+  void SetBattleCaptionColor(BattleSide, Rgb) override {}
+  void SetBattlePortrait(BattleSide, const Picture&) override {}
+  void SetBattleBarColor(BattleSide, Rgb) override {}
+  void SetBattleBars(int attackerWidth, int defenderWidth) override {
+    ++barUpdates;
+    attackerBar = attackerWidth;
+    defenderBar = defenderWidth;
+  }
+  void SetAttackedProvince(const std::string&) override {}
+  void AppendChronicleLine(const std::string&) override {}
+  void SetChronicleVisible(bool) override {}
+  void EndProgram() override {}
+
+ private:
+  std::array<std::string, kProvinces + 1> tooltips_;
+  std::string year_, season_;
+};
+
+class MainWindowView final : public NullView {
+ public:
+  explicit MainWindowView(ui::Form1& form) : form_(form) {}
+
+  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
+    form_.SetProvinceTooltip(province, QString::fromStdString(text));
+  }
+  void PaintProvince(ProvinceId province, Rgb color) override {
+    form_.PaintProvince(province, color);
+  }
+  void SetBattleCaption(BattleSide side, const std::string& text) override {
+    form_.SetBattleCaption(side, QString::fromStdString(text));
+  }
+  void SetBattleCaptionColor(BattleSide side, Rgb color) override {
+    form_.SetBattleCaptionColor(side, color);
+  }
+  void SetBattlePortrait(BattleSide side, const Picture& portrait) override {
+    form_.SetBattlePortrait(side, ui::ToQImage(portrait));
+  }
+  void SetBattleBarColor(BattleSide side, Rgb color) override {
+    form_.SetBattleBarColor(side, color);
+  }
+  void SetBattleBars(int attackerWidth, int defenderWidth) override {
+    NullView::SetBattleBars(attackerWidth, defenderWidth);
+    form_.SetBattleBars(attackerWidth, defenderWidth);
+  }
+  void SetAttackedProvince(const std::string& name) override {
+    form_.SetAttackedProvince(QString::fromStdString(name));
+  }
+
+ private:
+  ui::Form1& form_;
+};
+
+}  // namespace tarnel::bench

@@ -1,0 +1,228 @@
+// tarnel-bench: how long the rules take for a computer turn, a battle that
+// runs the full 5,500 exchanges, and whole demo games.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "BenchViews.h"
+#include "Simulator.h"
+#include "support/FakePlatform.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Assets.h"
+#include "ui/Form1.h"
+#include "war/Battle.h"
+#include "world/Game.h"
+#include "world/WorldRules.h"
+
+namespace {
+
+using namespace tarnel;
+
+constexpr std::uint64_t kSeed = 1;
+// Four years in, every lord still holds land and the armies have grown.
+constexpr int kMidGameYear = 214;
+// Ten rounds are played from the mid-game state before it is restored, so
+// the pause around the restore weighs little against the turns timed.
+constexpr int kTurnsPerRestore = 140;
+
+GameAssets BlankAssets() {
+  GameAssets assets;
+  for (PersonId slot = 1; slot < kPersonSlots; ++slot)
+    assets.rosterPortraits[std::size_t(slot)] = Picture(32, 32);
+  for (auto& base : assets.faceBases) base = Picture(32, 32);
+  for (auto& part : assets.upperParts) part = Picture(32, 16);
+  for (auto& part : assets.lowerParts) part = Picture(32, 16);
+  return assets;
+}
+
+// A demo game played with a fixed seed up to the middle of the game; the
+// state and the generator there can be put back at any time.
+class MidGame {
+ public:
+  MidGame() {
+    Game game(view_, random_, platform_, BlankAssets());
+    game.Start(8);
+    while (!game.ended() && game.world().year < kMidGameYear) game.ComputerTick();
+    ok_ = !game.ended();
+    world_ = game.world();
+    randomAtSnapshot_ = random_;
+  }
+  bool ok() const { return ok_; }
+
+  // A fresh game in demo mode (its computer timer armed) at the snapshot.
+  std::unique_ptr<Game> Restore(GameView& view) {
+    random_ = randomAtSnapshot_;
+    auto game = std::make_unique<Game>(view, random_, platform_, BlankAssets());
+    game->Start(8);
+    game->world() = world_;
+    random_ = randomAtSnapshot_;
+    return game;
+  }
+
+ private:
+  bench::NullView view_;
+  SeededRandom random_{kSeed};
+  SeededRandom randomAtSnapshot_{kSeed};
+  testing::FakePlatform platform_;
+  WorldState world_;
+  bool ok_ = false;
+};
+
+void BM_ComputerTurn(benchmark::State& state) {
+  MidGame midGame;
+  if (!midGame.ok()) {
+    state.SkipWithError("the demo game ended before the middle of the game");
+    return;
+  }
+  bench::NullView view;
+  std::unique_ptr<Game> game = midGame.Restore(view);
+  int played = 0;
+  for (auto _ : state) {
+    if (played == kTurnsPerRestore || game->ended()) {
+      state.PauseTiming();
+      game = midGame.Restore(view);
+      played = 0;
+      state.ResumeTiming();
+    }
+    game->ComputerTick();
+    ++played;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ComputerTurn)->Unit(benchmark::kMicrosecond);
+
+// The opening scenario with a battle set up that neither side can end
+// early: 100 soldiers each, both hits 1 thousandth, and the largest limit,
+// so the exchanges run 5,500 times with a bar update after each.
+class LongestBattle {
+ public:
+  explicit LongestBattle(GameView& view) : game_(view, random_, platform_, BlankAssets()) {
+    random_.Push(0.0);
+    game_.Start(8);
+    WorldState& w = game_.world();
+    for (ProvinceId p = 1; p <= kProvinces && !found_; ++p) {
+      for (ProvinceId n : w.province(p).neighbors) {
+        const LordId defender = w.province(n).owner;
+        if (n == 0 || defender == 0 || defender == w.province(p).owner) continue;
+        if (CountProvincesOf(w, defender) < 3) continue;  // the full scale
+        w.currentProvince = p;
+        w.currentLord = w.province(p).owner;
+        w.targetProvince = n;
+        found_ = true;
+        break;
+      }
+    }
+    Province& a = w.province(w.currentProvince);
+    Province& d = w.province(w.targetProvince);
+    a.soldiers = d.soldiers = 100;
+    a.food = 100;
+    d.town = 0;
+    start_ = w;
+  }
+  bool found() const { return found_; }
+
+  void Fight() {
+    // Attacker, defender, the two hits at their least, the longest limit.
+    random_.Push({0.0, 0.0, 0.0, 0.0, 0.99999});
+    RunBattle(game_);
+  }
+  void Reset() { game_.world() = start_; }
+
+ private:
+  testing::ScriptedRandom random_;
+  testing::FakePlatform platform_;
+  Game game_;
+  WorldState start_;
+  bool found_ = false;
+};
+
+constexpr long long kLongestBattleBarUpdates = 5501;  // the opening one and one per exchange
+
+void RunLongestBattles(benchmark::State& state, bench::NullView& view,
+                       const std::function<void()>& afterBattle) {
+  LongestBattle battle(view);
+  if (!battle.found()) {
+    state.SkipWithError("no neighbour of a lord with three provinces");
+    return;
+  }
+  for (auto _ : state) {
+    view.barUpdates = 0;
+    battle.Fight();
+    if (afterBattle) afterBattle();
+    state.PauseTiming();
+    if (view.barUpdates != kLongestBattleBarUpdates) {
+      state.SkipWithError("the battle did not run the full 5,500 exchanges");
+      break;
+    }
+    battle.Reset();
+    state.ResumeTiming();
+  }
+  state.counters["exchanges"] =
+      benchmark::Counter(double(state.iterations()) * 5500, benchmark::Counter::kIsRate);
+}
+
+void BM_BattleAtExchangeLimit(benchmark::State& state) {
+  bench::NullView view;
+  RunLongestBattles(state, view, {});
+}
+BENCHMARK(BM_BattleAtExchangeLimit)->Unit(benchmark::kMicrosecond);
+
+// The same battle drawn on a real main window (offscreen); the repaint the
+// player sees when the battle's handler returns is timed with it.
+void BM_BattleAtExchangeLimitOnMainWindow(benchmark::State& state) {
+  ui::LoadedAssets assets;
+  assets.map = QImage(497, 487, QImage::Format_ARGB32);
+  assets.map.fill(Qt::white);
+  assets.provinceIcon = QImage(32, 32, QImage::Format_ARGB32);
+  assets.provinceIcon.fill(Qt::transparent);
+  ui::Form1 form(assets);
+  form.show();
+  QApplication::processEvents();
+  bench::MainWindowView view(form);
+  RunLongestBattles(state, view, [] { QApplication::processEvents(); });
+}
+BENCHMARK(BM_BattleAtExchangeLimitOnMainWindow)->Unit(benchmark::kMicrosecond);
+
+void BM_DemoGame(benchmark::State& state) {
+  testing::FakePlatform platform;
+  sim::GameSettings settings;
+  long long turns = 0;
+  for (auto _ : state) {
+    SeededRandom random(kSeed);
+    turns += sim::PlayDemoGame(random, platform, settings).turns;
+  }
+  state.counters["turns"] = benchmark::Counter(double(turns), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DemoGame)->Unit(benchmark::kMillisecond);
+
+// What tarnel-sim does: game after game, each with the next seed, on one core.
+void BM_SimulatorGamesPerSecond(benchmark::State& state) {
+  testing::FakePlatform platform;
+  sim::GameSettings settings;
+  std::uint64_t seed = kSeed;
+  for (auto _ : state) {
+    SeededRandom random(seed++);
+    benchmark::DoNotOptimize(sim::PlayDemoGame(random, platform, settings));
+  }
+  state.counters["games"] = benchmark::Counter(double(state.iterations()),
+                                               benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatorGamesPerSecond)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The main-window battle needs a QApplication; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
