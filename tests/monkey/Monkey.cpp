@@ -166,7 +166,9 @@ void Monkey::CheckAfterGame() {
   Session& s = *session_;
   if (!ui::ModalWindow::OpenWindows().empty()) Fail("a game window is still waiting after the end");
   if (QApplication::activeModalWidget()) Fail("a modal window is still on screen after the end");
-  if (s.form1.timer1().isActive() || s.form1.timer2().isActive())
+  // A player who quits at the selection ends the program before the game
+  // begins; only a game that ran has timers to stop.
+  if (s.view.ending() && (s.form1.timer1().isActive() || s.form1.timer2().isActive()))
     Fail("the main window's timers still run after the end");
   if (s.game.busy()) Fail("a handler still runs after the end");
   // Every way out but the monkey's own close ends the program; a game
@@ -241,9 +243,17 @@ void Monkey::PressKey(QWidget* target) {
     name = c.name;
   }
   Qt::KeyboardModifiers modifiers;
-  if (Uniform() < 0.3) modifiers |= Qt::ControlModifier;
-  if (Uniform() < 0.15) modifiers |= Qt::ShiftModifier;
-  if (Uniform() < 0.03) modifiers |= Qt::AltModifier;
+  if (qobject_cast<ui::Form2*>(target) && Uniform() < 0.03) {
+    // Now and then the selection gets the demo's key, so demo games and
+    // their victory sequence come up too.
+    key = Qt::Key_Return;
+    name = "Enter";
+    modifiers = Qt::ControlModifier;
+  } else {
+    if (Uniform() < 0.3) modifiers |= Qt::ControlModifier;
+    if (Uniform() < 0.15) modifiers |= Qt::ShiftModifier;
+    if (Uniform() < 0.03) modifiers |= Qt::AltModifier;
+  }
   Note(std::string(modifiers & Qt::ControlModifier ? "Ctrl+" : "") +
        (modifiers & Qt::ShiftModifier ? "Shift+" : "") + (modifiers & Qt::AltModifier ? "Alt+" : "") +
        name + " to " + target->objectName().toStdString());
