@@ -56,16 +56,18 @@ bool ParseOptions(int argc, char** argv, monkey::MonkeyOptions& options) {
   return true;
 }
 
-// The offscreen platform cannot raise windows and says so at every modal
-// window; thousands of those lines would bury the report.
+// The offscreen platform cannot raise windows or pass size hints and says
+// so at every modal window; thousands of those lines would bury the report.
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("does not support raise()"))) return;
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 void PrintReplay(const monkey::MonkeyOptions& o) {
-  std::fprintf(stderr, "replay: tarnel_monkey --seed=%llu --inputs=%ld --tick-ms=%d\n",
-               (unsigned long long)o.seed, o.inputs, o.computerTickMs);
+  std::fprintf(stderr,
+               "replay: tarnel_monkey --seed=%llu --inputs=%ld --tick-ms=%d --stall-seconds=%d\n"
+               "(the same inputs and draws; the timers may interleave a little differently)\n",
+               (unsigned long long)o.seed, o.inputs, o.computerTickMs, o.stallSeconds);
 }
 
 void PrintRecent(const monkey::Monkey& m) {
