@@ -13,6 +13,7 @@
 
 #include "MainWindowFixture.h"
 #include "platform/QtPlatform.h"
+#include "ui/Form2.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -417,6 +418,33 @@ void WhenTheExportQuestionIsAsked(std::function<void(QMessageBox*)> act) {
     }
   });
   poll->start();
+}
+
+TEST_F(Faults, ClosingTheQuitQuestionOfTheSelectionIsNo) {
+  Form2 selection;
+  bool stillOpen = false;
+  QString asked;
+  QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
+    QTimer::singleShot(0, &selection, [&] {
+      auto* poll = new QTimer(&selection);
+      poll->setInterval(1);
+      QObject::connect(poll, &QTimer::timeout, poll, [poll, &asked] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+          asked = box->text();
+          poll->deleteLater();
+          poll->stop();
+          box->close();
+        }
+      });
+      poll->start();
+      selection.close();  // waits for the question, which is closed in turn
+      stillOpen = selection.isOpen() && selection.isVisible();
+      Click(selection.label2(2));
+    });
+  });
+  EXPECT_EQ(selection.Select({Square(32, 32, 0), Square(32, 32, 0), Square(32, 32, 0)}), 2);
+  EXPECT_EQ(asked, "終了しますか？");
+  EXPECT_TRUE(stillOpen);
 }
 
 TEST_F(Faults, ClosingTheVictoryMessagesIsOkAndClosingTheQuestionIsNo) {
