@@ -147,6 +147,7 @@ void Monkey::PlayOneGame() {
   } else {
     if (selection == ui::Form2::kDemo) ++tally_.demoGames;
     lastTurnStamp_ = NowMs();
+    busySince_ = 0;
     s.game.Start(selection);
     if (!s.game.ended() && !s.view.ending()) {
       s.form1.CentreOnScreen();
@@ -310,10 +311,15 @@ void Monkey::CheckIdleMainWindow() {
   Session& s = *session_;
   const Game& game = s.game;
   if (game.ended() || s.view.ending()) return;
+  // A window that has just decided is hidden a moment before its wait
+  // returns; a handler still running seconds later with nothing on screen
+  // waits for something the player cannot give.
   if (game.busy()) {
-    Fail("a handler is running but no window of it is on screen");
+    if (busySince_ == 0) busySince_ = NowMs();
+    if (NowMs() - busySince_ > 2000) Fail("a handler is running but no window of it is on screen");
     return;
   }
+  busySince_ = 0;
   const WorldState& w = game.world();
   for (int k = 0; k < 8; ++k)
     if (s.form1.command1(k)->isEnabled() != game.commandButtons()[std::size_t(k)])

@@ -91,8 +91,8 @@ class Monkey : public QObject {
   std::unique_ptr<Session> session_;
   bool stopped_ = false;
   long gameIndex_ = 0;
-  long msSinceTurn_ = 0;  // wall time since the last turn began, measured by the steps
   long long lastTurnStamp_ = 0;
+  long long busySince_ = 0;  // a handler ran with no window on screen since then
   MonkeyTally tally_;
   std::vector<std::string> failures_;
   mutable std::mutex recentMutex_;
