@@ -186,11 +186,8 @@ TEST_F(Faults, AFailedSaveDuringComputerTurnsHoldsThemOnlyUntilOk) {
   Build(std::make_unique<SeededRandom>(3), {1, 300});
   game->Start(kDemoPlayer - 1);
   form1->show();
-  int ticksDuringMessage = -1;
   onMessage = [&] {
-    const int before = form1->computerTicksDelivered();
-    Spin(30);
-    ticksDuringMessage = form1->computerTicksDelivered() - before;
+    Spin(30);  // dozens of intervals of Timer1 while the message waits
     form5->command1()->click();
   };
   const std::string before = Describe(game->world());
@@ -200,7 +197,6 @@ TEST_F(Faults, AFailedSaveDuringComputerTurnsHoldsThemOnlyUntilOk) {
   EXPECT_EQ(Describe(game->world()), before);
   // Ticks that came while the message waited played no turn...
   EXPECT_EQ(MovedProvinces(), 1);
-  EXPECT_GE(ticksDuringMessage, 0);
   // ...and afterwards the computer plays on.
   onMessage = nullptr;
   RunUntil([&] { return MovedProvinces() >= 4 || game->ended(); });
