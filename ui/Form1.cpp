@@ -324,6 +324,7 @@ void Form1::paintEvent(QPaintEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
   // No question, no saving: the program ends here.
   event->accept();
+  if (game_ && !detached_) game_->Close();
   Detach();
   emit closeRequested();
 }

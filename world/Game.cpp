@@ -101,6 +101,12 @@ void Game::PressKey(Key key, KeyModifiers modifiers) {
   if (f >= 0 && f <= 7) PressCommand(f);  // with or without modifiers
 }
 
+void Game::Close() {
+  if (ended()) return;
+  end_ = GameEnd::Closed;
+  timerArmed_ = false;
+}
+
 void Game::EndProgram(GameEnd how) {
   end_ = how;
   timerArmed_ = false;

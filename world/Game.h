@@ -58,6 +58,9 @@ class Game {
   void PressCommand(int index);                         // Command1(index)
   void PressProvinceIcon(int icon, MouseButton button); // Command2(icon)
   void PressKey(Key key, KeyModifiers modifiers);       // keys of Form1
+  // The main window was closed: the game is over where it stands, also
+  // between two events when no handler is there to unwind.
+  void Close();
 
   // The simulator stops a game when a new year would reach this year.
   void SetYearLimit(std::optional<int> year) { yearLimit_ = year; }

@@ -119,6 +119,8 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<Form5> form5;
   std::unique_ptr<QtGameView> view;
   tarnel::testing::FakePlatform platform;
+  // When set, the game saves through this one instead (real files).
+  Platform* savingPlatform = nullptr;
   std::unique_ptr<RandomSource> random;
   std::unique_ptr<Game> game;
   int exitRequests = 0;
@@ -143,7 +145,8 @@ class MainWindowTest : public ::testing::Test {
         form5->command1()->click();
     });
     random = std::move(source);
-    game = std::make_unique<Game>(*view, *random, platform, assets.game);
+    game = std::make_unique<Game>(*view, *random, savingPlatform ? *savingPlatform : platform,
+                                  assets.game);
     form1->Attach(game.get());
   }
 
