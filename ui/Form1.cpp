@@ -245,7 +245,9 @@ void Form1::MoveMarker(ProvinceId province) {
   shapeTrg_->move(command2_[std::size_t(province - 1)]->pos());
 }
 
-void Form1::SetMarkerVisible(bool visible) { shapeTrg_->setVisible(visible); }
+// The marker blinks three times a second for as long as the player thinks:
+// only its square is repainted.
+void Form1::SetMarkerVisible(bool visible) { shapeTrg_->setShown(visible); }
 
 void Form1::SetCommandButtons(const std::array<bool, 8>& enabled) {
   for (std::size_t k = 0; k < command1_.size(); ++k) command1_[k]->setEnabled(enabled[k]);

@@ -93,7 +93,7 @@ class Form1 : public QWidget {
   QListWidget* list1() const { return list1_; }
   QPushButton* command1(int k) const { return command1_[std::size_t(k)]; }
   ProvinceIcon* command2(int i) const { return command2_[std::size_t(i)]; }
-  QWidget* shapeTrg() const { return shapeTrg_; }
+  ShapeWidget* shapeTrg() const { return shapeTrg_; }
   const MapSurface& map() const { return map_; }
   const QTimer& timer1() const { return timer1_; }
   const QTimer& timer2() const { return timer2_; }
@@ -147,7 +147,7 @@ class Form1 : public QWidget {
   PortraitLabel* imageK0_ = nullptr;
   PortraitLabel* image1Help_ = nullptr;
   PortraitLabel* image1Home_ = nullptr;
-  QWidget* shapeTrg_ = nullptr;
+  ShapeWidget* shapeTrg_ = nullptr;
 };
 
 }  // namespace tarnel::ui

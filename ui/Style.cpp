@@ -64,7 +64,14 @@ void ShapeWidget::setBorder(QColor color, int width) {
   update();
 }
 
+void ShapeWidget::setShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  update();
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*) {
+  if (!shown_) return;
   QPainter painter(this);
   const QRect r = rect();
   if (fill_) painter.fillRect(r, *fill_);

@@ -49,6 +49,10 @@ class ShapeWidget : public QWidget {
               QColor border, int borderWidth);
   void setFill(std::optional<QColor> fill);
   void setBorder(QColor color, int width);
+  // Shown or hidden by painting or not: cheaper than hiding the widget,
+  // which makes Qt rework the stacking of every sibling.
+  void setShown(bool shown);
+  bool shown() const { return shown_; }
   std::optional<QColor> fill() const { return fill_; }
   QColor border() const { return border_; }
   int borderWidth() const { return borderWidth_; }
@@ -60,6 +64,7 @@ class ShapeWidget : public QWidget {
   std::optional<QColor> fill_;
   QColor border_;
   int borderWidth_;
+  bool shown_ = true;
 };
 
 // The 17×17 corner square: 2-px red border, no fill.

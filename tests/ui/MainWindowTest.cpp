@@ -253,11 +253,11 @@ TEST_F(MainWindowTest, MarkerStaysBehindTheIconAndBlinksOnThePlayersTurn) {
   StartAsLordOneOnItsTurn();
   const QObjectList& stack = form1->children();
   EXPECT_LT(stack.indexOf(form1->shapeTrg()), stack.indexOf(form1->command2(0)));
-  const bool before = form1->shapeTrg()->isVisible();
+  const bool before = form1->shapeTrg()->shown();
   game->BlinkMarker();
-  EXPECT_NE(form1->shapeTrg()->isVisible(), before);
+  EXPECT_NE(form1->shapeTrg()->shown(), before);
   game->BlinkMarker();
-  EXPECT_EQ(form1->shapeTrg()->isVisible(), before);
+  EXPECT_EQ(form1->shapeTrg()->shown(), before);
 }
 
 }  // namespace
