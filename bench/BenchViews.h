@@ -10,45 +10,28 @@
 
 #include "ui/Form1.h"
 #include "ui/Pixels.h"
+#include "QuietView.h"
 #include "world/GameView.h"
 
 namespace tarnel::bench {
 
-class NullView : public GameView {
+class NullView : public sim::QuietView {
  public:
   long long barUpdates = 0;
   int attackerBar = 0, defenderBar = 0;
   long long turnsBegun = 0;
 
-  void ShowMessage(const std::string&, PersonId, const Picture&, bool) override {}
-  PersonId ChoosePerson(const ChooserRequest& request) override {
-    return request.entries.empty() ? 0 : request.entries.front().person;
-  }
-  bool AskExport() override { return false; }
   void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
     tooltips_[std::size_t(province)] = text;
   }
   void SetYearLabel(const std::string& text) override { year_ = text; }
   void SetSeasonLabel(const std::string& text) override { season_ = text; }
-  void ShowProvincePanel(const ProvincePanel&) override {}
-  void PaintProvince(ProvinceId, Rgb) override {}
   void MoveMarker(ProvinceId) override { ++turnsBegun; }
-  void SetMarkerVisible(bool) override {}
-  void SetCommandButtons(const std::array<bool, 8>&) override {}
-  void SetComputerTimer(bool) override {}
-  void SetBattleCaption(BattleSide, const std::string&) override {}
-  void SetBattleCaptionColor(BattleSide, Rgb) override {}
-  void SetBattlePortrait(BattleSide, const Picture&) override {}
-  void SetBattleBarColor(BattleSide, Rgb) override {}
   void SetBattleBars(int attackerWidth, int defenderWidth) override {
     ++barUpdates;
     attackerBar = attackerWidth;
     defenderBar = defenderWidth;
   }
-  void SetAttackedProvince(const std::string&) override {}
-  void AppendChronicleLine(const std::string&) override {}
-  void SetChronicleVisible(bool) override {}
-  void EndProgram() override {}
 
  private:
   std::array<std::string, kProvinces + 1> tooltips_;

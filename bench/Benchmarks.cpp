@@ -30,13 +30,11 @@ constexpr int kMidGameYear = 214;
 // the pause around the restore weighs little against the turns timed.
 constexpr int kTurnsPerRestore = 140;
 
+// Portraits are copied about as in the game, so every slot has one.
 GameAssets BlankAssets() {
-  GameAssets assets;
+  GameAssets assets = sim::BlankAssets();
   for (PersonId slot = 1; slot < kPersonSlots; ++slot)
     assets.rosterPortraits[std::size_t(slot)] = Picture(32, 32);
-  for (auto& base : assets.faceBases) base = Picture(32, 32);
-  for (auto& part : assets.upperParts) part = Picture(32, 16);
-  for (auto& part : assets.lowerParts) part = Picture(32, 16);
   return assets;
 }
 

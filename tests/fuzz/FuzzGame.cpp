@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Check.h"
+#include "QuietView.h"
+#include "Simulator.h"
 #include "support/FakePlatform.h"
 #include "world/Game.h"
 
@@ -66,7 +68,7 @@ class FuzzRandom final : public RandomSource {
 // The windows, answered from the input. A modal window may also see the
 // main window closed behind it, or a timer tick or key that the game is to
 // ignore while the window is open.
-class FuzzView final : public GameView {
+class FuzzView final : public sim::QuietView {
  public:
   explicit FuzzView(FuzzInput& input) : input_(input) {}
   Game* game = nullptr;
@@ -87,31 +89,15 @@ class FuzzView final : public GameView {
     const auto answer = input_.Byte();
     return answer && (*answer & 1);
   }
-  void SetProvinceTooltip(ProvinceId, const std::string&) override {}
-  void SetYearLabel(const std::string&) override {}
-  void SetSeasonLabel(const std::string&) override {}
-  void ShowProvincePanel(const ProvincePanel&) override {}
-  void PaintProvince(ProvinceId, Rgb) override {}
   void MoveMarker(ProvinceId) override {
     const std::string broken = checker_.AfterTurnBegun(*game);
     if (!broken.empty()) Broken(*game, broken);
   }
-  void SetMarkerVisible(bool) override {}
-  void SetCommandButtons(const std::array<bool, 8>&) override {}
-  void SetComputerTimer(bool) override {}
-  void SetBattleCaption(BattleSide, const std::string&) override {}
-  void SetBattleCaptionColor(BattleSide, Rgb) override {}
-  void SetBattlePortrait(BattleSide, const Picture&) override {}
-  void SetBattleBarColor(BattleSide, Rgb) override {}
-  void SetBattleBars(int, int) override {}
-  void SetAttackedProvince(const std::string&) override {}
   void AppendChronicleLine(const std::string& line) override {
     if (line.rfind("*** ", 0) != 0) return;
     const std::string broken = checker_.AtNewYear(*game);
     if (!broken.empty()) Broken(*game, broken);
   }
-  void SetChronicleVisible(bool) override {}
-  void EndProgram() override {}
 
  private:
   void WhileModal() {
@@ -132,15 +118,6 @@ class FuzzView final : public GameView {
   sim::InvariantChecker checker_;
 };
 
-// Faces are composed on blank pictures of the kit's sizes: the same draws,
-// nothing to load.
-GameAssets BlankAssets() {
-  GameAssets assets;
-  for (auto& base : assets.faceBases) base = Picture(32, 32);
-  for (auto& part : assets.upperParts) part = Picture(32, 16);
-  for (auto& part : assets.lowerParts) part = Picture(32, 16);
-  return assets;
-}
 
 constexpr Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,  Key::F6, Key::F7,
                          Key::F8, Key::F9, Key::F10, Key::F11, Key::F12, Key::L,  Key::P,
@@ -188,7 +165,7 @@ void PlayFuzzInput(const std::uint8_t* data, std::size_t size) {
   FuzzRandom random(input);
   FuzzView view(input);
   testing::FakePlatform platform;  // exports land in memory
-  Game game(view, random, platform, BlankAssets());
+  Game game(view, random, platform, sim::BlankAssets());
   view.game = &game;
 
   constexpr int kSelections[] = {0, 1, 2, 8};  // the three lords, and Ctrl+Enter for the demo

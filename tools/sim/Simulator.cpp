@@ -51,15 +51,6 @@ LordId Unifier(const WorldState& w) {
   return 0;
 }
 
-// The roster portraits and the face kit are never looked at here; blank
-// white pictures make the same draws as the real ones.
-GameAssets BlankAssets() {
-  GameAssets assets;
-  for (auto& base : assets.faceBases) base = Picture(32, 32);
-  for (auto& part : assets.upperParts) part = Picture(32, 16);
-  for (auto& part : assets.lowerParts) part = Picture(32, 16);
-  return assets;
-}
 
 }  // namespace
 
@@ -67,6 +58,14 @@ std::string InvariantReport(const std::string& source, long long game, const Gam
   return "tarnel-sim: invariant broken: " + source + " (game " + std::to_string(game) + "), year " +
          std::to_string(outcome.year) + " season " + std::to_string(outcome.season) + ", turn " +
          std::to_string(outcome.turns) + ": " + outcome.invariantBroken;
+}
+
+GameAssets BlankAssets() {
+  GameAssets assets;
+  for (auto& base : assets.faceBases) base = Picture(32, 32);
+  for (auto& part : assets.upperParts) part = Picture(32, 16);
+  for (auto& part : assets.lowerParts) part = Picture(32, 16);
+  return assets;
 }
 
 void WriteFinalState(std::ostream& out, const WorldState& w) {

@@ -42,6 +42,11 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
 // (e.g. "seed 7" or "draws FILE"), which game of the run (from 1), when.
 std::string InvariantReport(const std::string& source, long long game, const GameOutcome& outcome);
 
+// The roster portraits and the face kit are never looked at without a
+// screen; blank white pictures of the kit's sizes make the same draws as the
+// real ones.
+GameAssets BlankAssets();
+
 // The end-of-game state lines of the trace: Y, then P for 1..14, then S for 0..39.
 void WriteFinalState(std::ostream& out, const WorldState& world);
 
