@@ -50,14 +50,12 @@ void PortraitLabel::paintEvent(QPaintEvent*) {
 }
 
 void PortraitLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.Press(event);
   QWidget::mousePressEvent(event);
 }
 
 void PortraitLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = click_.Release(event, rect());
   QWidget::mouseReleaseEvent(event);
   if (click) emit clicked();
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "ui/ClickTracker.h"
 #include "world/Picture.h"
 
 namespace tarnel::ui {
@@ -41,7 +42,7 @@ class PortraitLabel : public QWidget {
 
  private:
   QImage image_;
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 }  // namespace tarnel::ui

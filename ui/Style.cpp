@@ -99,14 +99,12 @@ ShapeWidget* MakeOuterFrame(QWidget* parent, const QString& name, QRect rect) {
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
+  click_.Press(event);
   QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint());
-  pressed_ = false;
+  const bool click = click_.Release(event, rect());
   QLabel::mouseReleaseEvent(event);
   if (click) emit clicked();
 }

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+#include "ui/ClickTracker.h"
+
 namespace tarnel::ui {
 
 // The windows ask for "ＭＳ Ｐゴシック" by name; fontconfig knows no such
@@ -89,7 +91,7 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  ClickTracker click_;
 };
 
 struct LabelLook {
