@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <utility>
 
 #include "platform/Cp932.h"
@@ -58,23 +57,21 @@ std::string CheckLordsAlive(const WorldState& w) {
 }
 
 std::string CheckNamesDistinct(const WorldState& w) {
-  // This runs after every turn: sort hashes, and compare names only where
-  // two hashes meet.
-  std::array<std::pair<std::size_t, PersonId>, kPersonSlots> hashes;
+  // Sorted by name, slot order kept among equals: two holders of one name
+  // stand side by side, the lower slot first.
+  std::array<PersonId, kPersonSlots> holders;
   std::size_t count = 0;
   for (PersonId s = 0; s < kPersonSlots; ++s)
-    if (w.person(s).isOccupied()) hashes[count++] = {std::hash<std::string>{}(w.person(s).name), s};
-  std::sort(hashes.begin(), hashes.begin() + static_cast<std::ptrdiff_t>(count));
-  for (std::size_t i = 0; i + 1 < count; ++i) {
-    for (std::size_t j = i + 1; j < count && hashes[j].first == hashes[i].first; ++j) {
-      const PersonId a = std::min(hashes[i].second, hashes[j].second);
-      const PersonId b = std::max(hashes[i].second, hashes[j].second);
-      if (w.person(a).name == w.person(b).name)
-        return "slots " + std::to_string(a) + " and " + std::to_string(b) + " both hold " +
-               w.person(a).name;
-    }
-  }
-  return {};
+    if (w.person(s).isOccupied()) holders[count++] = s;
+  const auto end = holders.begin() + static_cast<std::ptrdiff_t>(count);
+  std::stable_sort(holders.begin(), end,
+                   [&](PersonId a, PersonId b) { return w.person(a).name < w.person(b).name; });
+  const auto twin = std::adjacent_find(holders.begin(), end, [&](PersonId a, PersonId b) {
+    return w.person(a).name == w.person(b).name;
+  });
+  if (twin == end) return {};
+  return "slots " + std::to_string(twin[0]) + " and " + std::to_string(twin[1]) + " both hold " +
+         w.person(twin[0]).name;
 }
 
 std::string CheckState(const WorldState& w) {
