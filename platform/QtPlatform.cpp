@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/Cp932.h"
+#include "platform/SafeSave.h"
 
 namespace tarnel {
 
@@ -39,27 +39,6 @@ bool WriteThrough(const QString& path, const QString& folder, const QByteArray& 
   }
   file.close();
   if (file.error() != QFileDevice::NoError) {
-    result.error = kWriteFailure;
-    return false;
-  }
-  return true;
-}
-
-// Written to a temporary file first and put in place only when complete,
-// so a failed save never leaves a cut-off file under the real name.
-bool WriteWhole(const QString& path, const QString& folder, const QByteArray& bytes,
-                WriteResult& result) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    result.error = OpenFailure(folder);
-    return false;
-  }
-  if (file.write(bytes) != bytes.size()) {
-    result.error = kWriteFailure;
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
     result.error = kWriteFailure;
     return false;
   }
@@ -106,8 +85,12 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
     return result;
   }
   const bool special = existing.exists() && !existing.isFile();
-  result.ok = special ? WriteThrough(path, folderPath, encoded.bytes, result)
-                      : WriteWhole(path, folderPath, encoded.bytes, result);
+  if (special) {
+    result.ok = WriteThrough(path, folderPath, encoded.bytes, result);
+  } else if (const auto failure = SaveFileSafely(path, encoded.bytes)) {
+    result.ok = false;
+    result.error = *failure;
+  }
   if (result.ok && target.elsewhere && !toldWhereExportsGo_) {
     result.notice = ExportFolderNotice(folderPath).toStdString();
     toldWhereExportsGo_ = true;

@@ -36,6 +36,18 @@ struct Province {
   std::array<ProvinceId, 3> neighbors{};  // slot 1 is never 0 for a real province
 };
 
+// How the war stood when a season closed: provinces held and soldiers in
+// total, index 0 for the neutral provinces and 1..3 for the lords. The war
+// chart draws these; the saved game keeps them.
+struct SeasonRecord {
+  int year = 0;
+  int season = 0;  // the season that closed, 1..4 as in WorldState::season
+  std::array<int, 4> provinces{};
+  std::array<int, 4> soldiers{};
+
+  friend bool operator==(const SeasonRecord&, const SeasonRecord&) = default;
+};
+
 struct WorldState {
   std::array<Person, kPersonSlots> persons{};
   std::array<Province, kProvinces + 1> provinces{};
@@ -54,6 +66,8 @@ struct WorldState {
   int battleScale = 0;
 
   std::vector<std::string> chronicle;
+  // One record for every season closed since the game began, oldest first.
+  std::vector<SeasonRecord> history;
 
   Person& person(PersonId id) { return persons.at(static_cast<std::size_t>(id)); }
   const Person& person(PersonId id) const { return persons.at(static_cast<std::size_t>(id)); }
