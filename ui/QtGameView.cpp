@@ -30,6 +30,13 @@ void QtGameView::ShowMessage(const std::string& text, PersonId, const Picture& p
   ThrowIfEnding();
 }
 
+void QtGameView::ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                                         const Picture& portrait) {
+  ThrowIfEnding();
+  message_.ShowMessage(Q(text + "\r\n" + pathLine), ToQImage(portrait), false, true);
+  ThrowIfEnding();
+}
+
 PersonId QtGameView::ChoosePerson(const ChooserRequest& request) {
   ThrowIfEnding();
   const PersonId chosen = chooser_.Choose(request, &main_);

@@ -40,4 +40,8 @@ void ShowMessage(Game& game, const std::string& text, PersonId person, bool auto
   game.view().ShowMessage(text, person, game.world().person(person).portrait, autoClose);
 }
 
+void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine) {
+  game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
+}
+
 }  // namespace tarnel

@@ -19,5 +19,7 @@ void PaintProvince(Game& game, ProvinceId province);
 void AppendChronicle(Game& game, const std::string& line);
 // The message window with the person's portrait; blocks until it closes.
 void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
+// A message of nobody's that ends in the line of a path, shown until OK.
+void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine);
 
 }  // namespace tarnel
