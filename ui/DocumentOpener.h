@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QString>
 
+#include <optional>
+
 namespace tarnel::ui {
 
 // The folder the program file lies in.
@@ -14,7 +16,13 @@ QDir ProgramFolder();
 // or in share/tarnel when installed; the program's folder when not found.
 QString PageFile(const QString& name);
 
-// Hands the local file to the desktop's opener and returns at once.
+// Why a page must not be handed to the viewer: something that is not a
+// regular file (a FIFO would block the viewer, a device never ends). A
+// missing page is no reason: the viewer says so itself.
+std::optional<QString> PageRefusal(const QString& path);
+
+// Hands the local file to the desktop's opener and returns at once; a page
+// refused is not handed on, and a message that does not wait says why.
 void OpenDocument(const QString& path);
 
 }  // namespace tarnel::ui
