@@ -75,8 +75,9 @@ std::string Usage() {
   Options unused;
   return cli::UsageText(QStringLiteral("tarnel-sim"),
                         QStringLiteral("Plays demo games headless and prints what came of them.\n"
-                                       "Exit codes: 0 done, 1 an export failed or an invariant "
-                                       "broke, 2 bad arguments or a bad draw file."),
+                                       "Exit codes: 0 done; 1 an export or the output could not be "
+                                       "written,\nor an invariant broke; 2 bad arguments or a bad "
+                                       "draw file."),
                         Rows(unused))
       .toStdString();
 }

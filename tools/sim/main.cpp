@@ -1,7 +1,9 @@
 // tarnel-sim: plays demo games headless and prints what came of them.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <iomanip>
 #include <iostream>
@@ -92,6 +94,18 @@ struct Summary {
   }
 };
 
+// The trace and the summary go to stdout; a run whose output was lost (a
+// full disk, a closed pipe) must not pass for a good one. True when stdout
+// took everything so far; otherwise says so on stderr.
+bool OutputKept() {
+  errno = 0;
+  if (std::cout.flush()) return true;
+  const int error = errno;
+  std::cerr << "tarnel-sim: the output could not be written"
+            << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  return false;
+}
+
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -163,11 +177,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     summary.Add(outcome);
+    // A trace that cannot be written stops the run; there is no point in
+    // playing on.
+    if (options.trace && !OutputKept()) return 1;
     if (outcome.drawsExhausted) break;
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.Print(std::cout, seconds);
+  if (!OutputKept()) return 1;
   if (!options.exportDir.empty() && summary.played < options.games) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
