@@ -96,9 +96,9 @@ struct Summary {
 
 // The trace and the summary go to stdout; a run whose output was lost (a
 // full disk, a closed pipe) must not pass for a good one. True when stdout
-// took everything so far; otherwise says so on stderr.
+// took everything so far; otherwise says so on stderr, with the error of
+// the failed write when errno was cleared before the output began.
 bool OutputKept() {
-  errno = 0;
   if (std::cout.flush()) return true;
   const int error = errno;
   std::cerr << "tarnel-sim: the output could not be written"
@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
       settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
     }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
+    errno = 0;
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
     if (options.trace && !listed) std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
     const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
@@ -184,6 +185,7 @@ int main(int argc, char** argv) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (std::cout) errno = 0;
   summary.Print(std::cout, seconds);
   if (!OutputKept()) return 1;
   if (!options.exportDir.empty() && summary.played < options.games) {
