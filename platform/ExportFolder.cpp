@@ -26,9 +26,10 @@ namespace {
 const QString kNoHome = QStringLiteral("HOME が空で、保存先が決まりません。");
 
 // An empty HOME makes the home folder the root, and its documents folder a
-// new folder right under the root: neither is made or written into.
+// new folder right under the root: nobody's folders, neither is made or
+// written into.
 QString RefuseDocumentsFolder(const QString& documents) {
-  if (QDir(documents).isRoot()) return kNoHome;
+  if (qEnvironmentVariableIsEmpty("HOME") || QDir(documents).isRoot()) return kNoHome;
   if (!QFileInfo::exists(documents) && QDir(QFileInfo(documents).absolutePath()).isRoot())
     return QStringLiteral("ルートの直下には保存先を作りません。");
   return {};
@@ -51,13 +52,8 @@ ExportFolder ChooseExportFolder(const QString& programFolder, const QString& doc
 ExportFolder ChooseExportFolder() {
   const QString program =
       QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-  ExportFolder chosen = ChooseExportFolder(
-      program, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-  // Without HOME, Qt places the documents folder under the root; whatever
-  // stands there is nobody's documents folder.
-  if (chosen.elsewhere && chosen.refusal.isEmpty() && qEnvironmentVariableIsEmpty("HOME"))
-    chosen.refusal = kNoHome;
-  return chosen;
+  return ChooseExportFolder(program,
+                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 QString ExportFolderNotice(const QString& folder) {

@@ -108,6 +108,7 @@ TEST_F(ExportFolders, TheRootOrAnEmptyHomeIsRefusedAndNothingIsCreated) {
       {"the root itself", "/", home},
       {"a new folder right under the root", "/TarnelDocumentsThatMustNotBeMade", home},
       {"no documents folder and an empty HOME", QString(), QByteArray()},
+      {"a documents folder from an empty HOME", root.filePath("Documents"), QByteArray()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -117,6 +118,7 @@ TEST_F(ExportFolders, TheRootOrAnEmptyHomeIsRefusedAndNothingIsCreated) {
     EXPECT_TRUE(chosen.elsewhere);
     EXPECT_FALSE(chosen.refusal.isEmpty()) << chosen.path.toStdString();
     EXPECT_FALSE(QFileInfo::exists("/TarnelDocumentsThatMustNotBeMade"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("Documents")));
   }
   // A folder deeper down is still made.
   EXPECT_TRUE(ChooseExportFolder("/proc/self", documents).refusal.isEmpty());
