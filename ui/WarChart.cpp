@@ -26,6 +26,9 @@ constexpr int kGapBeside = 8;      // between the main window and the chart
 const QColor kNeutralGrey{128, 128, 128};
 const QColor kGridGrey{224, 224, 224};
 const QColor kAxisGrey{96, 96, 96};
+// How far each line of provinces (neutral, lord 1..3) is drawn from its
+// value, in pixels: less than a third of a province.
+constexpr std::array<double, 4> kLineApart = {3, -3, -1, 1};
 // The yellow of the main window's turn marker, let through.
 const QColor kSeasonMark{255, 255, 0, 120};
 
@@ -67,28 +70,35 @@ double PixelCentre(double position) { return std::floor(position) + 0.5; }
 
 }  // namespace
 
-QRect PlaceBeside(const QRect& mainFrame, QSize frame, const QRect& available) {
-  frame = frame.boundedTo(available.size());
-  const int lowestY = available.bottom() - frame.height() + 1;
-  const int rightmostX = available.right() - frame.width() + 1;
-  const auto slideVertically = [&](QPoint at) {
-    return QPoint(at.x(), std::clamp(at.y(), available.top(), lowestY));
-  };
-  const auto slideAcross = [&](QPoint at) {
-    return QPoint(std::clamp(at.x(), available.left(), rightmostX), at.y());
-  };
-  const QPoint right(mainFrame.right() + 1 + kGapBeside, mainFrame.top());
-  const QPoint left(mainFrame.left() - kGapBeside - frame.width(), mainFrame.top());
-  const QPoint below(mainFrame.left(), mainFrame.bottom() + 1 + kGapBeside);
-  const QPoint above(mainFrame.left(), mainFrame.top() - kGapBeside - frame.height());
-  for (const QPoint at : {slideVertically(right), slideVertically(left), slideAcross(below),
-                          slideAcross(above)}) {
-    const QRect place(at, frame);
-    if (available.contains(place)) return place;
+QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available) {
+  const int roomRight = available.right() - mainFrame.right() - kGapBeside;
+  const int roomLeft = mainFrame.left() - available.left() - kGapBeside;
+  const int roomBelow = available.bottom() - mainFrame.bottom() - kGapBeside;
+  const int roomAbove = mainFrame.top() - available.top() - kGapBeside;
+  // Beside it: as tall as the main window, level with it as far as the area lets.
+  const int tall = std::min(mainFrame.height(), available.height());
+  const int top = std::clamp(mainFrame.top(), available.top(), available.bottom() - tall + 1);
+  if (roomRight >= least.width())
+    return QRect(mainFrame.right() + 1 + kGapBeside, top, std::min(wanted.width(), roomRight), tall);
+  if (roomLeft >= least.width()) {
+    const int width = std::min(wanted.width(), roomLeft);
+    return QRect(mainFrame.left() - kGapBeside - width, top, width, tall);
   }
-  const int roomRight = available.right() - mainFrame.right();
-  const int roomLeft = mainFrame.left() - available.left();
-  return QRect(slideAcross(slideVertically(roomRight >= roomLeft ? right : left)), frame);
+  // Under or over it: as wide as the main window.
+  const int wide = std::min(mainFrame.width(), available.width());
+  const int left = std::clamp(mainFrame.left(), available.left(), available.right() - wide + 1);
+  if (roomBelow >= least.height())
+    return QRect(left, mainFrame.bottom() + 1 + kGapBeside, wide, std::min(wanted.height(), roomBelow));
+  if (roomAbove >= least.height()) {
+    const int height = std::min(wanted.height(), roomAbove);
+    return QRect(left, mainFrame.top() - kGapBeside - height, wide, height);
+  }
+  const QSize size = wanted.boundedTo(available.size());
+  const int x = roomRight >= roomLeft ? mainFrame.right() + 1 + kGapBeside
+                                      : mainFrame.left() - kGapBeside - size.width();
+  return QRect(std::clamp(x, available.left(), available.right() - size.width() + 1),
+               std::clamp(mainFrame.top(), available.top(), available.bottom() - size.height() + 1),
+               size.width(), size.height());
 }
 
 AxisScale ScaleFor(int largest, int least) {
@@ -123,7 +133,7 @@ WarChart::WarChart()
   setAttribute(Qt::WA_ShowWithoutActivating);
   ApplyWindowBackground(this);
   resize(kDefaultSize);
-  setMinimumSize(320, 300);
+  setMinimumSize(kLeastSize);
 }
 
 void WarChart::SetData(const WarChartData& data) {
@@ -149,15 +159,20 @@ void WarChart::ShowBeside(const QWidget& main) {
                        mainFrame.bottom() - mainClient.bottom());
   const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
   if (screen) {
-    const QRect place = PlaceBeside(mainFrame, size().grownBy(frame), screen->availableGeometry());
+    const QRect place = PlaceBeside(mainFrame, size().grownBy(frame), kLeastSize.grownBy(frame),
+                                    screen->availableGeometry());
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());  // a window's position is its frame's
   }
   show();
-  raise();
 }
 
 QRect WarChart::PanelRect(int chart) const {
+  if (width() >= height() * 3 / 2) {
+    const int panelWidth = (width() - 3 * kMargin) / 2;
+    return QRect(kMargin + chart * (panelWidth + kMargin), kMargin, panelWidth,
+                 height() - 2 * kMargin - kLegendHeight);
+  }
   const int panelHeight = (height() - 3 * kMargin - kLegendHeight) / 2;
   return QRect(kMargin, kMargin + chart * (panelHeight + kMargin), width() - 2 * kMargin,
                panelHeight);
@@ -220,7 +235,7 @@ void WarChart::PaintChart(QPainter& painter, int chart, const Span& span) const 
   const AxisScale scale = ScaleOf(chart);
   PaintSeasonInProgress(painter, plot, span);
   PaintValueAxis(painter, plot, scale);
-  PaintTimeAxis(painter, plot, span);
+  PaintTimeAxis(painter, panel, plot, span);
   PaintLines(painter, chart, plot, span, scale);
 }
 
@@ -247,7 +262,8 @@ void WarChart::PaintValueAxis(QPainter& painter, const QRect& plot, const AxisSc
   }
 }
 
-void WarChart::PaintTimeAxis(QPainter& painter, const QRect& plot, const Span& span) const {
+void WarChart::PaintTimeAxis(QPainter& painter, const QRect& panel, const QRect& plot,
+                             const Span& span) const {
   painter.setFont(DefaultFont());
   const double pixelsPerYear = (plot.width() - 1) / (span.last - span.first);
   const int step = YearStep(pixelsPerYear, 44);
@@ -256,16 +272,21 @@ void WarChart::PaintTimeAxis(QPainter& painter, const QRect& plot, const Span& s
     const double x = PixelCentre(XOf(plot, year, span.first, span.last));
     painter.setPen(QPen(year == span.first ? kAxisGrey : kGridGrey, 1));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom() + 4));
+    // Centred under its line, but never over the panel's frame.
+    const QString label = QStringLiteral("%1年").arg(year);
+    const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
+    const double inner = panel.right() - kFrameWidth - 2;
+    const double left = std::min(x - width / 2, inner - width);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(x - 30, plot.bottom() + 5, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("%1年").arg(year));
+    painter.drawText(QRectF(left, plot.bottom() + 5, width, 16), Qt::AlignHCenter | Qt::AlignTop,
+                     label);
   }
 }
 
 void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const Span& span,
                           const AxisScale& scale) const {
   painter.save();
-  painter.setClipRect(plot.adjusted(-2, -2, 2, 2));
+  painter.setClipRect(plot.adjusted(-5, -5, 5, 5));
   painter.setRenderHint(QPainter::Antialiasing);
   const double pixelsPerSeason = (plot.width() - 1) / (span.last - span.first) / 4;
   // Neutral first and lord 1 last, so the lords' lines lie on top.
@@ -274,9 +295,14 @@ void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const
     QPainterPath path;
     std::vector<QPointF> points;
     points.reserve(history_.size() + 1);
+    // Lords who hold as many provinces as each other would hide one
+    // another: each line sits a little apart, so equal lines run side by
+    // side. Soldiers seldom tie but at 0, where the lords' lines lie on top.
+    const double apart =
+        chart == kProvinceChart ? kLineApart[static_cast<std::size_t>(series)] : 0.0;
     const auto add = [&](const SeasonRecord& record) {
       points.emplace_back(XOf(plot, CloseOfSeason(record.year, record.season), span.first, span.last),
-                          YOf(plot, Value(record, chart, series), scale.top));
+                          YOf(plot, Value(record, chart, series), scale.top) + apart);
     };
     add(opening_);
     for (const SeasonRecord& record : history_) add(record);

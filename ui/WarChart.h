@@ -19,11 +19,12 @@
 
 namespace tarnel::ui {
 
-// Where a window of `frame` size goes beside the main window's frame: to its
-// right, else its left, else below, else above, the first place that lies
-// wholly on the available area. When none does, it goes to the side with
-// the most room and is kept on the area, over part of the main window.
-QRect PlaceBeside(const QRect& mainFrame, QSize frame, const QRect& available);
+// Where the chart's frame goes, on the available area: to the right or the
+// left of the main window's frame and as tall as it, else below or above it
+// and as wide, on the first side with room for at least `least`, taking up
+// to `wanted` of that room. When no side has room enough it goes, `wanted`
+// in size, to the side with the most room, over part of the main window.
+QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available);
 
 // Round numbers for a value axis from 0: the top and the step between ticks,
 // at most five steps, the top at least `least`.
@@ -46,6 +47,7 @@ class WarChart : public QWidget {
 
  public:
   static constexpr QSize kDefaultSize{460, 460};
+  static constexpr QSize kLeastSize{300, 200};
   static constexpr int kProvinceChart = 0;
   static constexpr int kSoldierChart = 1;
 
@@ -61,7 +63,8 @@ class WarChart : public QWidget {
   const std::vector<SeasonRecord>& history() const { return history_; }
   // The season after the last one closed, marked on both charts.
   SeasonDate seasonInProgress() const { return SeasonInProgress(history_); }
-  // The white panel of a chart and the area its lines are drawn in.
+  // The white panel of a chart and the area its lines are drawn in: one
+  // above the other, or side by side in a wide window.
   QRect PanelRect(int chart) const;
   QRect PlotArea(int chart) const;
 
@@ -76,7 +79,8 @@ class WarChart : public QWidget {
   Span TimeSpan() const;
   void PaintChart(QPainter& painter, int chart, const Span& span) const;
   void PaintSeasonInProgress(QPainter& painter, const QRect& plot, const Span& span) const;
-  void PaintTimeAxis(QPainter& painter, const QRect& plot, const Span& span) const;
+  void PaintTimeAxis(QPainter& painter, const QRect& panel, const QRect& plot,
+                     const Span& span) const;
   void PaintValueAxis(QPainter& painter, const QRect& plot, const AxisScale& scale) const;
   void PaintLines(QPainter& painter, int chart, const QRect& plot, const Span& span,
                   const AxisScale& scale) const;
