@@ -102,7 +102,8 @@ QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect
 }
 
 AxisScale ScaleFor(int largest, int least) {
-  const int value = std::max({largest, least, 1});
+  // No war has more than 1400 soldiers; a damaged record must not overflow.
+  const int value = std::clamp(std::max(largest, least), 1, 100'000'000);
   for (int power = 1;; power *= 10)
     for (int factor : {1, 2, 5}) {
       const int step = factor * power;
