@@ -44,4 +44,9 @@ void ShowMessageEndingInPath(Game& game, const std::string& text, const std::str
   game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
 }
 
+WarChartData WarChartOf(const WorldState& world) {
+  // An emptied lord slot keeps its last name, so a fallen faction stays named.
+  return {world.history, {"", world.person(1).name, world.person(2).name, world.person(3).name}};
+}
+
 }  // namespace tarnel
