@@ -73,7 +73,8 @@ class Faults : public MainWindowTest {
   int choosersOpened = 0;
   std::function<void()> onChooser;  // what to do while the chooser is on screen
 
-  // The game saves into the bad place; returns the folder it writes to.
+  // The game saves into the bad place; returns the folder it writes to, or
+  // nothing (said why) when no such place can be had here.
   QString SaveInto(const BadPlace& place) {
     QString folder = dir.filePath("missing");
     reason = QStringLiteral("保存先のフォルダーがありません。");
@@ -83,6 +84,10 @@ class Faults : public MainWindowTest {
       if (!failing->unavailable().empty()) {
         std::printf("[   NOTE   ] %s: a read-only folder instead\n", failing->unavailable().c_str());
         failing = std::make_unique<FailingFolder>(FailingFolder::Kind::ReadOnly);
+      }
+      if (!failing->unavailable().empty()) {
+        std::printf("[  SKIPPED ] %s: %s\n", place.name, failing->unavailable().c_str());
+        return {};
       }
       folder = QString::fromStdString(failing->folder());
       reason = QString::fromStdString(failing->reason());
@@ -156,6 +161,7 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     SCOPED_TRACE(std::string(c.file) + " into " + c.place.name);
     messages.clear();
     const QString folder = SaveInto(c.place);
+    if (folder.isEmpty()) continue;
     StartOnTheTurnOfXiangyang();
     bool closesByItself = true;
     QString tooltip;
@@ -198,7 +204,7 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
 }
 
 TEST_F(Faults, AFailedSaveDuringComputerTurnsHoldsThemOnlyUntilOk) {
-  SaveInto(kFullDisk);
+  if (SaveInto(kFullDisk).isEmpty()) GTEST_SKIP() << "no folder that fails its saves here";
   Build(std::make_unique<SeededRandom>(3), {1, 300});
   game->Start(kDemoPlayer - 1);
   form1->show();
@@ -242,6 +248,7 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     SCOPED_TRACE(place->name);
     exitRequests = 0;
     const QString folder = SaveInto(*place);
+    if (folder.isEmpty()) continue;
     Build(std::make_unique<SeededRandom>(1), {1, 300});
     std::string worldWhenAsked;
     AnswerYesToTheExportQuestion(&worldWhenAsked, game.get());
