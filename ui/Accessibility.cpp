@@ -1,15 +1,20 @@
 #include "ui/Accessibility.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <type_traits>
 #include <initializer_list>
 
 #include "ui/Form1.h"
+#include "ui/Form5.h"
+#include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -45,6 +50,41 @@ bool TakesPresses(const QWidget* widget) {
   return widget->isEnabled() && widget->isVisible() && (!modal || modal == widget->window());
 }
 
+// A reader's press is answered at once and carried out afterwards, from the
+// event loop: a press that opens the chooser or a message would otherwise
+// keep the reader waiting for its answer for as long as that window is up,
+// unable to read it.
+void PressLater(QWidget* widget, std::function<void()> press) {
+  QTimer::singleShot(0, widget, [widget, press = std::move(press)] {
+    if (TakesPresses(widget)) press();
+  });
+}
+
+// The game's push buttons (commands, Cancel, OK), pressed as above.
+class ButtonAccessible final : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) text = SpokenText(button()->text());
+    return text;
+  }
+  QStringList actionNames() const override {
+    return {pressAction(), setFocusAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      PressLater(button(), [b = button()] { b->click(); });
+    else
+      QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 // The frames, panels, corner squares, bars and the turn marker.
 class Decoration final : public QAccessibleWidget {
  public:
@@ -65,9 +105,9 @@ class ProvinceIconAccessible final : public QAccessibleWidget {
   }
   void doAction(const QString& action) override {
     auto* icon = static_cast<ProvinceIcon*>(widget());
-    if (!TakesPresses(icon)) return;
-    if (action == pressAction()) emit icon->pressed(icon->index(), MouseButton::Left);
-    if (action == showMenuAction()) emit icon->pressed(icon->index(), MouseButton::Other);
+    if (action != pressAction() && action != showMenuAction()) return;
+    const MouseButton button = action == pressAction() ? MouseButton::Left : MouseButton::Other;
+    PressLater(icon, [icon, button] { emit icon->pressed(icon->index(), button); });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
@@ -99,8 +139,8 @@ class ClickableAccessible final : public QAccessibleWidget {
     return label()->clickable() ? QStringList{pressAction()} : QStringList{};
   }
   void doAction(const QString& action) override {
-    if (action == pressAction() && label()->clickable() && TakesPresses(label()))
-      emit label()->clicked();
+    if (action == pressAction() && label()->clickable())
+      PressLater(label(), [l = label()] { emit l->clicked(); });
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -109,8 +149,26 @@ class ClickableAccessible final : public QAccessibleWidget {
   QAccessible::Role passive_;
 };
 
+// The windows say what kind of window they are: the main window a frame,
+// the modal ones dialogs, and the message window an alert, which a screen
+// reader reads out by itself when it appears.
+QAccessible::Role WindowRole(const QWidget* window) {
+  if (qobject_cast<const Form1*>(window)) return QAccessible::Window;
+  if (qobject_cast<const Form5*>(window)) return QAccessible::AlertMessage;
+  return QAccessible::Dialog;
+}
+
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<QWidget*>(object);
+      window && (qobject_cast<Form1*>(window) || qobject_cast<ModalWindow*>(window)))
+    return new QAccessibleWidget(window, WindowRole(window));
   if (auto* icon = qobject_cast<ProvinceIcon*>(object)) return new ProvinceIconAccessible(icon);
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    const QWidget* window = button->window();
+    if (qobject_cast<const Form1*>(window) || qobject_cast<const ModalWindow*>(window))
+      return new ButtonAccessible(button);
+    return nullptr;  // a system box's: Qt's own
+  }
   if (auto* picture = qobject_cast<PortraitLabel*>(object))
     return new ClickableAccessible<PortraitLabel>(picture, QAccessible::Graphic);
   if (auto* label = qobject_cast<ClickLabel*>(object))
@@ -148,9 +206,8 @@ void InstallAccessibleRoles() {
 }
 
 QString SpokenText(const QString& text) {
-  QString spoken = ToDisplayText(text);
-  spoken.replace(QChar('\n'), QChar(' '));
-  return spoken.trimmed();
+  // Line breaks and runs of spaces, full-width ones included, become one space.
+  return text.simplified();
 }
 
 QString ProvinceIconName(const QString& tooltip, const QString& ownerName) {

@@ -3,7 +3,9 @@
 // every control that shows or does something, and the roles Qt cannot
 // guess by itself. Province icons and the clickable pictures and names act
 // as buttons (their press action is a left click, a province icon's menu
-// action a right click); the frames, panels and corner squares are
+// action a right click; every press is carried out just after the reader
+// has its answer, so a window it opens never keeps the reader waiting);
+// the frames, panels and corner squares are
 // decoration and are reported as not visible, so the reader skips them.
 // The names that change with the game (province icons, the year, the
 // panel's values, portraits) are set by the windows as they change.
@@ -31,8 +33,8 @@ void DescribeMessageWindow(QWidget& form5);
 QString ProvinceIconName(const QString& tooltip, const QString& ownerName);
 // A status panel value with its caption: "産 20". index 0..6.
 QString PanelValueName(int index, const QString& value);
-// The readable form of a text with line breaks: one line, the breaks as
-// spaces, the padding of full-width spaces at either end dropped.
+// The readable form of a text with line breaks: one line, every break and
+// run of spaces (full-width padding too) one space, none at either end.
 QString SpokenText(const QString& text);
 
 }  // namespace tarnel::ui

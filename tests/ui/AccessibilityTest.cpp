@@ -73,13 +73,16 @@ TEST(AccessibleNames, ProvinceIconNamesComeFromTheTooltipAndTheOwner) {
     EXPECT_EQ(ProvinceIconName(QString::fromUtf8(c.tooltip), QString::fromUtf8(c.owner)),
               QString::fromUtf8(c.name))
         << c.tooltip;
-  EXPECT_EQ(SpokenText(QStringLiteral("曹操　\r\n政9 武7")), QStringLiteral("曹操　 政9 武7"));
+  EXPECT_EQ(SpokenText(QStringLiteral("曹操　\r\n政9 武7")), QStringLiteral("曹操 政9 武7"));
   EXPECT_EQ(SpokenText(QStringLiteral("　　\r\n政0 武0")), QStringLiteral("政0 武0"));
 }
 
 TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
   StartAsLordOneOnItsTurn();
   ExpectEveryControlDescribed(form1.get());
+  EXPECT_EQ(Reader(form1.get())->role(), QAccessible::Window);
+  EXPECT_EQ(Reader(form3.get())->role(), QAccessible::Dialog);
+  EXPECT_EQ(Reader(form5.get())->role(), QAccessible::AlertMessage);  // read out when it appears
 
   struct Icon {
     int province;
@@ -133,11 +136,15 @@ TEST_F(MainWindowTest, IconActionsActAsPressesAndMessagesNameTheirPerson) {
   auto* actions = Reader(form1->command2(3))->actionInterface();
   ASSERT_NE(actions, nullptr);
   actions->doAction(QAccessibleActionInterface::showMenuAction());  // the report, as a right click
+  // The reader has its answer before the message window opens and waits.
+  EXPECT_TRUE(messages.empty());
+  RunUntil([&] { return !messages.empty(); });
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(text.startsWith(QStringLiteral("許昌 (曹操領) "))) << text.toStdString();
   EXPECT_EQ(window, text);
   EXPECT_EQ(portrait, QStringLiteral("曹操"));
   actions->doAction(QAccessibleActionInterface::pressAction());  // a march order, as a left click
+  RunUntil([&] { return messages.size() > 1; });
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], QStringLiteral("隣接国 ではありません"));
   EXPECT_EQ(MovedProvinces(), 1);
@@ -155,7 +162,11 @@ TEST_F(MainWindowTest, ChooserSlotsReadAsThePersonsAndTheirKeys) {
     cancelDescription = DescriptionOf(form3->command1());
     form3->command1()->click();
   });
-  SendKey(form1.get(), Qt::Key_F1, Qt::NoModifier);
+  // 耕地開発 pressed by the reader; it has its answer before the chooser opens.
+  EXPECT_EQ(NameOf(form1->command1(0)), QStringLiteral("耕地開発"));
+  Reader(form1->command1(0))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(names.empty());
+  RunUntil([&] { return !names.empty(); });
   EXPECT_EQ(names, (std::vector<QString>{"曹操", "曹丕", "曹仁"}));
   EXPECT_FALSE(cancelDescription.isEmpty());
 }
