@@ -1,8 +1,10 @@
 #include "ui/DocumentOpener.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMessageBox>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/DataPaths.h"
@@ -10,12 +12,25 @@
 
 namespace tarnel::ui {
 
-QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
+namespace {
 
-QString PageFile(const QString& name) {
-  const QString found = FindDataFile(name);
-  return found.isEmpty() ? ProgramFolder().filePath(name) : found;
+const QString kNoFile = QStringLiteral("ページのファイルがありません。");
+const QString kNoProgram = QStringLiteral("開くプログラムが見つかりません。");
+
+// A missing page, or one that is no regular file, is not handed on.
+bool Refused(const QString& path, const OpenFailed& failed) {
+  if (!QFileInfo::exists(path)) {
+    failed(kNoFile);
+    return true;
+  }
+  if (const auto refusal = PageRefusal(path)) {
+    failed(*refusal);
+    return true;
+  }
+  return false;
 }
+
+}  // namespace
 
 std::optional<QString> PageRefusal(const QString& path) {
   const FileKind kind = KindAt(path, true);
@@ -24,18 +39,55 @@ std::optional<QString> PageRefusal(const QString& path) {
       .arg(QString::fromStdString(KindName(kind)));
 }
 
-void OpenDocument(const QString& path) {
-  if (const auto refusal = PageRefusal(path)) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Tarnel"),
-                                QStringLiteral("ページを開けません。\n%1\n%2").arg(*refusal, path),
-                                QMessageBox::Ok, QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);  // the game goes on meanwhile
-    box->show();
+QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
+
+QString PageFile(const QString& name) {
+  const QString found = FindDataFile(name);
+  return found.isEmpty() ? ProgramFolder().filePath(name) : found;
+}
+
+QString OpenerFailureReason(int exitCode) {
+  switch (exitCode) {
+    case 2: return kNoFile;
+    case 3: return kNoProgram;
+    case 4: return QStringLiteral("開くプログラムが失敗しました。");
+    default: return QStringLiteral("開くプログラムが失敗しました（%1）。").arg(exitCode);
+  }
+}
+
+void OpenDocument(const QString& path, OpenFailed failed) {
+  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!xdgOpen.isEmpty()) {
+    OpenDocumentWith(xdgOpen, path, std::move(failed));
     return;
   }
-  // A file URL, never a command line: nothing in the name reaches a shell.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (Refused(path, failed)) return;
+  // Without xdg-open Qt looks for a browser itself ($BROWSER, then the usual
+  // ones) and says only whether it found one to start.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(kNoProgram);
+}
+
+void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed failed) {
+  if (Refused(path, failed)) return;
+  // A file URL as the one argument, never a command line: nothing in the
+  // name reaches a shell. The opener may run as long as the browser it
+  // starts; the game does not wait for it, it only hears how it ended.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed](int exitCode, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || exitCode != 0)
+                       failed(OpenerFailureReason(status == QProcess::NormalExit ? exitCode : 4));
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;  // finished() reports the rest
+                     failed(QStringLiteral("開くプログラムを起動できません。"));
+                     process->deleteLater();
+                   });
+  process->start(opener, {QUrl::fromLocalFile(path).toString()});
 }
 
 }  // namespace tarnel::ui

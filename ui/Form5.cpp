@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "ui/Accessibility.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -104,6 +105,7 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   timer1_.setSingleShot(true);
   timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
   connect(&timer1_, &QTimer::timeout, this, &Form5::Close);
+  DescribeMessageWindow(*this);
 }
 
 void Form5::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
@@ -114,6 +116,7 @@ void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoCl
   static_cast<MessageText*>(labelMsg_)->SetLastLineIsPath(lastLineIsPath);
   // The whole path, however it was shortened on screen.
   labelMsg_->setToolTip(lastLineIsPath ? labelMsg_->text().section(QChar('\n'), -1) : QString());
+  setAccessibleDescription(SpokenText(text));  // read out with the window
   imageK_->setImage(portrait);
   CentreOnScreen();
   command1_->setFocus();
