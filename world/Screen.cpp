@@ -6,14 +6,25 @@ namespace tarnel {
 
 void RefreshMapLabels(Game& game) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) RewriteTooltip(game, p);
-  game.view().SetYearLabel(std::to_string(game.world().year));
-  game.view().SetSeasonLabel(SeasonChar(game.world().season));
+  ShowYear(game);
+  ShowSeason(game);
 }
 
+// This runs for all 14 icons on every turn: the text is rewritten in place
+// and a view that draws is told it every time, changed or not.
 void RewriteTooltip(Game& game, ProvinceId province) {
   WorldState& w = game.world();
-  w.tooltips[static_cast<std::size_t>(province)] = TooltipWithSoldiers(w, province);
-  game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+  RewriteTooltipSoldiers(w, province);
+  if (game.view().DrawsMapLabels())
+    game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+}
+
+void ShowYear(Game& game) {
+  if (game.view().DrawsMapLabels()) game.view().SetYearLabel(std::to_string(game.world().year));
+}
+
+void ShowSeason(Game& game) {
+  if (game.view().DrawsMapLabels()) game.view().SetSeasonLabel(SeasonChar(game.world().season));
 }
 
 void ShowProvincePanel(Game& game) {

@@ -1,12 +1,19 @@
 #include "world/WorldRules.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "world/Text.h"
 
 namespace tarnel {
 
-int IntOf(double value) { return static_cast<int>(std::floor(value)); }
+int IntOf(double value) {
+  // Floor without the library call: truncate, then step down for negative
+  // fractions. Exact for every value in int's range.
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < truncated ? 1 : 0);
+}
 
 Rgb PaletteColor(int number) {
   static constexpr Rgb kPalette[16] = {
@@ -44,6 +51,29 @@ std::string TrimmedProvinceName(const WorldState& world, ProvinceId province) {
 std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province) {
   return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 3) +
          std::to_string(world.province(province).soldiers);
+}
+
+namespace {
+// Whether s from byte `from` on is `tail`; a plain loop, since the tails
+// are a few digits and a library compare costs more than it saves.
+bool TailEquals(const std::string& s, std::size_t from, std::string_view tail) {
+  if (s.size() - from != tail.size()) return false;
+  for (std::size_t i = 0; i < tail.size(); ++i)
+    if (s[from + i] != tail[i]) return false;
+  return true;
+}
+}  // namespace
+
+bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province) {
+  std::string& tooltip = world.tooltips.at(static_cast<std::size_t>(province));
+  const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
+  char digits[16];
+  const auto written =
+      std::to_chars(digits, digits + sizeof digits, world.province(province).soldiers);
+  const std::string_view soldiers(digits, static_cast<std::size_t>(written.ptr - digits));
+  if (TailEquals(tooltip, kept, soldiers)) return false;
+  tooltip.replace(kept, std::string::npos, soldiers);
+  return true;
 }
 
 std::string SeasonChar(int season) { return text::CharAt(kSeasonsText, season); }
