@@ -4,14 +4,19 @@
 
 namespace tarnel {
 
+// This runs for all 14 icons on every turn: the texts are rewritten in
+// place, and a view that draws is told each of them, changed or not.
 void RefreshMapLabels(Game& game) {
-  for (ProvinceId p = 1; p <= kProvinces; ++p) RewriteTooltip(game, p);
+  WorldState& w = game.world();
+  const bool draws = game.view().DrawsMapLabels();
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    RewriteTooltipSoldiers(w, p);
+    if (draws) game.view().SetProvinceTooltip(p, w.tooltips[static_cast<std::size_t>(p)]);
+  }
   ShowYear(game);
   ShowSeason(game);
 }
 
-// This runs for all 14 icons on every turn: the text is rewritten in place
-// and a view that draws is told it every time, changed or not.
 void RewriteTooltip(Game& game, ProvinceId province) {
   WorldState& w = game.world();
   RewriteTooltipSoldiers(w, province);

@@ -54,25 +54,28 @@ std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province) {
 }
 
 namespace {
-// Whether s from byte `from` on is `tail`; a plain loop, since the tails
-// are a few digits and a library compare costs more than it saves.
-bool TailEquals(const std::string& s, std::size_t from, std::string_view tail) {
-  if (s.size() - from != tail.size()) return false;
-  for (std::size_t i = 0; i < tail.size(); ++i)
-    if (s[from + i] != tail[i]) return false;
-  return true;
+// Whether `digits` is exactly how `value` is written in plain decimal,
+// read from the last digit back: no number is converted to text on the
+// way, since most tooltips keep their soldiers from turn to turn.
+bool WrittenAs(std::string_view digits, int value) {
+  if (value < 0) return digits == std::to_string(value);
+  std::size_t i = digits.size();
+  do {
+    if (i == 0 || digits[--i] != static_cast<char>('0' + value % 10)) return false;
+    value /= 10;
+  } while (value != 0);
+  return i == 0;
 }
 }  // namespace
 
 bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province) {
   std::string& tooltip = world.tooltips.at(static_cast<std::size_t>(province));
   const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
+  const int soldiers = world.province(province).soldiers;
+  if (WrittenAs(std::string_view(tooltip).substr(kept), soldiers)) return false;
   char digits[16];
-  const auto written =
-      std::to_chars(digits, digits + sizeof digits, world.province(province).soldiers);
-  const std::string_view soldiers(digits, static_cast<std::size_t>(written.ptr - digits));
-  if (TailEquals(tooltip, kept, soldiers)) return false;
-  tooltip.replace(kept, std::string::npos, soldiers);
+  const auto written = std::to_chars(digits, digits + sizeof digits, soldiers);
+  tooltip.replace(kept, std::string::npos, digits, static_cast<std::size_t>(written.ptr - digits));
   return true;
 }
 
