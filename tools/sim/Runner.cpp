@@ -13,15 +13,6 @@ namespace tarnel::sim {
 
 namespace {
 
-// Demo games write no files; the platform is never asked.
-class NoFilesPlatform final : public Platform {
- public:
-  LocalDateTime Now() override { return {}; }
-  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
-    return {false, name, "files are not written here", ""};
-  }
-};
-
 GameOutcome PlayOne(const RunPlan& plan, long long index) {
   InvariantChecker checker;  // it follows one game's rounds
   GameSettings settings;

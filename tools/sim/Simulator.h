@@ -44,6 +44,15 @@ struct GameSettings {
   bool recordHoldings = false;  // fills GameOutcome::holdingsAtNewYear
 };
 
+// Demo games write no files; this platform is never asked.
+class NoFilesPlatform final : public Platform {
+ public:
+  LocalDateTime Now() override { return {}; }
+  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
+    return {false, name, "files are not written here", ""};
+  }
+};
+
 // Plays one demo game with the given draws. `platform` serves exports.
 GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,
                          std::function<void(Game&)> atEnd = {});

@@ -59,19 +59,69 @@ int CoreCount() {
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-// Demo games write no files; the platform is never asked.
-class NoFilesPlatform final : public Platform {
- public:
-  LocalDateTime Now() override { return {}; }
-  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
-    return {false, name, "files are not written here", ""};
-  }
-};
-
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   return arguments;
+}
+
+// A trace, the export files and a draw file are one stream of output or of
+// draws: those runs play here, game after game. Returns false when an
+// export failed.
+bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
+                      std::optional<sim::ListedRandom>& listed, bool recordHoldings,
+                      const sim::GameDone& gameDone) {
+  bool exportsWritten = true;
+  sim::NoFilesPlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = options.maxYears;
+  settings.out = &std::cout;
+  settings.trace = options.trace;
+  settings.recordHoldings = recordHoldings;
+  for (long long i = 0; i < options.games; ++i) {
+    // A fresh checker for each game: it follows one game's rounds.
+    sim::InvariantChecker checker;
+    if (options.check) {
+      settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
+      settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+    }
+    SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
+    RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
+    if (options.trace && !listed)
+      std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
+    const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
+    std::optional<ReportingPlatform> files;
+    if (exportHere) files.emplace(options.exportDir);
+    // The chronicle first, then the roster, as at the end of a won game.
+    auto exportFiles = [](Game& game) {
+      ExportChronicle(game);
+      ExportRoster(game);
+    };
+    const sim::GameOutcome outcome =
+        exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
+                   : sim::PlayDemoGame(random, platform, settings);
+    if (files && files->failed) exportsWritten = false;
+    if (!gameDone(i, outcome)) break;
+  }
+  return exportsWritten;
+}
+
+// Returns false, having said why, when the file could not be written.
+bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim::RunTally& tally) {
+  sim::ReportRun run;
+  run.firstSeed = firstSeed;
+  run.gamesAsked = options.games;
+  run.maxYears = options.maxYears;
+  run.version = TARNEL_SIM_VERSION;
+  const QString path = QFile::decodeName(options.reportFile.c_str());
+  const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
+  if (auto error = SaveFileSafely(path, page)) {
+    std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": " << *error
+              << '\n';
+    return false;
+  }
+  std::cerr << "tarnel-sim: wrote the report " << options.reportFile << '\n';
+  return true;
 }
 
 }  // namespace
@@ -102,7 +152,6 @@ int main(int argc, char** argv) {
   const bool wantReport = !options.reportFile.empty();
 
   sim::RunTally tally;
-  bool exportFailed = false;
   const auto started = std::chrono::steady_clock::now();
   // The progress line would cut into a trace on the same terminal.
   const bool progressShown = isatty(STDERR_FILENO) && !(options.trace && isatty(STDOUT_FILENO));
@@ -124,41 +173,9 @@ int main(int argc, char** argv) {
     return !outcome.drawsExhausted;
   };
 
-  // A trace, the export files and a draw file are one stream of output or
-  // of draws: those runs play on this thread, game after game.
-  const bool oneThread = options.trace || !options.exportDir.empty() || listed;
-  if (oneThread) {
-    NoFilesPlatform platform;
-    sim::GameSettings settings;
-    settings.maxYears = options.maxYears;
-    settings.out = &std::cout;
-    settings.trace = options.trace;
-    settings.recordHoldings = wantReport;
-    for (long long i = 0; i < options.games; ++i) {
-      // A fresh checker for each game: it follows one game's rounds.
-      sim::InvariantChecker checker;
-      if (options.check) {
-        settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
-        settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
-      }
-      SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
-      RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
-      if (options.trace && !listed)
-        std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
-      const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
-      std::optional<ReportingPlatform> files;
-      if (exportHere) files.emplace(options.exportDir);
-      // The chronicle first, then the roster, as at the end of a won game.
-      auto exportFiles = [](Game& game) {
-        ExportChronicle(game);
-        ExportRoster(game);
-      };
-      const sim::GameOutcome outcome =
-          exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
-                     : sim::PlayDemoGame(random, platform, settings);
-      if (files && files->failed) exportFailed = true;
-      if (!gameDone(i, outcome)) break;
-    }
+  bool exportFailed = false;
+  if (options.trace || !options.exportDir.empty() || listed) {
+    exportFailed = !PlayOnThisThread(options, firstSeed, listed, wantReport, gameDone);
   } else {
     sim::RunPlan plan;
     plan.firstSeed = firstSeed;
@@ -179,22 +196,6 @@ int main(int argc, char** argv) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
   }
-  bool reportFailed = false;
-  if (wantReport) {
-    sim::ReportRun run;
-    run.firstSeed = firstSeed;
-    run.gamesAsked = options.games;
-    run.maxYears = options.maxYears;
-    run.version = TARNEL_SIM_VERSION;
-    const QString path = QFile::decodeName(options.reportFile.c_str());
-    const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
-    if (auto error = SaveFileSafely(path, page)) {
-      std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": "
-                << *error << '\n';
-      reportFailed = true;
-    } else {
-      std::cerr << "tarnel-sim: wrote the report " << options.reportFile << '\n';
-    }
-  }
+  const bool reportFailed = wantReport && !WriteReport(options, firstSeed, tally);
   return exportFailed || reportFailed ? 1 : 0;
 }
