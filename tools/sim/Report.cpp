@@ -339,8 +339,12 @@ std::string ParametersTable(const RunTally& tally, const ReportRun& run) {
     return "<tr><td>" + name + "</td><td>" + Escaped(value) + "</td></tr>\n";
   };
   std::string out = "<table>\n";
-  out += row("最初のシード", std::to_string(run.firstSeed) + "（i 局目はシード " +
-                                std::to_string(run.firstSeed) + " + i）");
+  if (run.drawsFile.empty()) {
+    out += row("最初のシード", std::to_string(run.firstSeed) + "（i 局目はシード " +
+                                  std::to_string(run.firstSeed) + " + i）");
+  } else {
+    out += row("乱数", "ファイル " + run.drawsFile + " から");
+  }
   out += row("対局数", WithCommas(run.gamesAsked) + "局（終えた対局 " +
                            WithCommas(tally.played()) + "局）");
   out += row("最大年数", std::to_string(run.maxYears) + "年（" +

@@ -17,6 +17,7 @@ struct ReportRun {
   long long gamesAsked = 0;
   int maxYears = 500;
   std::string version;  // of the program
+  std::string drawsFile;  // where every draw came from instead of the seeds
 };
 
 // The whole page, UTF-8. The figures the summary prints carry ids:

@@ -113,6 +113,7 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   run.gamesAsked = options.games;
   run.maxYears = options.maxYears;
   run.version = TARNEL_SIM_VERSION;
+  run.drawsFile = options.drawsFile;
   const QString path = QFile::decodeName(options.reportFile.c_str());
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
   if (auto error = SaveFileSafely(path, page)) {
