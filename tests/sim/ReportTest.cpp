@@ -121,7 +121,7 @@ TEST(ReportTest, FiguresEqualTheSummaryAndThePageIsXml) {
       << summary;
   ASSERT_NE(m[5], "0") << "the run should have unfinished games too";
 
-  sim::ReportRun run{1, 12, 30, "9.8.7"};
+  sim::ReportRun run{1, 12, 30, "9.8.7", ""};
   const std::string page = sim::BalanceReport(tally, run);
   ReadPage read = Read(page);
   const std::pair<const char*, int> figures[] = {
