@@ -87,6 +87,8 @@ void QtGameView::AppendChronicleLine(const std::string& line) {
   main_.AppendChronicleLine(Q(line));
 }
 void QtGameView::SetChronicleVisible(bool visible) { main_.SetChronicleVisible(visible); }
+void QtGameView::ToggleWarChart(const WarChartData& data) { main_.ToggleWarChart(data); }
+void QtGameView::UpdateWarChart(const WarChartData& data) { main_.UpdateWarChart(data); }
 
 void QtGameView::EndProgram() {
   // The rules unwind on their own after this call; only the exit is asked for.
