@@ -10,10 +10,7 @@ namespace tarnel::ui {
 
 QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
 
-QString PageFile(const QString& name) {
-  const QString found = FindDataFile(name);
-  return found.isEmpty() ? ProgramFolder().filePath(name) : found;
-}
+QString PageFile(const QString& name) { return DataFile(name); }
 
 void OpenDocument(const QString& path) {
   // A file URL, never a command line: nothing in the name reaches a shell.
