@@ -40,12 +40,13 @@ version=$(sed -n 's/^project(Tarnel VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMa
 [ -n "$version" ] || fail "no version in CMakeLists.txt"
 [ "$(env -u DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$bindir/tarnel" --version)" = "tarnel $version" ] ||
   fail "tarnel --version does not say $version"
-zcat "$prefix/share/man/man6/tarnel.6.gz" | grep -q "^\.TH TARNEL 6 .*\"Tarnel $version\"" ||
+man_page=$(zcat "$prefix/share/man/man6/tarnel.6.gz")
+grep -q "^\.TH TARNEL 6 .*\"Tarnel $version\"" <<<"$man_page" ||
   fail "the man page is not of version $version"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo.xml" ||
   fail "the AppStream data has no release $version"
-zcat "$prefix/share/doc/tarnel/changelog.gz" | head -1 | grep -q "^tarnel ($version)" ||
-  fail "the changelog does not start with $version"
+changelog=$(zcat "$prefix/share/doc/tarnel/changelog.gz")
+[[ $changelog == "tarnel ($version) "* ]] || fail "the changelog does not start with $version"
 for page in vorak.htm kelto.htm; do
   grep -q "Tarnel $version" "$prefix/$datadir/$page" || fail "$page does not name version $version"
 done
