@@ -128,9 +128,10 @@ if [ -n "${TARNEL_NO_INSTALL:-}" ]; then
   echo "TARNEL_NO_INSTALL is set: nothing installed, the build goes on." >&2
   exit 0
 fi
-if have apt-get && [ ${#packages[@]} -gt 0 ] && [ "$(id -u)" -ne 0 ]; then
+if have apt-get && [ ${#packages[@]} -gt 0 ]; then
+  sudo=$([ "$(id -u)" -eq 0 ] || echo "sudo ")
   echo "Install them with:" >&2
-  echo "  sudo apt-get install ${packages[*]}" >&2
+  echo "  ${sudo}apt-get install ${packages[*]}" >&2
 else
   echo "Install them with your system's package manager, then run this again." >&2
 fi
