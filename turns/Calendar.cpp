@@ -1,6 +1,7 @@
 #include "turns/Calendar.h"
 
 #include "people/LifeEvents.h"
+#include "world/History.h"
 #include "world/Screen.h"
 #include "world/WorldRules.h"
 
@@ -49,7 +50,7 @@ void TurnTheYear(Game& game) {
     game.EndProgram(GameEnd::YearLimit);
   }
   w.year = newYear;
-  game.view().SetYearLabel(std::to_string(w.year));
+  ShowYear(game);
   AppendChronicle(game, "*** " + std::to_string(w.year) + " ***");
   for (LordId lord = 1; lord <= 3; ++lord) {
     // A faction whose lord slot is already empty is passed over whole.
@@ -79,13 +80,17 @@ void PayUpkeep(Province& p) {
 void CloseRound(Game& game) {
   WorldState& w = game.world();
   if (!AllProvincesMoved(w)) return;
+  // The season ends with its 14th turn: it is recorded before the upkeep
+  // and the new year's deaths, which belong to the next one.
+  w.history.push_back(CountForces(w));
+  game.view().UpdateWarChart(WarChartOf(w));
   ClearFlags(w);
   w.season += 1;
   if (w.season == 5) {
     w.season = 1;
     for (ProvinceId p = 1; p <= kProvinces; ++p) PayUpkeep(w.province(p));
   }
-  game.view().SetSeasonLabel(SeasonChar(w.season));
+  ShowSeason(game);
   if (w.season != 3) return;
   TurnTheYear(game);
 }

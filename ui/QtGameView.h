@@ -50,6 +50,8 @@ class QtGameView : public QObject, public GameView {
 
   void AppendChronicleLine(const std::string& line) override;
   void SetChronicleVisible(bool visible) override;
+  void ToggleWarChart(const WarChartData& data) override;
+  void UpdateWarChart(const WarChartData& data) override;
 
   void EndProgram() override;
 
@@ -58,6 +60,8 @@ class QtGameView : public QObject, public GameView {
   void programEnding();
 
  private:
+  // A notice of the main window's: waits for OK, like a failed save.
+  void ShowNotice(const QString& text);
   // The main window was closed: every open window gives up its wait, and
   // the rules unwind from the next one that returns.
   void OnMainWindowClosed();

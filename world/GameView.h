@@ -10,6 +10,7 @@
 
 #include "world/Picture.h"
 #include "world/Types.h"
+#include "world/WorldState.h"
 
 namespace tarnel {
 
@@ -29,6 +30,13 @@ struct ChooserRequest {
   std::vector<ChooserEntry> entries;  // 1..11 entries, the lord first
 };
 
+// What the war chart draws: every season closed so far, oldest first, and
+// the lords' present names (index 1..3; 0 stays empty) for its legend.
+struct WarChartData {
+  const std::vector<SeasonRecord>& history;
+  std::array<std::string, 4> lordNames;
+};
+
 struct ProvincePanel {
   std::string provinceName;  // untrimmed
   std::string lordName;
@@ -40,6 +48,14 @@ struct ProvincePanel {
 class GameView {
  public:
   virtual ~GameView() = default;
+
+  // Whether anybody looks at what the view is told. A view with nobody in
+  // front of it (the simulator's) answers false and is spared the calls:
+  // the map labels (the icons' tooltips, the year and the season) and the
+  // strength bars while a battle is fought. The world keeps its tooltip
+  // texts either way, since the rules read the provinces' names from them.
+  virtual bool DrawsMapLabels() const { return true; }
+  virtual bool DrawsBattleBars() const { return true; }
 
   // The message window. Blocks until it closes (OK, or 3 s when autoClose).
   virtual void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
@@ -71,6 +87,12 @@ class GameView {
   // The chronicle list.
   virtual void AppendChronicleLine(const std::string& line) = 0;
   virtual void SetChronicleVisible(bool visible) = 0;
+
+  // The war chart (Ctrl+G), a window of its own beside the main window: the
+  // player shows or hides it, and it is handed the history each time a
+  // season closes.
+  virtual void ToggleWarChart(const WarChartData& data) = 0;
+  virtual void UpdateWarChart(const WarChartData& data) = 0;
 
   // The game has ended; the program is to end now. The rules stop at once
   // after this call (they unwind and ignore every later event).

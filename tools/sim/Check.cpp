@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Cp932.h"
+#include "world/History.h"
 
 namespace tarnel::sim {
 
@@ -126,12 +127,55 @@ std::string InvariantChecker::CheckNewChronicleLines(const WorldState& w) {
   return {};
 }
 
+namespace {
+
+std::string CheckRecord(const SeasonRecord& record, SeasonDate expected, std::size_t index) {
+  const std::string which = "history record " + std::to_string(index + 1) + " (" +
+                            std::to_string(record.year) + " season " +
+                            std::to_string(record.season) + ")";
+  if (SeasonDate{record.year, record.season} != expected)
+    return which + " should be of " + std::to_string(expected.year) + " season " +
+           std::to_string(expected.season);
+  int provinces = 0;
+  for (std::size_t lord = 0; lord < 4; ++lord) {
+    const int held = record.provinces[lord], soldiers = record.soldiers[lord];
+    provinces += held;
+    if (held < 0 || soldiers < 0 || soldiers > held * 100)
+      return which + ": lord " + std::to_string(lord) + " holds " + std::to_string(held) +
+             " provinces with " + std::to_string(soldiers) + " soldiers";
+  }
+  if (provinces != kProvinces)
+    return which + ": " + std::to_string(provinces) + " provinces, not 14";
+  return {};
+}
+
+}  // namespace
+
+std::string InvariantChecker::CheckHistory(const WorldState& w) {
+  const int closed = SeasonsClosedBefore({w.year, w.season});
+  if (w.history.size() != static_cast<std::size_t>(std::max(closed, 0)))
+    return "the history holds " + std::to_string(w.history.size()) + " seasons, " +
+           std::to_string(closed) + " have closed";
+  // A checker handed a different, shorter history starts over.
+  if (historyChecked_ > w.history.size()) historyChecked_ = 0;
+  for (; historyChecked_ < w.history.size(); ++historyChecked_) {
+    const SeasonDate expected =
+        historyChecked_ == 0 ? SeasonDate{kFirstYear, kFirstSeason}
+                             : SeasonAfter({w.history[historyChecked_ - 1].year,
+                                            w.history[historyChecked_ - 1].season});
+    std::string broken = CheckRecord(w.history[historyChecked_], expected, historyChecked_);
+    if (!broken.empty()) return broken;
+  }
+  return {};
+}
+
 std::string InvariantChecker::AfterTurnBegun(const Game& game) {
   const WorldState& w = game.world();
   FollowCalendar(w);
   std::string broken = CheckState(w);
   if (broken.empty()) broken = CheckTurnOrder(w);
   if (broken.empty()) broken = CheckNewChronicleLines(w);
+  if (broken.empty()) broken = CheckHistory(w);
   return broken;
 }
 
@@ -145,6 +189,7 @@ std::string InvariantChecker::AtNewYear(const Game& game) {
       broken = "province " + std::to_string(p) + " still has hasMoved " +
                std::to_string(w.province(p).hasMoved) + " at the new year";
   if (broken.empty()) broken = CheckNewChronicleLines(w);
+  if (broken.empty()) broken = CheckHistory(w);
   return broken;
 }
 

@@ -58,6 +58,21 @@ std::vector<OptionRow> Rows(Options& o) {
          o.check = true;
          return std::nullopt;
        }},
+      {"jobs", {"N"},
+       QStringLiteral("play games on N threads (default: one per core), with the same\n"
+                      "results as on one; --trace, --export and --draws always play\n"
+                      "on one thread (at most %1)")
+           .arg(kMostJobs),
+       [&o](const QStringList& v) -> Refusal {
+         int jobs = 1;
+         if (auto refused = ReadNumber<int>(v[0], 1, kMostJobs, jobs)) return refused;
+         o.jobs = jobs;
+         return std::nullopt;
+       }},
+      {"report", {"FILE"},
+       "write the balance report of the games played into FILE, one page\n"
+       "of HTML with its charts inside",
+       [&o](const QStringList& v) { return ReadPath(v[0], o.reportFile); }},
   };
 }
 
@@ -75,8 +90,9 @@ std::string Usage() {
   Options unused;
   return cli::UsageText(QStringLiteral("tarnel-sim"),
                         QStringLiteral("Plays demo games headless and prints what came of them.\n"
-                                       "Exit codes: 0 done, 1 an export failed or an invariant "
-                                       "broke, 2 bad arguments or a bad draw file."),
+                                       "Exit codes: 0 done, 1 an export or the report "
+                                       "failed or an invariant broke, 2 bad arguments or a "
+                                       "bad draw file."),
                         Rows(unused))
       .toStdString();
 }

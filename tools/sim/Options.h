@@ -25,7 +25,12 @@ struct Options {
   bool trace = false;
   std::string exportDir;
   bool check = false;
+  std::optional<int> jobs;  // none: one per core
+  std::string reportFile;
 };
+
+// The most threads --jobs takes.
+constexpr int kMostJobs = 256;
 
 struct ParsedOptions {
   cli::Outcome outcome = cli::Outcome::Run;

@@ -38,7 +38,9 @@ void SimView::MoveMarker(ProvinceId province) {
 void SimView::AppendChronicleLine(const std::string& line) {
   if (trace) *trace << "C " << OneLine(line) << '\n';
   // Only the year line starts with stars; the opening year's line counts too.
-  if (onNewYear && line.rfind("*** ", 0) == 0) onNewYear();
+  if (line.rfind("*** ", 0) != 0) return;
+  if (holdingsAtNewYear) holdingsAtNewYear->push_back(CountHoldings(game->world()));
+  if (onNewYear) onNewYear();
 }
 
 namespace {
@@ -79,6 +81,15 @@ GameAssets BlankAssets() {
   return assets;
 }
 
+Holdings CountHoldings(const WorldState& w) {
+  Holdings held{};
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const LordId owner = w.province(p).owner;
+    if (owner >= 0 && owner <= 3) ++held[static_cast<std::size_t>(owner)];
+  }
+  return held;
+}
+
 void WriteFinalState(std::ostream& out, const WorldState& w) {
   out << "Y " << w.year << ' ' << w.season << '\n';
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
@@ -108,9 +119,10 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   };
   if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
   if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
+  GameOutcome outcome;
+  if (settings.recordHoldings) view.holdingsAtNewYear = &outcome.holdingsAtNewYear;
   game.SetYearLimit(StopYear(settings.maxYears));
 
-  GameOutcome outcome;
   try {
     game.Start(8);
     while (!game.ended() && game.computerTimerArmed()) game.ComputerTick();
@@ -123,6 +135,7 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   outcome.year = game.world().year;
   outcome.season = game.world().season;
   outcome.turns = view.turns;
+  outcome.holdingsAtEnd = CountHoldings(game.world());
   if (outcome.end == GameEnd::Unified) outcome.winner = Unifier(game.world());
   if (settings.out && outcome.drawsExhausted) *settings.out << "draws exhausted\n";
   if (settings.out && (settings.trace || outcome.drawsExhausted))

@@ -3,15 +3,19 @@
 // rules: messages close at once and the end-of-game export question is
 // answered No.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "world/Game.h"
 
 namespace tarnel::sim {
+
+using Holdings = std::array<int, 4>;
 
 struct GameOutcome {
   GameEnd end = GameEnd::Running;
@@ -21,6 +25,11 @@ struct GameOutcome {
   long long turns = 0;     // province turns begun
   bool drawsExhausted = false;
   std::string invariantBroken;  // what a check reported; the game stopped there
+  // Provinces held, index 0 for the neutral ones and 1..3 for the lords: at
+  // each new year's line from the opening year on (when asked for), and
+  // when the game stopped.
+  std::vector<Holdings> holdingsAtNewYear;
+  Holdings holdingsAtEnd{};
 };
 
 struct GameSettings {
@@ -32,6 +41,16 @@ struct GameSettings {
   // becomes GameOutcome::invariantBroken.
   std::function<std::string(const Game&)> afterTurn;
   std::function<std::string(const Game&)> atNewYear;
+  bool recordHoldings = false;  // fills GameOutcome::holdingsAtNewYear
+};
+
+// Demo games write no files; this platform is never asked.
+class NoFilesPlatform final : public Platform {
+ public:
+  LocalDateTime Now() override { return {}; }
+  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
+    return {false, name, "files are not written here", ""};
+  }
 };
 
 // Plays one demo game with the given draws. `platform` serves exports.
@@ -46,6 +65,9 @@ std::string InvariantReport(const std::string& source, long long game, const Gam
 // screen; blank white pictures of the kit's sizes make the same draws as the
 // real ones.
 GameAssets BlankAssets();
+
+// Provinces 1..14 counted by owner, neutral first.
+Holdings CountHoldings(const WorldState& world);
 
 // The end-of-game state lines of the trace: Y, then P for 1..14, then S for 0..39.
 void WriteFinalState(std::ostream& out, const WorldState& world);
