@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+#include "TarnelVersion.h"
+#include "app/CommandLine.h"
+#include "app/ThisCopy.h"
+#include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
@@ -64,9 +68,19 @@ int ReportAssetError(const AssetError& error) {
   return 1;
 }
 
+// Names the program for --version and the system; says which copy it is.
+void IntroduceProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
+  SetGameCopy(app::ThisCopy());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  IntroduceProgram();
+  if (const auto exitCode = app::AnswerCommandLine(argc, argv)) return *exitCode;
+
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
   // pixel art is scaled nearest-neighbour, so nothing blurs.
