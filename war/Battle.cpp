@@ -1,6 +1,7 @@
 #include "war/Battle.h"
 
 #include "ending/GameEnd.h"
+#include "people/SlotOperations.h"
 #include "turns/Chooser.h"
 #include "war/Transfer.h"
 #include "world/Screen.h"
@@ -107,7 +108,7 @@ void ClearSlainDefender(WorldState& w, PersonId slot) {
   p.war = 0;
   p.parentName.clear();
   p.hasActed = 0;
-  p.portrait = w.person(0).portrait;
+  GiveBlankFace(p);
 }
 
 void TakeProvince(Game& game) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "save/SavedGame.h"
 #include "world/Game.h"
 
 namespace tarnel::sim {
@@ -21,6 +22,8 @@ struct GameOutcome {
   long long turns = 0;     // province turns begun
   bool drawsExhausted = false;
   std::string invariantBroken;  // what a check reported; the game stopped there
+  std::optional<SavedGame> saved;  // the start of GameSettings::saveAtTurn, the game stopped there
+  std::string resumeRefused;       // why GameSettings::resume could not be played on
 };
 
 struct GameSettings {
@@ -32,7 +35,17 @@ struct GameSettings {
   // becomes GameOutcome::invariantBroken.
   std::function<std::string(const Game&)> afterTurn;
   std::function<std::string(const Game&)> atNewYear;
+  // Stop at the start of this turn (1 is the first) and hand back its save.
+  long long saveAtTurn = 0;
+  // Play this saved game on from its turn instead of starting a new one;
+  // `resumed` is told the world it starts from.
+  const SavedGame* resume = nullptr;
+  std::function<void(const WorldState&)> resumed;
 };
+
+// A saved game of the player's, to be played on in demo mode: every lord,
+// the player's included, is the computer's from the turn saved on.
+SavedGame AsDemo(SavedGame saved);
 
 // Plays one demo game with the given draws. `platform` serves exports.
 GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,

@@ -13,6 +13,7 @@
 
 #include "Check.h"
 #include "DrawFile.h"
+#include "SaveFiles.h"
 #include "Simulator.h"
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
@@ -23,7 +24,7 @@ using namespace tarnel;
 
 constexpr const char* kUsage =
     "usage: tarnel-sim [--seed N] [--games K] [--max-years Y] [--draws FILE] [--trace]\n"
-    "                  [--export DIR] [--check]\n"
+    "                  [--export DIR] [--check] [--save-after TURNS FILE | --resume FILE]\n"
     "  --seed N       first game's seed (default: from the clock); game i uses N + i\n"
     "  --games K      games to play (default 1)\n"
     "  --max-years Y  stop a game when a new year would reach 210 + Y (default 500)\n"
@@ -32,7 +33,12 @@ constexpr const char* kUsage =
     "  --export DIR   at the end of the last game write the chronicle and roster files\n"
     "                 into DIR, as the game does at the end of a won game\n"
     "  --check        check the game's invariants after every turn and every new year;\n"
-    "                 stop at the first broken one, report it on stderr, exit 1\n";
+    "                 stop at the first broken one, report it on stderr, exit 1\n"
+    "  --save-after TURNS FILE\n"
+    "                 play one game to the start of turn TURNS (from 1, the T lines of\n"
+    "                 --trace), write the saved game to FILE and stop\n"
+    "  --resume FILE  play the saved game in FILE on to its end, in demo mode; a game\n"
+    "                 saved playing --draws needs the same --draws FILE\n";
 
 struct Options {
   std::optional<std::uint64_t> seed;
@@ -42,6 +48,9 @@ struct Options {
   bool trace = false;
   std::string exportDir;
   bool check = false;
+  long long saveAfter = 0;
+  std::string saveFile;
+  std::string resumeFile;
 };
 
 // The real files, with every result told on stderr.
@@ -112,11 +121,60 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
       auto v = value();
       if (!v || v->empty()) return std::nullopt;
       o.drawsFile = *v;
+    } else if (arg == "--save-after") {
+      auto turns = value();
+      auto file = value();
+      if (!turns || !ParseNumber<long long>(*turns, o.saveAfter, 1) || !file || file->empty())
+        return std::nullopt;
+      o.saveFile = *file;
+    } else if (arg == "--resume") {
+      auto v = value();
+      if (!v || v->empty()) return std::nullopt;
+      o.resumeFile = *v;
     } else {
       return std::nullopt;
     }
   }
+  // A save is of one game: it is made from one and plays on as one.
+  const bool oneGame = o.games == 1 && o.exportDir.empty();
+  if (o.saveAfter > 0 && (!oneGame || !o.resumeFile.empty())) return std::nullopt;
+  if (!o.resumeFile.empty() && (o.games != 1 || o.seed)) return std::nullopt;
   return o;
+}
+
+bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
+                 std::optional<SavedGame>& resumed) {
+  sim::LoadedSave loaded = sim::LoadSave(path, listed);
+  if (!loaded.game) {
+    std::cerr << "tarnel-sim: " << loaded.error << '\n';
+    return false;
+  }
+  // The simulator plays every lord: a player's save goes on as a demo.
+  resumed = sim::AsDemo(std::move(*loaded.game));
+  return true;
+}
+
+// --save-after: the save is written where the game stopped, or the game
+// ended first and there is nothing to save.
+int FinishSaveRun(const Options& options, const sim::GameOutcome& outcome) {
+  std::cout.flush();
+  if (!outcome.invariantBroken.empty()) {
+    std::cerr << "tarnel-sim: invariant broken before turn " << options.saveAfter << ": "
+              << outcome.invariantBroken << '\n';
+    return 1;
+  }
+  if (!outcome.saved) {
+    std::cerr << "tarnel-sim: the game ended at turn " << outcome.turns << ", before turn "
+              << options.saveAfter << "; nothing was saved\n";
+    return 1;
+  }
+  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved); !failed.empty()) {
+    std::cerr << "tarnel-sim: could not save: " << failed << '\n';
+    return 1;
+  }
+  std::cerr << "tarnel-sim: saved the start of turn " << outcome.turns << " (" << outcome.year
+            << ' ' << outcome.season << ") to " << options.saveFile << '\n';
+  return 0;
 }
 
 struct Summary {
@@ -183,6 +241,12 @@ int main(int argc, char** argv) {
   settings.maxYears = options->maxYears;
   settings.out = &std::cout;
   settings.trace = options->trace;
+  settings.saveAtTurn = options->saveAfter;
+  std::optional<SavedGame> resumed;
+  if (!options->resumeFile.empty()) {
+    if (!LoadResumed(options->resumeFile, listed ? &*listed : nullptr, resumed)) return 2;
+    settings.resume = &*resumed;
+  }
 
   Summary summary;
   bool exportFailed = false;
@@ -193,10 +257,14 @@ int main(int argc, char** argv) {
     if (options->check) {
       settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
       settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+      settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
     }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
-    if (options->trace && !listed) std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
+    if (options->trace && resumed)
+      std::cout << "# resumed " << options->resumeFile << '\n';
+    else if (options->trace && !listed)
+      std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
     const bool exportHere = !options->exportDir.empty() && i + 1 == options->games;
     std::optional<ReportingPlatform> files;
     if (exportHere) files.emplace(options->exportDir);
@@ -209,9 +277,15 @@ int main(int argc, char** argv) {
         exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
                    : sim::PlayDemoGame(random, platform, settings);
     if (files && files->failed) exportFailed = true;
+    if (!outcome.resumeRefused.empty()) {
+      std::cerr << "tarnel-sim: " << options->resumeFile << ": " << outcome.resumeRefused << '\n';
+      return 2;
+    }
+    if (options->saveAfter > 0) return FinishSaveRun(*options, outcome);
     if (!outcome.invariantBroken.empty()) {
-      const std::string source = listed ? "draws " + options->drawsFile
-                                        : "seed " + std::to_string(firstSeed + i);
+      const std::string source = resumed  ? "resumed " + options->resumeFile
+                                 : listed ? "draws " + options->drawsFile
+                                          : "seed " + std::to_string(firstSeed + i);
       std::cout.flush();
       std::cerr << sim::InvariantReport(source, i + 1, outcome) << '\n';
       return 1;
