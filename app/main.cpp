@@ -5,12 +5,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include <memory>
 #include <optional>
 
 #include "platform/QtPlatform.h"
+#include "platform/QuitSignals.h"
+#include "platform/SavedGameFile.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Form1.h"
@@ -20,6 +23,7 @@
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
+#include "ui/SavedGameStart.h"
 #include "ui/Style.h"
 #include "world/Game.h"
 #include "world/RandomSource.h"
@@ -61,6 +65,31 @@ int ReportAssetError(const AssetError& error) {
   return 1;
 }
 
+// The saved game goes on when there is one and the player wants it;
+// otherwise the lord selection starts a new game. False when the player
+// chose to quit instead.
+bool BeginGame(GameWindows& windows, SavedGameFile& savedGame) {
+  Game& game = windows.game;
+  // From its first turn on, the game keeps itself in the player's data folder.
+  game.KeepSavedGameIn(&savedGame);
+  if (OfferSavedGame(game, savedGame, GameSaveChecks())) return true;
+  const GameAssets& portraits = game.assets();
+  const int selection = windows.form2.Select({ToQImage(portraits.rosterPortraits[1]),
+                                              ToQImage(portraits.rosterPortraits[2]),
+                                              ToQImage(portraits.rosterPortraits[3])});
+  if (selection == Form2::kQuit) return false;
+  game.Start(selection);
+  return true;
+}
+
+// A logout, a shutdown or Ctrl+C closes the main window as the player
+// would, so the game is saved where its turn began.
+void SaveWhenTheSessionEnds(GameWindows& windows) {
+  OnQuitSignals([&windows] { windows.form1.close(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &windows.form1,
+                   [&windows](QSessionManager&) { windows.game.WriteSnapshot(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +121,7 @@ int main(int argc, char** argv) {
   form4.SetGameIcon(assets.gameIcon);
   form4.SetTitlePicture(assets.title);
 
+  SavedGameFile savedGame(SavedGameFile::DefaultPath());
   std::unique_ptr<GameWindows> windows;
   std::optional<AssetError> loadError;
   form4.RunSplash([&] {
@@ -101,16 +131,10 @@ int main(int argc, char** argv) {
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  Game& game = windows->game;
-  const GameAssets& portraits = game.assets();
-  const int selection = windows->form2.Select({ToQImage(portraits.rosterPortraits[1]),
-                                               ToQImage(portraits.rosterPortraits[2]),
-                                               ToQImage(portraits.rosterPortraits[3])});
-  if (selection == Form2::kQuit) return 0;
-
-  game.Start(selection);
-  if (game.ended() || windows->view.ending()) return 0;
+  if (!BeginGame(*windows, savedGame)) return 0;
+  if (windows->game.ended() || windows->view.ending()) return 0;
   windows->form1.CentreOnScreen();
   windows->form1.show();
+  SaveWhenTheSessionEnds(*windows);
   return app.exec();
 }

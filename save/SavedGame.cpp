@@ -162,6 +162,7 @@ class Line {
   [[noreturn]] void Refuse(const std::string& reason) const { throw Refused{number_, reason}; }
 
   std::string_view key() const { return text_.substr(0, text_.find(' ')); }
+  bool HasValues() const { return text_.size() != key().size(); }
   void Expect(std::string_view key) const {
     if (this->key() != key)
       Refuse("expected \"" + std::string(key) + "\", found \"" + Shown(this->key()) + "\"");
@@ -341,7 +342,7 @@ class Reader {
     ReadChronicle();
     const Line end = lines_.Next("end");
     end.Expect("end");
-    if (end.key().size() != std::string_view("end").size()) end.Refuse("\"end\" has values");
+    if (end.HasValues()) end.Refuse("\"end\" has values");
     if (!lines_.AtEnd()) throw Refused{lines_.number() + 1, "something follows the end line"};
     CheckRules();
     return std::move(saved_);

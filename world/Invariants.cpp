@@ -46,9 +46,7 @@ BrokenInvariant About(Subject subject, int index, std::string what) {
 BrokenInvariant AtProvince(ProvinceId p, std::string what) {
   return About(Subject::Province, p, std::move(what));
 }
-BrokenInvariant AtPerson(PersonId s, std::string what) {
-  return About(Subject::Person, s, std::move(what));
-}
+
 
 BrokenInvariant CheckRanges(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
@@ -120,33 +118,38 @@ std::string CheckFaceOf(const FaceRecipe& f) {
   return "face of no known kind";
 }
 
-std::string CheckPersonValues(PersonId slot, const Person& p) {
-  if (p.hasActed < 0 || p.hasActed > 1) return Outside("hasActed", p.hasActed, 0, 1);
-  if (!IsPlainName(p.name)) return "name \"" + p.name + "\" is not one to three characters";
+BrokenInvariant CheckPersonValues(PersonId slot, const Person& p) {
+  auto person = [slot](const std::string& what) {
+    return About(Subject::Person, slot, "slot " + Num(slot) + ": " + what);
+  };
+  if (p.hasActed < 0 || p.hasActed > 1) return person(Outside("hasActed", p.hasActed, 0, 1));
+  if (!IsPlainName(p.name))
+    return About(Subject::Name, slot,
+                 "slot " + Num(slot) + ": name \"" + p.name + "\" is not one to three characters");
   if (!IsPlainName(p.parentName))
-    return "parent's name \"" + p.parentName + "\" is not one to three characters";
-  if (std::string face = CheckFaceOf(p.face); !face.empty()) return face;
+    return person("parent's name \"" + p.parentName + "\" is not one to three characters");
+  if (std::string face = CheckFaceOf(p.face); !face.empty()) return person(face);
   // Slot 0 stands for nobody, and slot 4 is never filled.
   if ((slot == 0 || slot == 4) &&
       (!p.name.empty() || p.isOccupied() || p.face.kind != FaceRecipe::Kind::Blank))
-    return "slot " + Num(slot) + " holds somebody";
+    return About(Subject::Person, slot, "slot " + Num(slot) + " holds somebody");
   if (!p.isOccupied()) {
     if (p.war != 0 || p.politics != 0 || !p.parentName.empty())
-      return "the slot is empty but keeps abilities or a parent";
+      return person("the slot is empty but keeps abilities or a parent");
     return {};
   }
-  if (p.birthYear < 1 || p.birthYear > kLastYear) return Outside("birthYear", p.birthYear, 1, kLastYear);
-  if (p.name.empty()) return "a person without a name";
+  if (p.birthYear < 1 || p.birthYear > kLastYear)
+    return person(Outside("birthYear", p.birthYear, 1, kLastYear));
+  if (p.name.empty()) return About(Subject::Name, slot, "slot " + Num(slot) + ": a person without a name");
   // Persons are made with 3..9, and nothing changes an ability afterwards.
-  if (p.war < 3 || p.war > 9) return Outside("war", p.war, 3, 9);
-  if (p.politics < 3 || p.politics > 9) return Outside("politics", p.politics, 3, 9);
+  if (p.war < 3 || p.war > 9) return person(Outside("war", p.war, 3, 9));
+  if (p.politics < 3 || p.politics > 9) return person(Outside("politics", p.politics, 3, 9));
   return {};
 }
 
 BrokenInvariant CheckPersons(const WorldState& w) {
   for (PersonId s = 0; s < kPersonSlots; ++s)
-    if (std::string broken = CheckPersonValues(s, w.person(s)); !broken.empty())
-      return AtPerson(s, "slot " + Num(s) + ": " + broken);
+    if (BrokenInvariant broken = CheckPersonValues(s, w.person(s))) return broken;
   return {};
 }
 
