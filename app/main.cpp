@@ -65,23 +65,6 @@ int ReportAssetError(const AssetError& error) {
   return 1;
 }
 
-// The saved game goes on when there is one and the player wants it;
-// otherwise the lord selection starts a new game. False when the player
-// chose to quit instead.
-bool BeginGame(GameWindows& windows, SavedGameFile& savedGame) {
-  Game& game = windows.game;
-  // From its first turn on, the game keeps itself in the player's data folder.
-  game.KeepSavedGameIn(&savedGame);
-  if (OfferSavedGame(game, savedGame, GameSaveChecks())) return true;
-  const GameAssets& portraits = game.assets();
-  const int selection = windows.form2.Select({ToQImage(portraits.rosterPortraits[1]),
-                                              ToQImage(portraits.rosterPortraits[2]),
-                                              ToQImage(portraits.rosterPortraits[3])});
-  if (selection == Form2::kQuit) return false;
-  game.Start(selection);
-  return true;
-}
-
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -131,7 +114,7 @@ int main(int argc, char** argv) {
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  if (!BeginGame(*windows, savedGame)) return 0;
+  if (!BeginGame(windows->game, windows->form2, savedGame, GameSaveChecks())) return 0;
   if (windows->game.ended() || windows->view.ending()) return 0;
   windows->form1.CentreOnScreen();
   windows->form1.show();

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QMessageBox>
 
+#include "ui/Form2.h"
+#include "ui/Pixels.h"
+
 namespace tarnel::ui {
 
 namespace {
@@ -54,6 +57,22 @@ bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& che
     SetAsideAndTell(file, 0, refused);
     return false;
   }
+  return true;
+}
+
+}  // namespace tarnel::ui
+
+namespace tarnel::ui {
+
+bool BeginGame(Game& game, Form2& selection, SavedGameFile& file, const SaveChecks& checks) {
+  game.KeepSavedGameIn(&file);
+  if (OfferSavedGame(game, file, checks)) return true;
+  const GameAssets& pictures = game.assets();
+  const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
+                                       ToQImage(pictures.rosterPortraits[2]),
+                                       ToQImage(pictures.rosterPortraits[3])});
+  if (chosen == Form2::kQuit) return false;
+  game.Start(chosen);
   return true;
 }
 
