@@ -4,6 +4,7 @@
 //
 //   tarnel_monkey [--seed=N] [--inputs=N] [--tick-ms=N] [--stall-seconds=N] [--verbose]
 //   TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS, TARNEL_MONKEY_TICK_MS do the same.
+//   --help prints the usage.
 
 #include <QApplication>
 #include <QDir>
@@ -14,10 +15,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "CommandLine.h"
 #include "Monkey.h"
 #include "ui/Style.h"
 
@@ -25,6 +29,8 @@ using namespace tarnel;
 
 namespace {
 
+// The environment's numbers come first; a value that is no number is
+// passed over, as it always was.
 bool ReadNumber(const char* text, long long& value) {
   if (!text || !*text) return false;
   char* end = nullptr;
@@ -32,28 +38,49 @@ bool ReadNumber(const char* text, long long& value) {
   return end && *end == '\0';
 }
 
-bool ParseOptions(int argc, char** argv, monkey::MonkeyOptions& options) {
+void ReadEnvironment(monkey::MonkeyOptions& options) {
   long long n = 0;
   if (ReadNumber(std::getenv("TARNEL_MONKEY_SEED"), n)) options.seed = std::uint64_t(n);
   if (ReadNumber(std::getenv("TARNEL_MONKEY_INPUTS"), n)) options.inputs = long(n);
   if (ReadNumber(std::getenv("TARNEL_MONKEY_TICK_MS"), n)) options.computerTickMs = int(n);
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      const std::size_t length = std::strlen(name);
-      return arg.compare(0, length, name) == 0 ? argv[i] + length : nullptr;
-    };
-    if (const char* v = value("--seed="); v && ReadNumber(v, n)) options.seed = std::uint64_t(n);
-    else if (const char* v = value("--inputs="); v && ReadNumber(v, n) && n > 0) options.inputs = long(n);
-    else if (const char* v = value("--tick-ms="); v && ReadNumber(v, n) && n > 0) options.computerTickMs = int(n);
-    else if (const char* v = value("--stall-seconds="); v && ReadNumber(v, n) && n > 0) options.stallSeconds = int(n);
-    else if (arg == "--verbose") options.verbose = true;
-    else {
-      std::fprintf(stderr, "unknown option %s\n", argv[i]);
-      return false;
-    }
-  }
-  return true;
+}
+
+using Refusal = std::optional<QString>;
+
+// The command line, one row per option; the watchdog adds 10 s to the stall
+// time, so it stays well inside int.
+std::vector<cli::OptionRow> Rows(monkey::MonkeyOptions& o) {
+  return {
+      {"seed", {"N"}, "the run's seed; the same seed replays the same inputs and draws",
+       [&o](const QStringList& v) {
+         return cli::ReadNumber<std::uint64_t>(v[0], 0, std::numeric_limits<std::uint64_t>::max(),
+                                               o.seed);
+       }},
+      {"inputs", {"N"}, "keys, presses and close requests to send (default 3000)",
+       [&o](const QStringList& v) {
+         return cli::ReadNumber<long>(v[0], 1, std::numeric_limits<long>::max(), o.inputs);
+       }},
+      {"tick-ms", {"N"}, "interval of the computer's turns in ms (the game's own: 100)",
+       [&o](const QStringList& v) { return cli::ReadNumber<int>(v[0], 1, 60'000, o.computerTickMs); }},
+      {"stall-seconds", {"N"}, "a game without a new turn for this long has hung (default 20)",
+       [&o](const QStringList& v) { return cli::ReadNumber<int>(v[0], 1, 86'400, o.stallSeconds); }},
+      {"verbose", {}, "print every input",
+       [&o](const QStringList&) -> Refusal {
+         o.verbose = true;
+         return std::nullopt;
+       }},
+  };
+}
+
+QString Usage() {
+  monkey::MonkeyOptions unused;
+  return cli::UsageText(
+      QStringLiteral("tarnel_monkey"),
+      QStringLiteral("Random keys and presses on the real windows, the world checked at every turn.\n"
+                     "TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS and TARNEL_MONKEY_TICK_MS set the\n"
+                     "first three; the command line wins. Exit codes: 0 all held, 1 a failure,\n"
+                     "2 bad arguments, 3 the event loop hung."),
+      Rows(unused));
 }
 
 // The offscreen platform cannot raise windows or pass size hints and says
@@ -86,7 +113,16 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 
   monkey::MonkeyOptions options;
-  if (!ParseOptions(argc, argv, options)) return 2;
+  ReadEnvironment(options);
+  const cli::ParseResult parsed = cli::ParseCommandLine(app.arguments(), Rows(options));
+  if (parsed.outcome == cli::Outcome::Help) {
+    std::fputs(qPrintable(Usage()), stdout);
+    return 0;
+  }
+  if (parsed.outcome == cli::Outcome::Bad) {
+    std::fprintf(stderr, "tarnel_monkey: %s\n%s", qPrintable(parsed.error), qPrintable(Usage()));
+    return 2;
+  }
 
   ui::LoadedAssets assets;
   if (const auto error = ui::LoadAssets(QDir(QStringLiteral(TARNEL_SOURCE_DIR "/assets/pictures")), assets)) {

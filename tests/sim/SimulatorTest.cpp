@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "DrawFile.h"
@@ -67,6 +68,18 @@ TEST(SimulatorTest, GameStopsBeforeTheYearLineOfTheCutOffYear) {
   EXPECT_NE(trace.find("\nY 213 3\n"), std::string::npos);
   EXPECT_EQ(trace.find("C *** 213 ***"), std::string::npos);
   EXPECT_NE(trace.find("C *** 212 ***"), std::string::npos);
+}
+
+// A limit past the last year an int holds is counted without overflow and
+// stops nothing: the game plays on to its unification.
+TEST(SimulatorTest, TheLargestYearLimitStopsNoGame) {
+  SeededRandom random(3);
+  FakePlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = std::numeric_limits<int>::max();
+  const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+  EXPECT_EQ(outcome.end, GameEnd::Unified);
+  EXPECT_GT(outcome.year, 212);
 }
 
 TEST(SimulatorTest, TraceLinesHaveTheirShapes) {

@@ -1,5 +1,8 @@
 #include "Simulator.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "DrawFile.h"
 #include "SimView.h"
 #include "world/WorldRules.h"
@@ -45,6 +48,14 @@ namespace {
 const std::string& OrDash(const std::string& s) {
   static const std::string dash = "-";
   return s.empty() ? dash : s;
+}
+
+// The year a game stops in, counted wide: a limit past the last year an int
+// holds is no limit at all.
+int StopYear(int maxYears) {
+  const long long year = static_cast<long long>(kOpeningYear) + maxYears;
+  return static_cast<int>(std::clamp<long long>(year, kOpeningYear + 1,
+                                                std::numeric_limits<int>::max()));
 }
 
 LordId Unifier(const WorldState& w) {
@@ -125,7 +136,7 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   };
   if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
   if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
-  game.SetYearLimit(kOpeningYear + settings.maxYears);
+  game.SetYearLimit(StopYear(settings.maxYears));
 
   GameOutcome outcome;
   try {

@@ -1,7 +1,6 @@
 // tarnel-sim: plays demo games headless and prints what came of them.
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <iomanip>
@@ -13,50 +12,23 @@
 
 #include "Check.h"
 #include "DrawFile.h"
+#include "Options.h"
 #include "SaveFiles.h"
 #include "Simulator.h"
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
 
+#include <QFile>
+#include <QStringList>
+
 namespace {
 
 using namespace tarnel;
 
-constexpr const char* kUsage =
-    "usage: tarnel-sim [--seed N] [--games K] [--max-years Y] [--draws FILE] [--trace]\n"
-    "                  [--export DIR] [--check] [--save-after TURNS FILE | --resume FILE]\n"
-    "  --seed N       first game's seed (default: from the clock); game i uses N + i\n"
-    "  --games K      games to play (default 1)\n"
-    "  --max-years Y  stop a game when a new year would reach 210 + Y (default 500)\n"
-    "  --draws FILE   take every draw from FILE, one number in [0, 1) per line\n"
-    "  --trace        print every turn, message and chronicle line, and the final state\n"
-    "  --export DIR   at the end of the last game write the chronicle and roster files\n"
-    "                 into DIR, as the game does at the end of a won game\n"
-    "  --check        check the game's invariants after every turn and every new year;\n"
-    "                 stop at the first broken one, report it on stderr, exit 1\n"
-    "  --save-after TURNS FILE\n"
-    "                 play one game to the start of turn TURNS (from 1, the T lines of\n"
-    "                 --trace), write the saved game to FILE and stop\n"
-    "  --resume FILE  play the saved game in FILE on to its end, in demo mode; a game\n"
-    "                 saved playing --draws needs the same --draws FILE\n";
-
-struct Options {
-  std::optional<std::uint64_t> seed;
-  long long games = 1;
-  int maxYears = 500;
-  std::string drawsFile;
-  bool trace = false;
-  std::string exportDir;
-  bool check = false;
-  long long saveAfter = 0;
-  std::string saveFile;
-  std::string resumeFile;
-};
-
 // The real files, with every result told on stderr.
 class ReportingPlatform final : public Platform {
  public:
-  explicit ReportingPlatform(const std::string& folder) : files_(QString::fromStdString(folder)) {}
+  explicit ReportingPlatform(const std::string& folder) : files_(QFile::decodeName(folder.c_str())) {}
   bool failed = false;
   LocalDateTime Now() override { return files_.Now(); }
   WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>& lines) override {
@@ -82,100 +54,6 @@ class NoFilesPlatform final : public Platform {
     return {false, name, "files are not written here", ""};
   }
 };
-
-template <typename Number>
-bool ParseNumber(const std::string& text, Number& out, Number minimum) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && out >= minimum;
-}
-
-std::optional<Options> ParseArguments(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    if (arg == "--trace") {
-      o.trace = true;
-    } else if (arg == "--check") {
-      o.check = true;
-    } else if (arg == "--seed") {
-      auto v = value();
-      std::uint64_t seed = 0;
-      if (!v || !ParseNumber<std::uint64_t>(*v, seed, 0)) return std::nullopt;
-      o.seed = seed;
-    } else if (arg == "--games") {
-      auto v = value();
-      if (!v || !ParseNumber<long long>(*v, o.games, 1)) return std::nullopt;
-    } else if (arg == "--max-years") {
-      auto v = value();
-      if (!v || !ParseNumber<int>(*v, o.maxYears, 1)) return std::nullopt;
-    } else if (arg == "--export") {
-      auto v = value();
-      if (!v || v->empty()) return std::nullopt;
-      o.exportDir = *v;
-    } else if (arg == "--draws") {
-      auto v = value();
-      if (!v || v->empty()) return std::nullopt;
-      o.drawsFile = *v;
-    } else if (arg == "--save-after") {
-      auto turns = value();
-      auto file = value();
-      if (!turns || !ParseNumber<long long>(*turns, o.saveAfter, 1) || !file || file->empty())
-        return std::nullopt;
-      o.saveFile = *file;
-    } else if (arg == "--resume") {
-      auto v = value();
-      if (!v || v->empty()) return std::nullopt;
-      o.resumeFile = *v;
-    } else {
-      return std::nullopt;
-    }
-  }
-  // A save is of one game: it is made from one and plays on as one.
-  const bool oneGame = o.games == 1 && o.exportDir.empty();
-  if (o.saveAfter > 0 && (!oneGame || !o.resumeFile.empty())) return std::nullopt;
-  if (!o.resumeFile.empty() && (o.games != 1 || o.seed)) return std::nullopt;
-  return o;
-}
-
-bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
-                 std::optional<SavedGame>& resumed) {
-  sim::LoadedSave loaded = sim::LoadSave(path, listed);
-  if (!loaded.game) {
-    std::cerr << "tarnel-sim: " << loaded.error << '\n';
-    return false;
-  }
-  // The simulator plays every lord: a player's save goes on as a demo.
-  resumed = sim::AsDemo(std::move(*loaded.game));
-  return true;
-}
-
-// --save-after: the save is written where the game stopped, or the game
-// ended first and there is nothing to save.
-int FinishSaveRun(const Options& options, const sim::GameOutcome& outcome) {
-  std::cout.flush();
-  if (!outcome.invariantBroken.empty()) {
-    std::cerr << "tarnel-sim: invariant broken before turn " << options.saveAfter << ": "
-              << outcome.invariantBroken << '\n';
-    return 1;
-  }
-  if (!outcome.saved) {
-    std::cerr << "tarnel-sim: the game ended at turn " << outcome.turns << ", before turn "
-              << options.saveAfter << "; nothing was saved\n";
-    return 1;
-  }
-  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved); !failed.empty()) {
-    std::cerr << "tarnel-sim: could not save: " << failed << '\n';
-    return 1;
-  }
-  std::cerr << "tarnel-sim: saved the start of turn " << outcome.turns << " (" << outcome.year
-            << ' ' << outcome.season << ") to " << options.saveFile << '\n';
-  return 0;
-}
 
 struct Summary {
   long long played = 0, unfinished = 0, turns = 0;
@@ -215,59 +93,105 @@ struct Summary {
   }
 };
 
+bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
+                 std::optional<SavedGame>& resumed) {
+  sim::LoadedSave loaded = sim::LoadSave(path, listed);
+  if (!loaded.game) {
+    std::cerr << "tarnel-sim: " << loaded.error << '\n';
+    return false;
+  }
+  // The simulator plays every lord: a player's save goes on as a demo.
+  resumed = sim::AsDemo(std::move(*loaded.game));
+  return true;
+}
+
+// --save-after: the save is written where the game stopped, or the game
+// ended first and there is nothing to save.
+int FinishSaveRun(const sim::Options& options, const sim::GameOutcome& outcome) {
+  std::cout.flush();
+  if (!outcome.invariantBroken.empty()) {
+    std::cerr << "tarnel-sim: invariant broken before turn " << options.saveAfter << ": "
+              << outcome.invariantBroken << '\n';
+    return 1;
+  }
+  if (!outcome.saved) {
+    std::cerr << "tarnel-sim: the game ended at turn " << outcome.turns << ", before turn "
+              << options.saveAfter << "; nothing was saved\n";
+    return 1;
+  }
+  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved); !failed.empty()) {
+    std::cerr << "tarnel-sim: could not save: " << failed << '\n';
+    return 1;
+  }
+  std::cerr << "tarnel-sim: saved the start of turn " << outcome.turns << " (" << outcome.year
+            << ' ' << outcome.season << ") to " << options.saveFile << '\n';
+  return 0;
+}
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  const auto options = ParseArguments(argc, argv);
-  if (!options) {
-    std::cerr << kUsage;
+  const sim::ParsedOptions parsed = sim::ParseOptions(Arguments(argc, argv));
+  if (parsed.outcome == cli::Outcome::Help) {
+    std::cout << sim::Usage();
+    return 0;
+  }
+  if (parsed.outcome == cli::Outcome::Bad) {
+    std::cerr << "tarnel-sim: " << parsed.error << "\n" << sim::Usage();
     return 2;
   }
+  const sim::Options& options = parsed.options;
 
   std::optional<sim::ListedRandom> listed;
-  if (!options->drawsFile.empty()) {
+  if (!options.drawsFile.empty()) {
     try {
-      listed.emplace(sim::ReadDrawFile(options->drawsFile));
+      listed.emplace(sim::ReadDrawFile(options.drawsFile));
     } catch (const std::exception& e) {
       std::cerr << "tarnel-sim: " << e.what() << '\n';
       return 2;
     }
   }
-  const std::uint64_t firstSeed = options->seed.value_or(SeededRandom::SeedFromClock());
+  const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
 
   NoFilesPlatform platform;
   sim::GameSettings settings;
-  settings.maxYears = options->maxYears;
+  settings.maxYears = options.maxYears;
   settings.out = &std::cout;
-  settings.trace = options->trace;
-  settings.saveAtTurn = options->saveAfter;
+  settings.trace = options.trace;
+  settings.saveAtTurn = options.saveAfter;
   std::optional<SavedGame> resumed;
-  if (!options->resumeFile.empty()) {
-    if (!LoadResumed(options->resumeFile, listed ? &*listed : nullptr, resumed)) return 2;
+  if (!options.resumeFile.empty()) {
+    if (!LoadResumed(options.resumeFile, listed ? &*listed : nullptr, resumed)) return 2;
     settings.resume = &*resumed;
   }
 
   Summary summary;
   bool exportFailed = false;
   const auto started = std::chrono::steady_clock::now();
-  for (long long i = 0; i < options->games; ++i) {
+  for (long long i = 0; i < options.games; ++i) {
     // A fresh checker for each game: it follows one game's rounds.
     sim::InvariantChecker checker;
-    if (options->check) {
+    if (options.check) {
       settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
       settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
       settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
     }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
-    if (options->trace && resumed)
-      std::cout << "# resumed " << options->resumeFile << '\n';
-    else if (options->trace && !listed)
+    if (options.trace && resumed)
+      std::cout << "# resumed " << options.resumeFile << '\n';
+    else if (options.trace && !listed)
       std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
-    const bool exportHere = !options->exportDir.empty() && i + 1 == options->games;
+    const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
     std::optional<ReportingPlatform> files;
-    if (exportHere) files.emplace(options->exportDir);
+    if (exportHere) files.emplace(options.exportDir);
     // The chronicle first, then the roster, as at the end of a won game.
     auto exportFiles = [](Game& game) {
       ExportChronicle(game);
@@ -278,13 +202,13 @@ int main(int argc, char** argv) {
                    : sim::PlayDemoGame(random, platform, settings);
     if (files && files->failed) exportFailed = true;
     if (!outcome.resumeRefused.empty()) {
-      std::cerr << "tarnel-sim: " << options->resumeFile << ": " << outcome.resumeRefused << '\n';
+      std::cerr << "tarnel-sim: " << options.resumeFile << ": " << outcome.resumeRefused << '\n';
       return 2;
     }
-    if (options->saveAfter > 0) return FinishSaveRun(*options, outcome);
+    if (options.saveAfter > 0) return FinishSaveRun(options, outcome);
     if (!outcome.invariantBroken.empty()) {
-      const std::string source = resumed  ? "resumed " + options->resumeFile
-                                 : listed ? "draws " + options->drawsFile
+      const std::string source = resumed  ? "resumed " + options.resumeFile
+                                 : listed ? "draws " + options.drawsFile
                                           : "seed " + std::to_string(firstSeed + i);
       std::cout.flush();
       std::cerr << sim::InvariantReport(source, i + 1, outcome) << '\n';
@@ -296,7 +220,7 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   summary.Print(std::cout, seconds);
-  if (!options->exportDir.empty() && summary.played < options->games) {
+  if (!options.exportDir.empty() && summary.played < options.games) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
   }
