@@ -265,6 +265,36 @@ TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins)
   EXPECT_EQ(game->world().playerLord, 1);
 }
 
+TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  // The data folder would have to be made inside a plain file.
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  file = std::make_unique<SavedGameFile>(dir.filePath("plain/tarnel/tarnel-save.txt"));
+  bool waitedForOk = false;
+  int told = 0;
+  Build(std::make_unique<SeededRandom>(3));
+  onMessage = [&] {
+    if (messages.back().startsWith(QStringLiteral("ゲームの続きを保存できませんでした。\n"))) {
+      ++told;
+      waitedForOk = !form5->timer1().isActive();
+    }
+    form5->command1()->click();
+  };
+  game->KeepSavedGameIn(file.get());
+  game->Start(0);
+  form1->show();
+  RunUntil([&] {
+    if (game->ended() || game->turnsBegun() >= 80) return true;
+    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    return false;
+  });
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(waitedForOk);
+  EXPECT_FALSE(game->ended());
+  EXPECT_GE(game->turnsBegun(), 80);
+}
+
 TEST_F(ResumeWindows, AWonGameRemovesTheSave) {
   std::vector<double> draws = {DrawFor(2), 0.0, 0.5, 0.5, 0.5, 0.5, 0.0, 0.0, 0.0};
   draws.resize(400, 0.0);
