@@ -23,7 +23,7 @@ std::string Native(const QString& path) { return QDir::toNativeSeparators(path).
 
 SaveChecks GameSaveChecks() {
   SaveChecks checks;
-  checks.chronicleLine = [](const std::string& line) { return EncodeCp932Lines({line}).error; };
+  checks.fileText = [](const std::string& text) { return EncodeCp932Lines({text}).error; };
   checks.randomState = [](std::string_view state) {
     SeededRandom probe(0);
     return probe.RestoreState(state);

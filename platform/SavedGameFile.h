@@ -13,8 +13,8 @@ namespace tarnel {
 
 inline constexpr const char* kSavedGameFileName = "tarnel-save.txt";
 
-// The checks of the game's own files: chronicle lines that code page 932
-// can hold, and the draws of the game's own generator.
+// The checks of the game's own files: chronicle lines and names that code
+// page 932 can hold, and the draws of the game's own generator.
 SaveChecks GameSaveChecks();
 
 class SavedGameFile final : public SaveStore {

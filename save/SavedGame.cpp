@@ -433,9 +433,11 @@ class Reader {
       name.Index(s);
       map_.names[static_cast<std::size_t>(s)] = name.number();
       p.name = name.Text(1);
+      FitsTheFiles(name, p.name);
       const Line parent = Take("parent");
       parent.Index(s);
       p.parentName = parent.Text(1);
+      FitsTheFiles(parent, p.parentName);
     }
   }
 
@@ -456,10 +458,16 @@ class Reader {
     saved_.panel = std::move(panel);
   }
 
-  static std::string ShortText(const Line& line) {
+  std::string ShortText(const Line& line) const {
     std::string text = line.Text(0);
     if (text.size() > 12) line.Refuse("the text is longer than a name");
+    FitsTheFiles(line, text);
     return text;
+  }
+
+  void FitsTheFiles(const Line& line, const std::string& text) const {
+    if (!checks_.fileText) return;
+    if (std::string why = checks_.fileText(text); !why.empty()) line.Refuse(why);
   }
 
   void ReadHistory() {
@@ -482,8 +490,7 @@ class Reader {
     while (lines_.PeekKey() == "chronicle") {
       const Line line = Take("chronicle");
       std::string text = line.Text(0);
-      if (checks_.chronicleLine)
-        if (std::string why = checks_.chronicleLine(text); !why.empty()) line.Refuse(why);
+      FitsTheFiles(line, text);
       saved_.world.chronicle.push_back(std::move(text));
     }
   }

@@ -44,7 +44,9 @@ std::string WriteSavedGame(const SavedGame& saved);
 // Extra checks the caller knows how to make: each returns "" when the text
 // is fine, otherwise why not.
 struct SaveChecks {
-  std::function<std::string(const std::string&)> chronicleLine;  // the export's code page
+  // A text the export files must hold (code page 932): every chronicle line,
+  // and every name, since names go into the roster and later chronicle lines.
+  std::function<std::string(const std::string&)> fileText;
   std::function<std::string(std::string_view)> randomState;      // the game's draws
 };
 

@@ -280,6 +280,23 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
   }
 }
 
+TEST_F(RefusedSave, NamesAndChronicleLinesMustFitTheExportFiles) {
+  // The game's files take code page 932; here a stand-in refuses one character.
+  SaveChecks checks = SeededChecks();
+  checks.fileText = [](const std::string& text) {
+    return text.find("츕") == std::string::npos ? std::string() : "츕 has no code";
+  };
+  for (const std::string key : {"name 1 ", "parent 10 ", "chronicle "}) {
+    SCOPED_TRACE(key);
+    std::vector<std::string> lines = SplitLines(text);
+    const std::size_t i = SetLine(lines, key, key + "曹츕");
+    const SaveReadResult read = ReadSavedGame(JoinLines(lines), checks);
+    EXPECT_FALSE(read.game);
+    EXPECT_EQ(read.reason, "츕 has no code");
+    EXPECT_EQ(read.line, static_cast<int>(i) + 1);
+  }
+}
+
 TEST_F(RefusedSave, RulesAcrossLinesPointAtTheLineThatBreaksThem) {
   const struct {
     const char* reason;
