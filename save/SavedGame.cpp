@@ -503,6 +503,7 @@ class Reader {
   void CheckRules() const {
     const WorldState& w = saved_.world;
     if (BrokenInvariant broken = CheckWorld(w)) Refuse(broken);
+    if (BrokenInvariant broken = CheckHistory(w)) Refuse(broken);
     if (BrokenInvariant broken = CheckTurnStart(w)) Refuse(broken);
     const bool playersTurn = w.currentLord == w.playerLord;
     std::array<bool, 8> expected{};

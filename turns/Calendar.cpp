@@ -1,6 +1,7 @@
 #include "turns/Calendar.h"
 
 #include "people/LifeEvents.h"
+#include "world/History.h"
 #include "world/Screen.h"
 #include "world/WorldRules.h"
 
@@ -79,6 +80,10 @@ void PayUpkeep(Province& p) {
 void CloseRound(Game& game) {
   WorldState& w = game.world();
   if (!AllProvincesMoved(w)) return;
+  // The season ends with its 14th turn: it is recorded before the upkeep
+  // and the new year's deaths, which belong to the next one.
+  w.history.push_back(CountForces(w));
+  game.view().UpdateWarChart(WarChartOf(w));
   ClearFlags(w);
   w.season += 1;
   if (w.season == 5) {

@@ -15,6 +15,7 @@
 #include "ui/DocumentOpener.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
+#include "ui/WarChart.h"
 
 namespace tarnel::ui {
 
@@ -66,6 +67,7 @@ std::optional<Key> KeyOf(int qtKey) {
     case Qt::Key_L: return Key::L;
     case Qt::Key_P: return Key::P;
     case Qt::Key_D: return Key::D;
+    case Qt::Key_G: return Key::G;
     default: return std::nullopt;
   }
 }
@@ -93,11 +95,13 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       map_(assets.map),
-      open_(OpenDocument) {
+      open_(OpenDocument),
+      warChart_(std::make_unique<WarChart>()) {
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarnel"));
   setFixedSize(kClientSize);
   setWindowIcon(QIcon(QPixmap::fromImage(assets.gameIcon)));
+  warChart_->setWindowIcon(windowIcon());
   ApplyWindowBackground(this);
   BuildControls(assets);
 
@@ -208,6 +212,7 @@ void Form1::Detach() {
   detached_ = true;
   timer1_.stop();
   timer2_.stop();
+  warChart_->hide();
 }
 
 void Form1::CentreOnScreen() {
@@ -323,6 +328,13 @@ void Form1::ShowChronicle(const QStringList& lines) {
 
 void Form1::SetChronicleVisible(bool visible) { list1_->setVisible(visible); }
 
+void Form1::ToggleWarChart(const WarChartData& data) {
+  warChart_->SetData(data);
+  warChart_->ToggleBeside(*this);
+}
+
+void Form1::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
+
 void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
@@ -340,18 +352,26 @@ void Form1::closeEvent(QCloseEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && widget->window() == this && HandleKey(static_cast<QKeyEvent*>(event)))
-      return true;
+    if (widget && HandleKey(static_cast<QKeyEvent*>(event), widget->window())) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-bool Form1::HandleKey(QKeyEvent* event) {
+bool Form1::HandleKey(QKeyEvent* event, const QWidget* window) {
   const std::optional<Key> key = KeyOf(event->key());
   if (!key) return false;
   const Qt::KeyboardModifiers m = event->modifiers();
   const KeyModifiers modifiers{m.testFlag(Qt::ControlModifier), m.testFlag(Qt::ShiftModifier),
                                m.testFlag(Qt::AltModifier)};
+  // Ctrl+G works from every window of the game once this one is up, a
+  // waiting message or chooser included: the chart only looks on.
+  if (*key == Key::G && modifiers.onlyCtrl() && isVisible()) {
+    if (game_ && !detached_) game_->PressKey(*key, modifiers);
+    return true;
+  }
+  // The chart passes on this window's keys: with the chart in front, F1..F8
+  // and the Ctrl keys still play the game.
+  if (window != this && window != warChart_.get()) return false;
   const bool commandKey = *key >= Key::F1 && *key <= Key::F8;
   const bool ctrlLetter = !commandKey && *key != Key::F9 && *key != Key::F10 &&
                           *key != Key::F11 && *key != Key::F12 && modifiers.onlyCtrl();

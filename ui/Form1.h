@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "ui/MapSurface.h"
 #include "world/Game.h"
@@ -24,6 +25,7 @@ namespace tarnel::ui {
 class ClickLabel;
 class PortraitLabel;
 class ShapeWidget;
+class WarChart;
 struct LoadedAssets;
 
 // A province icon: the city-gate picture, a tooltip, and an order on the
@@ -91,12 +93,17 @@ class Form1 : public QWidget {
   // A resumed game's chronicle, in one go.
   void ShowChronicle(const QStringList& lines);
   void SetChronicleVisible(bool visible);
+  // The war chart beside this window: Ctrl+G shows or hides it, and it
+  // follows the seasons as they close.
+  void ToggleWarChart(const WarChartData& data);
+  void UpdateWarChart(const WarChartData& data);
 
   // The controls, by their names in the layout.
   QListWidget* list1() const { return list1_; }
   QPushButton* command1(int k) const { return command1_[std::size_t(k)]; }
   ProvinceIcon* command2(int i) const { return command2_[std::size_t(i)]; }
   ShapeWidget* shapeTrg() const { return shapeTrg_; }
+  WarChart* warChart() const { return warChart_.get(); }
   const MapSurface& map() const { return map_; }
   const QTimer& timer1() const { return timer1_; }
   const QTimer& timer2() const { return timer2_; }
@@ -116,7 +123,7 @@ class Form1 : public QWidget {
   void BuildControls(const LoadedAssets& assets);
   void OnComputerTimer();
   void OnBlinkTimer();
-  bool HandleKey(QKeyEvent* event);
+  bool HandleKey(QKeyEvent* event, const QWidget* window);
   QLabel* BattleCaption(BattleSide side) const;
   ShapeWidget* BattleBar(BattleSide side) const;
 
@@ -151,6 +158,8 @@ class Form1 : public QWidget {
   PortraitLabel* image1Help_ = nullptr;
   PortraitLabel* image1Home_ = nullptr;
   ShapeWidget* shapeTrg_ = nullptr;
+  // A window of its own, not a control: it is not blocked behind this one.
+  std::unique_ptr<WarChart> warChart_;
 };
 
 }  // namespace tarnel::ui

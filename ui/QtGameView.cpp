@@ -93,6 +93,8 @@ void QtGameView::ShowChronicle(const std::vector<std::string>& lines) {
   main_.ShowChronicle(shown);
 }
 void QtGameView::SetChronicleVisible(bool visible) { main_.SetChronicleVisible(visible); }
+void QtGameView::ToggleWarChart(const WarChartData& data) { main_.ToggleWarChart(data); }
+void QtGameView::UpdateWarChart(const WarChartData& data) { main_.UpdateWarChart(data); }
 
 void QtGameView::EndProgram() {
   // The rules unwind on their own after this call; only the exit is asked for.

@@ -51,6 +51,8 @@ class QtGameView : public QObject, public GameView {
   void AppendChronicleLine(const std::string& line) override;
   void ShowChronicle(const std::vector<std::string>& lines) override;
   void SetChronicleVisible(bool visible) override;
+  void ToggleWarChart(const WarChartData& data) override;
+  void UpdateWarChart(const WarChartData& data) override;
 
   void EndProgram() override;
 

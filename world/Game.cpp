@@ -97,6 +97,7 @@ void Game::ShowResumedWorld() {
   view_.SetYearLabel(std::to_string(world_.year));
   view_.SetSeasonLabel(SeasonChar(world_.season));
   view_.ShowChronicle(world_.chronicle);
+  view_.UpdateWarChart(WarChartOf(world_));
   view_.MoveMarker(world_.currentProvince);
   if (panel_) {
     ProvincePanel shown;
@@ -173,7 +174,14 @@ void Game::PressProvinceIcon(int icon, MouseButton button) {
 }
 
 void Game::PressKey(Key key, KeyModifiers modifiers) {
-  if (ended() || busy_) return;
+  if (ended()) return;
+  // The war chart only shows what has been: it may come and go at any
+  // moment, also while a message or the chooser waits.
+  if (key == Key::G && modifiers.onlyCtrl()) {
+    view_.ToggleWarChart(WarChartOf(world_));
+    return;
+  }
+  if (busy_) return;
   if (modifiers.onlyCtrl()) {
     if (key == Key::L) {
       SetChronicleVisible(!chronicleVisible_);

@@ -35,7 +35,7 @@ enum class GameEnd {
 
 enum class MouseButton { Left, Other };
 
-enum class Key { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, L, P, D, Enter, Other };
+enum class Key { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, L, P, D, G, Enter, Other };
 
 struct KeyModifiers {
   bool ctrl = false, shift = false, alt = false;

@@ -10,6 +10,7 @@
 
 #include "world/Picture.h"
 #include "world/Types.h"
+#include "world/WorldState.h"
 
 namespace tarnel {
 
@@ -27,6 +28,13 @@ struct ChooserRequest {
   std::string prompt;
   bool cancellable = false;
   std::vector<ChooserEntry> entries;  // 1..11 entries, the lord first
+};
+
+// What the war chart draws: every season closed so far, oldest first, and
+// the lords' present names (index 1..3; 0 stays empty) for its legend.
+struct WarChartData {
+  const std::vector<SeasonRecord>& history;
+  std::array<std::string, 4> lordNames;
 };
 
 struct ProvincePanel {
@@ -75,6 +83,12 @@ class GameView {
     for (const std::string& line : lines) AppendChronicleLine(line);
   }
   virtual void SetChronicleVisible(bool visible) = 0;
+
+  // The war chart (Ctrl+G), a window of its own beside the main window: the
+  // player shows or hides it, and it is handed the history each time a
+  // season closes.
+  virtual void ToggleWarChart(const WarChartData& data) = 0;
+  virtual void UpdateWarChart(const WarChartData& data) = 0;
 
   // The game has ended; the program is to end now. The rules stop at once
   // after this call (they unwind and ignore every later event).

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "world/History.h"
 #include "world/Scenario.h"
 #include "world/Text.h"
 #include "world/WorldRules.h"
@@ -12,7 +13,6 @@ namespace tarnel {
 
 namespace {
 
-constexpr int kFirstYear = 210;
 constexpr int kLastYear = 32767;  // the year is a 16-bit number
 constexpr int kLongestName = 3;   // surname of up to two characters, one given name
 
@@ -193,44 +193,15 @@ BrokenInvariant CheckTurnVariables(const WorldState& w) {
   return {};
 }
 
-// Spring comes first in the game's year: the year number turns with it.
-long long SeasonIndex(int year, int season) { return year * 4LL + (season + 1) % 4; }
-
 BrokenInvariant AtRecord(std::size_t i, std::string what) {
-  return About(Subject::History, static_cast<int>(i),
-               "war history record " + Num(static_cast<long long>(i) + 1) + ": " + std::move(what));
-}
-
-BrokenInvariant CheckHistory(const WorldState& w) {
-  long long previous = -1;
-  for (std::size_t i = 0; i < w.history.size(); ++i) {
-    const SeasonRecord& r = w.history[i];
-    if (r.year < kFirstYear || r.year > kLastYear)
-      return AtRecord(i, Outside("year", r.year, kFirstYear, kLastYear));
-    if (r.season < 1 || r.season > 4) return AtRecord(i, Outside("season", r.season, 1, 4));
-    const long long index = SeasonIndex(r.year, r.season);
-    if (index <= previous) return AtRecord(i, "comes after a later season");
-    if (index >= SeasonIndex(w.year, w.season))
-      return AtRecord(i, "is not a season that has closed");
-    previous = index;
-    int held = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      if (r.provinces[k] < 0 || r.provinces[k] > kProvinces)
-        return AtRecord(i, Outside("provinces", r.provinces[k], 0, kProvinces));
-      if (r.soldiers[k] < 0 || r.soldiers[k] > kProvinces * 100)
-        return AtRecord(i, Outside("soldiers", r.soldiers[k], 0, kProvinces * 100));
-      held += r.provinces[k];
-    }
-    if (held != kProvinces) return AtRecord(i, "provinces add up to " + Num(held) + ", not 14");
-  }
-  return {};
+  return About(Subject::History, static_cast<int>(i), std::move(what));
 }
 
 }  // namespace
 
 BrokenInvariant CheckWorld(const WorldState& w) {
   for (auto check : {CheckRanges, CheckLordsAlive, CheckNamesDistinct, CheckPersons,
-                     CheckTooltips, CheckTurnVariables, CheckHistory}) {
+                     CheckTooltips, CheckTurnVariables}) {
     if (BrokenInvariant broken = check(w)) return broken;
   }
   return {};
@@ -258,10 +229,48 @@ BrokenInvariant CheckTurnStart(const WorldState& w) {
 
 std::string CheckFaceRecipe(const FaceRecipe& face) { return CheckFaceOf(face); }
 
+BrokenInvariant CheckHistoryLength(const WorldState& w) {
+  const int closed = SeasonsClosedBefore({w.year, w.season});
+  if (w.history.size() == static_cast<std::size_t>(std::max(closed, 0))) return {};
+  return AtRecord(w.history.size() > 0 ? w.history.size() - 1 : 0,
+                  "the history holds " + Num(static_cast<long long>(w.history.size())) +
+                      " seasons, " + Num(closed) + " have closed");
+}
+
+BrokenInvariant CheckHistoryRecord(const WorldState& w, std::size_t index) {
+  const SeasonRecord& record = w.history[index];
+  const SeasonDate expected =
+      index == 0 ? SeasonDate{kFirstYear, kFirstSeason}
+                 : SeasonAfter({w.history[index - 1].year, w.history[index - 1].season});
+  const std::string which = "history record " + Num(static_cast<long long>(index) + 1) + " (" +
+                            Num(record.year) + " season " + Num(record.season) + ")";
+  if (SeasonDate{record.year, record.season} != expected)
+    return AtRecord(index, which + " should be of " + Num(expected.year) + " season " +
+                               Num(expected.season));
+  int provinces = 0;
+  for (std::size_t lord = 0; lord < 4; ++lord) {
+    const int held = record.provinces[lord], soldiers = record.soldiers[lord];
+    provinces += held;
+    if (held < 0 || soldiers < 0 || soldiers > held * 100)
+      return AtRecord(index, which + ": lord " + Num(static_cast<long long>(lord)) + " holds " +
+                                 Num(held) + " provinces with " + Num(soldiers) + " soldiers");
+  }
+  if (provinces != kProvinces)
+    return AtRecord(index, which + ": " + Num(provinces) + " provinces, not 14");
+  return {};
+}
+
+BrokenInvariant CheckHistory(const WorldState& w) {
+  if (BrokenInvariant broken = CheckHistoryLength(w)) return broken;
+  for (std::size_t i = 0; i < w.history.size(); ++i)
+    if (BrokenInvariant broken = CheckHistoryRecord(w, i)) return broken;
+  return {};
+}
+
 long long TurnsBegun(const WorldState& w) {
   long long moved = 0;
   for (ProvinceId p = 1; p <= kProvinces; ++p) moved += w.province(p).hasMoved;
-  return kProvinces * (SeasonIndex(w.year, w.season) - SeasonIndex(kFirstYear, 3)) + moved;
+  return kProvinces * static_cast<long long>(SeasonsClosedBefore({w.year, w.season})) + moved;
 }
 
 }  // namespace tarnel

@@ -2,8 +2,9 @@
 // What holds in every game between two turns, whatever happened before:
 // values in their ranges, a living lord for every owned province, distinct
 // names among the living, well-formed persons, faces and tooltips, and a
-// war history in order. The simulator's checker runs these after every
-// turn; the saved game's reader refuses a file that breaks any of them.
+// war history of one record for every closed season. The simulator's
+// checker runs these after every turn; the saved game's reader refuses a
+// file that breaks any of them.
 
 #include <string>
 
@@ -24,8 +25,15 @@ struct BrokenInvariant {
   explicit operator bool() const { return !what.empty(); }
 };
 
-// Everything that holds at any moment between two events.
+// Everything that holds at any moment between two events, but the history.
 BrokenInvariant CheckWorld(const WorldState& world);
+
+// The war history: one record for each season closed since spring 210, in
+// order, each with 14 provinces and no more than 100 soldiers a province.
+BrokenInvariant CheckHistory(const WorldState& world);
+// Its parts, for a checker that looks at each new record once.
+BrokenInvariant CheckHistoryLength(const WorldState& world);
+BrokenInvariant CheckHistoryRecord(const WorldState& world, std::size_t index);
 
 // What holds when a turn has begun in a game that is still being played:
 // the turn belongs to a province that has moved and to its owner, the

@@ -19,5 +19,7 @@ void PaintProvince(Game& game, ProvinceId province);
 void AppendChronicle(Game& game, const std::string& line);
 // The message window with the person's portrait; blocks until it closes.
 void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
+// The history and the lords' names, as the war chart draws them.
+WarChartData WarChartOf(const WorldState& world);
 
 }  // namespace tarnel

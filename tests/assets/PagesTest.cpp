@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, Page, ::testing::Values("vorak.htm", "kelto.ht
 TEST(HelpPage, CoversTheCommandsKeysAndLinksTheMaker) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
   const char* const expected[] = {"耕地開発", "城街造", "兵　備", "訓　練", "武　備", "糧購入", "領内視察", "無行動",
-                                  "F1",       "F8",     "F11",    "Ctrl",   "デモモード", "年表", "kelto.htm"};
+                                  "F1",       "F8",     "F11",    "Ctrl",   "デモモード", "年表", "戦況グラフ",
+                                  "<kbd>G</kbd>", "kelto.htm"};
   for (const char* text : expected) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
 }

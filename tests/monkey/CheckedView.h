@@ -73,6 +73,8 @@ class CheckedView final : public GameView {
     if (line.rfind("*** ", 0) == 0) check_(CheckPoint::NewYear);
   }
   void SetChronicleVisible(bool visible) override { real_.SetChronicleVisible(visible); }
+  void ToggleWarChart(const WarChartData& data) override { real_.ToggleWarChart(data); }
+  void UpdateWarChart(const WarChartData& data) override { real_.UpdateWarChart(data); }
 
   void EndProgram() override { real_.EndProgram(); }
 

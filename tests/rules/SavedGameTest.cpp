@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <random>
+#include <sstream>
 
 #include "save/SavedGame.h"
 #include "support/FakePlatform.h"
@@ -58,18 +59,10 @@ SaveChecks SeededChecks() {
 constexpr std::uint64_t kSeed = 5;
 constexpr long long kLateTurn = 1400;
 
-// The late-game save with the parts a demo game leaves out: a war history
-// and a status panel the player saw.
+// The late-game save with the parts a demo game leaves out: a status panel
+// the player saw and the chronicle list shown.
 SavedGame LateSave(const Game& game) {
   SavedGame saved = game.Capture();
-  for (int i = 0; i < 6; ++i) {
-    SeasonRecord r;
-    r.year = 230 + i / 4;  // spring 230 onwards; the year turns with spring
-    r.season = (i + 2) % 4 + 1;
-    r.provinces = {2, 6, 3, 3};
-    r.soldiers = {40, 500, 230, 190 + i};
-    saved.world.history.push_back(r);
-  }
   saved.panel = ShownPanel{"呉　", "孫権", {20, 40, 200, 0, 100, 7, 9}, FaceRecipe::Composed(7, 4, 0)};
   saved.chronicleVisible = true;
   return saved;
@@ -80,7 +73,8 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
   ASSERT_FALSE(played.game.ended());
   const SavedGame saved = LateSave(played.game);
   // What makes this state a strong case: composed faces, slots left empty by
-  // the dead with their names kept, a chronicle of twenty years.
+  // the dead with their names kept, a chronicle and a war history of twenty
+  // years.
   int composed = 0, emptied = 0;
   for (const Person& p : saved.world.persons) {
     composed += p.face.kind == FaceRecipe::Kind::Composed;
@@ -89,6 +83,7 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
   ASSERT_GE(composed, 5);
   ASSERT_GE(emptied, 3);
   ASSERT_GE(saved.world.chronicle.size(), 60u);
+  ASSERT_GE(saved.world.history.size(), 90u);
 
   const std::string text = WriteSavedGame(saved);
   const SaveReadResult read = ReadSavedGame(text, SeededChecks());
@@ -177,6 +172,13 @@ std::size_t SetWord(std::vector<std::string>& lines, const std::string& prefix, 
   return i;
 }
 
+std::string Word(const std::vector<std::string>& lines, const std::string& prefix, std::size_t n) {
+  std::istringstream words(lines[Find(lines, prefix)]);
+  std::string word;
+  for (std::size_t k = 0; k <= n; ++k) words >> word;
+  return word;
+}
+
 std::size_t SetLine(std::vector<std::string>& lines, const std::string& prefix, const std::string& to) {
   const std::size_t i = Find(lines, prefix);
   lines[i] = to;
@@ -251,16 +253,16 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
       {"a control character in a text", [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\tb"); }},
       {"a backslash not followed by", [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\\qb"); }},
       {"expected \"name\", found \"parent\"", [](auto& l) { return SetLine(l, "name 7 ", "parent 7"); }},
-      {"war history record 1: provinces add up to 13, not 14",
-       [](auto& l) { return InsertBefore(l, "chronicle ", "season 210 3 4 5 1 3 0 100 20 40"); }},
-      {"war history record 1: season 0 outside 1..4",
-       [](auto& l) { return InsertBefore(l, "chronicle ", "season 210 0 4 5 1 4 0 100 20 40"); }},
-      {"war history record 1: soldiers 1401 outside 0..1400",
-       [](auto& l) { return InsertBefore(l, "chronicle ", "season 210 3 4 5 1 4 0 1401 20 40"); }},
-      {"war history record 1: is not a season that has closed",
-       [](auto& l) { return InsertBefore(l, "chronicle ", "season 230 3 4 5 1 4 0 100 20 40"); }},
+      {"history record 3 (210 season 1): 13 provinces, not 14",
+       [](auto& l) { return SetWord(l, "season 210 1 ", 4, std::to_string(std::stoi(Word(l, "season 210 1 ", 4)) - 1)); }},
+      {"history record 2 (210 season 1) should be of 210 season 4",
+       [](auto& l) { return SetWord(l, "season 210 4 ", 2, "1"); }},
+      {"history record 1 (210 season 3): lord 1 holds 5 provinces with 501 soldiers",
+       [](auto& l) { return SetLine(l, "season 210 3 ", "season 210 3 4 5 1 4 0 501 20 80"); }},
+      {"the history holds 22 seasons, 21 have closed",
+       [](auto& l) { return InsertBefore(l, "chronicle ", "season 215 3 4 5 1 4 0 100 20 80"); }},
       {"the panel names no province", [](auto& l) {
-         const std::size_t i = InsertBefore(l, "chronicle ", "panel 20 20 30 10 20 20 20 roster 1");
+         const std::size_t i = InsertBefore(l, "season ", "panel 20 20 30 10 20 20 20 roster 1");
          l.insert(l.begin() + static_cast<std::ptrdiff_t>(i) + 1, {"panelProvince 火星", "panelLord 曹操"});
          return i + 1;
        }},

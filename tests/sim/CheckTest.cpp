@@ -6,6 +6,7 @@
 #include "Simulator.h"
 #include "support/FakePlatform.h"
 #include "support/GameFixture.h"
+#include "world/History.h"
 
 namespace tarnel::testing {
 namespace {
@@ -16,6 +17,16 @@ class CheckTest : public GameFixture {
 
   // A demo game whose first turn has just begun in province p.
   void StartDemoAt(ProvinceId p) { StartAs(kDemoPlayer, DrawFor(p)); }
+  // Records every season from spring 210 up to the start of `date`, each
+  // as the map stands now.
+  void RecordSeasonsUpTo(SeasonDate date) {
+    for (SeasonDate d{kFirstYear, kFirstSeason}; d != date; d = SeasonAfter(d)) {
+      SeasonRecord record = CountForces(world());
+      record.year = d.year;
+      record.season = d.season;
+      world().history.push_back(record);
+    }
+  }
 };
 
 TEST_F(CheckTest, TheOpeningTurnHolds) {
@@ -86,7 +97,33 @@ TEST_F(CheckTest, AChronicleLineIsCheckedOnceAtTheCallAfterItCame) {
   world().season = 3;
   world().year += 1;
   world().chronicle.push_back("*** 211 ***");
+  RecordSeasonsUpTo({211, 3});
   EXPECT_EQ(checker.AtNewYear(*game), "");
+}
+
+TEST_F(CheckTest, AHistoryThatMissesASeasonOrMiscountsIsNamed) {
+  const struct {
+    const char* expected;
+    std::function<void(WorldState&)> breakIt;
+  } cases[] = {
+      {"the history holds 3 seasons, 4 have closed", [](WorldState& w) { w.history.pop_back(); }},
+      {"history record 2 (210 season 1) should be of 210 season 4",
+       [](WorldState& w) { w.history[1].season = 1; }},
+      {"history record 3 (210 season 1): 15 provinces, not 14",
+       [](WorldState& w) { w.history[2].provinces[0] += 1; }},
+      {"history record 4 (210 season 2): lord 2 holds 1 provinces with 101 soldiers",
+       [](WorldState& w) { w.history[3].soldiers[2] = 101; }},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    checker = sim::InvariantChecker();
+    StartDemoAt(5);
+    world().province(5).hasMoved = 0;  // the round of winter 210 has closed
+    world().year = 211;
+    RecordSeasonsUpTo({211, 3});
+    c.breakIt(world());
+    EXPECT_EQ(checker.AtNewYear(*game), c.expected);
+  }
 }
 
 // Whole demo games, every turn and every year checked, from several seeds:

@@ -44,6 +44,12 @@ class FakeView : public GameView {
   std::vector<std::string> chronicle;
   bool chronicleVisible = false;
   int endCalls = 0;
+  // The war chart: how often it was toggled and updated, and what it was
+  // handed last.
+  int warChartToggles = 0;
+  int warChartUpdates = 0;
+  std::vector<SeasonRecord> warChartHistory;
+  std::array<std::string, 4> warChartNames;
   // Called after each message is recorded (lets a test act mid-sequence).
   std::function<void(const ShownMessage&)> onMessage;
 
@@ -83,12 +89,26 @@ class FakeView : public GameView {
   void SetAttackedProvince(const std::string& n) override { attackedProvince = n; }
   void AppendChronicleLine(const std::string& l) override { chronicle.push_back(l); }
   void SetChronicleVisible(bool v) override { chronicleVisible = v; }
+  void ToggleWarChart(const WarChartData& d) override {
+    ++warChartToggles;
+    TakeWarChart(d);
+  }
+  void UpdateWarChart(const WarChartData& d) override {
+    ++warChartUpdates;
+    TakeWarChart(d);
+  }
   void EndProgram() override { ++endCalls; }
 
   std::vector<std::string> messageTexts() const {
     std::vector<std::string> out;
     for (const auto& m : messages) out.push_back(m.text);
     return out;
+  }
+
+ private:
+  void TakeWarChart(const WarChartData& d) {
+    warChartHistory = d.history;
+    warChartNames = d.lordNames;
   }
 };
 

@@ -18,6 +18,7 @@ void InvariantChecker::Resume(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p)
     if (w.province(p).hasMoved == 1) movedThisRound_.set(static_cast<std::size_t>(p));
   chronicleChecked_ = w.chronicle.size();
+  historyChecked_ = w.history.size();
 }
 
 void InvariantChecker::FollowCalendar(const WorldState& w) {
@@ -62,6 +63,15 @@ std::string InvariantChecker::CheckNewChronicleLines(const WorldState& w) {
   return {};
 }
 
+std::string InvariantChecker::CheckHistory(const WorldState& w) {
+  if (BrokenInvariant broken = CheckHistoryLength(w)) return broken.what;
+  // A checker handed a different, shorter history starts over.
+  if (historyChecked_ > w.history.size()) historyChecked_ = 0;
+  for (; historyChecked_ < w.history.size(); ++historyChecked_)
+    if (BrokenInvariant broken = CheckHistoryRecord(w, historyChecked_)) return broken.what;
+  return {};
+}
+
 std::string InvariantChecker::AfterTurnBegun(const Game& game) {
   const WorldState& w = game.world();
   FollowCalendar(w);
@@ -69,6 +79,7 @@ std::string InvariantChecker::AfterTurnBegun(const Game& game) {
   if (broken.empty()) broken = CheckTurnOrder(w);
   if (broken.empty()) broken = CheckTurnStart(w).what;
   if (broken.empty()) broken = CheckNewChronicleLines(w);
+  if (broken.empty()) broken = CheckHistory(w);
   return broken;
 }
 
@@ -82,6 +93,7 @@ std::string InvariantChecker::AtNewYear(const Game& game) {
       broken = "province " + std::to_string(p) + " still has hasMoved " +
                std::to_string(w.province(p).hasMoved) + " at the new year";
   if (broken.empty()) broken = CheckNewChronicleLines(w);
+  if (broken.empty()) broken = CheckHistory(w);
   return broken;
 }
 

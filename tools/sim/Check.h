@@ -1,10 +1,11 @@
 #pragma once
 // What must hold in every game between two turns: the world's own rules
 // (world/Invariants.h: ranges, owned provinces with a living lord, distinct
-// names among the living ...), one turn per province and round, and a
-// chronicle the code page 932 file can hold. Feed it every turn and every
-// new year of one game from its start, or from a resumed turn; it remembers
-// the turns of the round in progress.
+// names among the living, a history of one record per closed season ...),
+// one turn per province and round, and a chronicle the code page 932 file
+// can hold. Feed it every turn and every new year of one game from its
+// start, or from a resumed turn; it remembers the turns of the round in
+// progress.
 
 #include <bitset>
 #include <cstddef>
@@ -22,7 +23,8 @@ class InvariantChecker {
   // Call when a new year's chronicle line has been appended.
   std::string AtNewYear(const Game& game);
   // A game resumed from a save at the start of a turn that was checked
-  // before it was saved: the round so far and the chronicle count as seen.
+  // before it was saved: the round so far, the chronicle and the history
+  // count as seen.
   void Resume(const WorldState& world);
 
  private:
@@ -31,11 +33,13 @@ class InvariantChecker {
   void FollowCalendar(const WorldState& world);
   std::string CheckTurnOrder(const WorldState& world);
   std::string CheckNewChronicleLines(const WorldState& world);
+  std::string CheckHistory(const WorldState& world);
 
   int year_ = 0;
   int season_ = 0;
   std::bitset<kProvinces + 1> movedThisRound_;
   std::size_t chronicleChecked_ = 0;
+  std::size_t historyChecked_ = 0;
 };
 
 }  // namespace tarnel::sim

@@ -32,6 +32,8 @@ class QuietView : public GameView {
   void SetAttackedProvince(const std::string&) override {}
   void AppendChronicleLine(const std::string&) override {}
   void SetChronicleVisible(bool) override {}
+  void ToggleWarChart(const WarChartData&) override {}
+  void UpdateWarChart(const WarChartData&) override {}
   void EndProgram() override {}
 };
 

@@ -1,0 +1,161 @@
+// The war chart window: where it goes, what it draws, and that it leaves
+// the game its keys and its timers.
+
+#include <QListWidget>
+#include <QScreen>
+
+#include "MainWindowFixture.h"
+#include "ui/WarChart.h"
+#include "world/WorldRules.h"
+
+namespace tarnel::ui::testing {
+namespace {
+
+TEST(WarChartPlaceTest, BesideTheMainWindowOnTheFirstSideWithRoom) {
+  const QSize wanted(462, 482), least(302, 222);
+  const struct {
+    const char* name;
+    QRect available, mainFrame, expected;
+  } cases[] = {
+      {"right, as tall as the main window", {0, 0, 1600, 1000}, {450, 270, 702, 482},
+       {1160, 270, 440, 482}},
+      {"left when the right is too narrow", {0, 0, 1600, 1000}, {890, 100, 702, 482},
+       {420, 100, 462, 482}},
+      {"kept level with the main window, but on the area", {0, 0, 1600, 1000},
+       {100, -40, 702, 482}, {810, 0, 462, 482}},
+      {"below and as wide when neither side has room", {0, 0, 1280, 1024},
+       {289, 271, 702, 482}, {289, 761, 702, 263}},
+      {"above when below has no room", {0, 0, 1280, 1024}, {289, 534, 702, 482},
+       {289, 44, 702, 482}},
+      {"on a second screen", {1920, 0, 1280, 1024}, {1920, 100, 702, 482},
+       {2630, 100, 462, 482}},
+      {"over it, on the area, when no side has room", {0, 0, 1024, 768},
+       {161, 143, 702, 482}, {562, 143, 462, 482}},
+  };
+  for (const auto& c : cases) {
+    const QRect place = PlaceBeside(c.mainFrame, wanted, least, c.available);
+    EXPECT_EQ(place, c.expected) << c.name;
+    EXPECT_TRUE(c.available.contains(place)) << c.name;
+  }
+}
+
+// Only pure colours count: the lines' inner pixels, never a blend.
+int CountColour(const QImage& image, const QRect& area, QRgb colour) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFFu) == (colour & 0xFFFFFFu)) ++n;
+  return n;
+}
+
+struct SeriesPixels {
+  std::array<int, 4> counts{};  // neutral grey, then lords 1..3
+};
+
+SeriesPixels CountSeries(WarChart& chart, int which) {
+  const QImage image = chart.grab().toImage();
+  // The lines may lie a few pixels above the top or below the bottom row.
+  const QRect area = chart.PlotArea(which).adjusted(0, -4, 0, 4);
+  SeriesPixels pixels;
+  pixels.counts[0] = CountColour(image, area, qRgb(128, 128, 128));
+  for (LordId lord = 1; lord <= 3; ++lord) {
+    const Rgb c = LordColor(lord);
+    pixels.counts[std::size_t(lord)] = CountColour(image, area, qRgb(c.red(), c.green(), c.blue()));
+  }
+  return pixels;
+}
+
+TEST_F(MainWindowTest, TheChartOpensBesideFollowsTheSeasonsAndHides) {
+  Build(std::make_unique<SeededRandom>(7), {1, 300});
+  game->Start(kDemoPlayer - 1);
+  form1->show();
+  WarChart* chart = form1->warChart();
+  ASSERT_FALSE(chart->isVisible());
+
+  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(chart->isVisible());
+  EXPECT_TRUE(form1->screen()->availableGeometry().contains(chart->frameGeometry()));
+  EXPECT_EQ(chart->seasonInProgress(), (SeasonDate{210, 3}));
+  const SeriesPixels before = CountSeries(*chart, WarChart::kProvinceChart);
+
+  RunUntil([&] { return game->world().history.size() >= 2 || game->ended(); });
+  ASSERT_GE(game->world().history.size(), 2u);
+  EXPECT_EQ(chart->history(), game->world().history);
+  EXPECT_EQ(chart->seasonInProgress(), SeasonInProgress(game->world().history));
+  const SeriesPixels after = CountSeries(*chart, WarChart::kProvinceChart);
+  for (std::size_t series = 0; series < 4; ++series)
+    EXPECT_GT(after.counts[series], before.counts[series] + 20) << "series " << series;
+  const SeriesPixels soldiers = CountSeries(*chart, WarChart::kSoldierChart);
+  for (std::size_t lord = 1; lord <= 3; ++lord) EXPECT_GT(soldiers.counts[lord], 20) << lord;
+
+  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  EXPECT_FALSE(chart->isVisible());
+  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(chart->isVisible());
+  SendKey(chart, Qt::Key_Escape, Qt::NoModifier);
+  EXPECT_FALSE(chart->isVisible());
+  EXPECT_FALSE(game->ended());
+}
+
+TEST_F(MainWindowTest, WithTheChartInFrontTheMainWindowsKeysStillPlay) {
+  StartAsLordOneOnItsTurn();
+  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  WarChart* chart = form1->warChart();
+  ASSERT_TRUE(chart->isVisible());
+  ASSERT_EQ(game->world().currentProvince, 1);
+
+  SendKey(chart, Qt::Key_F8, Qt::NoModifier);  // 無行動
+  EXPECT_EQ(game->world().currentProvince, 2);
+  SendKey(chart, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(form1->list1()->isVisible());
+  SendKey(chart, Qt::Key_G, Qt::ControlModifier);
+  EXPECT_FALSE(chart->isVisible());
+}
+
+TEST_F(MainWindowTest, CtrlGWorksWhileAMessageWaitsAndLeavesItWaiting) {
+  StartAsLordOneOnItsTurn();
+  bool shownDuringMessage = false, messageStillOpen = false;
+  onMessage = [&] {
+    SendKey(form5.get(), Qt::Key_G, Qt::ControlModifier);
+    shownDuringMessage = form1->warChart()->isVisible();
+    messageStillOpen = form5->isOpen();
+    form5->command1()->click();
+  };
+  SendPress(form1->command2(2), Qt::RightButton);  // the report of 長安
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(shownDuringMessage);
+  EXPECT_TRUE(messageStillOpen);
+}
+
+// Every edge falls on whole device pixels: the rows across the panel's
+// frame and a grid line hold pure colours at 1×, 2× and 3×, no blend.
+TEST(WarChartLookTest, EdgesAreSharpAtEveryScale) {
+  WarChart chart;
+  const std::vector<SeasonRecord> none;
+  chart.SetData({none, {"", "曹操", "劉備", "孫権"}});
+  const QRect panel = chart.PanelRect(WarChart::kProvinceChart);
+  const QRect plot = chart.PlotArea(WarChart::kProvinceChart);
+  const int x = plot.center().x();  // clear of the season's mark and of any line
+  for (int scale : {1, 2, 3}) {
+    QImage image(chart.size() * scale, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    chart.render(&image);
+    const auto at = [&](int row) { return image.pixel(x * scale, row) & 0xFFFFFFu; };
+    const struct {
+      int firstRow, rows;
+      QRgb colour;
+    } bands[] = {
+        {panel.top() * scale, 2 * scale, qRgb(192, 0, 0) & 0xFFFFFFu},    // the frame
+        {(panel.top() + 2) * scale, scale, qRgb(255, 255, 255) & 0xFFFFFFu},
+        {plot.top() * scale - 1, 1, qRgb(255, 255, 255) & 0xFFFFFFu},
+        {plot.top() * scale, scale, qRgb(224, 224, 224) & 0xFFFFFFu},     // the line of 14
+        {(plot.top() + 1) * scale, 1, qRgb(255, 255, 255) & 0xFFFFFFu},
+    };
+    for (const auto& band : bands)
+      for (int row = band.firstRow; row < band.firstRow + band.rows; ++row)
+        EXPECT_EQ(at(row), band.colour) << "scale " << scale << ", row " << row;
+  }
+}
+
+}  // namespace
+}  // namespace tarnel::ui::testing

@@ -1,0 +1,354 @@
+// The war chart window: two line charts of the war's history.
+
+#include "ui/WarChart.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Style.h"
+#include "world/WorldRules.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+constexpr int kMargin = 8;         // around and between the panels
+constexpr int kLegendHeight = 24;  // the row of names under the panels
+constexpr int kFrameWidth = 2;     // the red frame of a panel, as on the main window
+constexpr int kGapBeside = 8;      // between the main window and the chart
+
+const QColor kNeutralGrey{128, 128, 128};
+const QColor kGridGrey{224, 224, 224};
+const QColor kAxisGrey{96, 96, 96};
+// How far each line of provinces (neutral, lord 1..3) is drawn from its
+// value, in pixels: less than a third of a province.
+constexpr std::array<double, 4> kLineApart = {3, -3, -1, 1};
+// The yellow of the main window's turn marker, let through.
+const QColor kSeasonMark{255, 255, 0, 120};
+
+// Lord 1..3 in their map colours; the neutral provinces in grey, since
+// their map colour, white, would not show on the white panel.
+QColor SeriesColour(int series) {
+  if (series == 0) return kNeutralGrey;
+  const Rgb c = LordColor(series);
+  return QColor(c.red(), c.green(), c.blue());
+}
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+int Value(const SeasonRecord& record, int chart, int series) {
+  const auto s = static_cast<std::size_t>(series);
+  return chart == WarChart::kProvinceChart ? record.provinces[s] : record.soldiers[s];
+}
+
+// A frame of bands inside the rectangle: whole pixels at every scale.
+void PaintFrame(QPainter& painter, const QRect& r, const QColor& colour, int width) {
+  painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
+  painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
+  painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
+  painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
+}
+
+// Pixel positions of the plot: a value 0..top runs from the bottom row to
+// the top row, a year across from the left column to the right one, each
+// at the centre of its pixel so that one-pixel lines stay sharp.
+double YOf(const QRect& plot, double value, int top) {
+  return plot.top() + 0.5 + (plot.height() - 1) * (1.0 - value / top);
+}
+
+double XOf(const QRect& plot, double year, double first, double last) {
+  return plot.left() + 0.5 + (plot.width() - 1) * (year - first) / (last - first);
+}
+
+double PixelCentre(double position) { return std::floor(position) + 0.5; }
+
+}  // namespace
+
+QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available) {
+  const int roomRight = available.right() - mainFrame.right() - kGapBeside;
+  const int roomLeft = mainFrame.left() - available.left() - kGapBeside;
+  const int roomBelow = available.bottom() - mainFrame.bottom() - kGapBeside;
+  const int roomAbove = mainFrame.top() - available.top() - kGapBeside;
+  // Beside it: as tall as the main window, level with it as far as the area lets.
+  const int tall = std::min(mainFrame.height(), available.height());
+  const int top = std::clamp(mainFrame.top(), available.top(), available.bottom() - tall + 1);
+  if (roomRight >= least.width())
+    return QRect(mainFrame.right() + 1 + kGapBeside, top, std::min(wanted.width(), roomRight), tall);
+  if (roomLeft >= least.width()) {
+    const int width = std::min(wanted.width(), roomLeft);
+    return QRect(mainFrame.left() - kGapBeside - width, top, width, tall);
+  }
+  // Under or over it: as wide as the main window.
+  const int wide = std::min(mainFrame.width(), available.width());
+  const int left = std::clamp(mainFrame.left(), available.left(), available.right() - wide + 1);
+  if (roomBelow >= least.height())
+    return QRect(left, mainFrame.bottom() + 1 + kGapBeside, wide, std::min(wanted.height(), roomBelow));
+  if (roomAbove >= least.height()) {
+    const int height = std::min(wanted.height(), roomAbove);
+    return QRect(left, mainFrame.top() - kGapBeside - height, wide, height);
+  }
+  const QSize size = wanted.boundedTo(available.size());
+  const int x = roomRight >= roomLeft ? mainFrame.right() + 1 + kGapBeside
+                                      : mainFrame.left() - kGapBeside - size.width();
+  return QRect(std::clamp(x, available.left(), available.right() - size.width() + 1),
+               std::clamp(mainFrame.top(), available.top(), available.bottom() - size.height() + 1),
+               size.width(), size.height());
+}
+
+AxisScale ScaleFor(int largest, int least) {
+  // No war has more than 1400 soldiers; a damaged record must not overflow.
+  const int value = std::clamp(std::max(largest, least), 1, 100'000'000);
+  for (int power = 1;; power *= 10)
+    for (int factor : {1, 2, 5}) {
+      const int step = factor * power;
+      const int steps = (value + step - 1) / step;
+      if (steps <= 5) return {steps * step, step};
+    }
+}
+
+int YearStep(double pixelsPerYear, double minSpacing) {
+  for (int power = 1; power < 100000; power *= 10)
+    for (int factor : {1, 2, 5})
+      if (factor * power * pixelsPerYear >= minSpacing) return factor * power;
+  return 100000;
+}
+
+double CloseOfSeason(int year, int season) {
+  const int seasonOfYear = (season + 1) % 4;  // spring 0 .. winter 3
+  return year + (seasonOfYear + 1) / 4.0;
+}
+
+WarChart::WarChart()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      opening_(OpeningForces()) {
+  setObjectName("WarChart");
+  setWindowTitle(QStringLiteral("戦況グラフ"));
+  // It comes up beside the main window and leaves the keyboard there.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  ApplyWindowBackground(this);
+  resize(kDefaultSize);
+  setMinimumSize(kLeastSize);
+}
+
+void WarChart::SetData(const WarChartData& data) {
+  history_ = data.history;
+  lordNames_ = data.lordNames;
+  update();
+}
+
+void WarChart::ToggleBeside(const QWidget& main) {
+  if (isVisible())
+    hide();
+  else
+    ShowBeside(main);
+}
+
+void WarChart::ShowBeside(const QWidget& main) {
+  // Before it is first shown the window system has not told us how thick
+  // our frame is; the main window's is the best guess.
+  const QRect mainFrame = main.frameGeometry();
+  const QRect mainClient = main.geometry();
+  const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+                       mainFrame.right() - mainClient.right(),
+                       mainFrame.bottom() - mainClient.bottom());
+  const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+  if (screen) {
+    const QRect place = PlaceBeside(mainFrame, size().grownBy(frame), kLeastSize.grownBy(frame),
+                                    screen->availableGeometry());
+    resize(place.size().shrunkBy(frame));
+    move(place.topLeft());  // a window's position is its frame's
+  }
+  show();
+}
+
+QRect WarChart::PanelRect(int chart) const {
+  if (width() >= height() * 3 / 2) {
+    const int panelWidth = (width() - 3 * kMargin) / 2;
+    return QRect(kMargin + chart * (panelWidth + kMargin), kMargin, panelWidth,
+                 height() - 2 * kMargin - kLegendHeight);
+  }
+  const int panelHeight = (height() - 3 * kMargin - kLegendHeight) / 2;
+  return QRect(kMargin, kMargin + chart * (panelHeight + kMargin), width() - 2 * kMargin,
+               panelHeight);
+}
+
+QRect WarChart::PlotArea(int chart) const {
+  // Room for the title above, the value labels left and the years below.
+  return PanelRect(chart).adjusted(46, 30, -14, -24);
+}
+
+WarChart::Span WarChart::TimeSpan() const {
+  const SeasonDate now = seasonInProgress();
+  const double endOfNow = CloseOfSeason(now.year, now.season);
+  // Whole years, at least the first one, ending with the season in progress.
+  const double first = kFirstYear;
+  return {first, std::max(first + 1, std::ceil(endOfNow - 1e-9))};
+}
+
+AxisScale WarChart::ScaleOf(int chart) const {
+  if (chart == kProvinceChart) {
+    const int step = PlotArea(chart).height() >= 7 * 16 ? 2 : 7;
+    return {kProvinces, step};
+  }
+  int largest = 0;
+  for (int series = 0; series < 4; ++series) {
+    largest = std::max(largest, Value(opening_, chart, series));
+    for (const SeasonRecord& record : history_)
+      largest = std::max(largest, Value(record, chart, series));
+  }
+  return ScaleFor(largest, 50);
+}
+
+void WarChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const Span span = TimeSpan();
+  PaintChart(painter, kProvinceChart, span);
+  PaintChart(painter, kSoldierChart, span);
+  PaintLegend(painter);
+}
+
+void WarChart::PaintChart(QPainter& painter, int chart, const Span& span) const {
+  const QRect panel = PanelRect(chart);
+  const QRect plot = PlotArea(chart);
+  if (plot.width() < 8 || plot.height() < 8) return;
+  painter.fillRect(panel, kPanelWhite);
+  PaintFrame(painter, panel, kFrameRed, kFrameWidth);
+
+  painter.setFont(GameFont(11.25));
+  painter.setPen(Qt::black);
+  const QRect titleRow(panel.left() + 10, panel.top() + 6, panel.width() - 20, 18);
+  painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
+                   chart == kProvinceChart ? QStringLiteral("支配国数")
+                                           : QStringLiteral("総兵力"));
+  if (chart == kProvinceChart) {
+    const SeasonDate now = seasonInProgress();
+    painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("現在　%1年%2").arg(now.year).arg(Q(SeasonChar(now.season))));
+  }
+
+  const AxisScale scale = ScaleOf(chart);
+  PaintSeasonInProgress(painter, plot, span);
+  PaintValueAxis(painter, plot, scale);
+  PaintTimeAxis(painter, panel, plot, span);
+  PaintLines(painter, chart, plot, span, scale);
+}
+
+void WarChart::PaintSeasonInProgress(QPainter& painter, const QRect& plot, const Span& span) const {
+  const SeasonDate now = seasonInProgress();
+  const double end = CloseOfSeason(now.year, now.season);
+  const double left = XOf(plot, end - 0.25, span.first, span.last);
+  const double right = XOf(plot, end, span.first, span.last);
+  // A season of a long war is narrower than a pixel; the mark never is.
+  const int x0 = int(std::floor(left));
+  const int x1 = std::max(int(std::ceil(right)), x0 + 3);
+  painter.fillRect(QRect(QPoint(x0, plot.top()), QPoint(x1 - 1, plot.bottom())) & plot, kSeasonMark);
+}
+
+void WarChart::PaintValueAxis(QPainter& painter, const QRect& plot, const AxisScale& scale) const {
+  painter.setFont(DefaultFont());
+  for (int value = 0; value <= scale.top; value += scale.step) {
+    const double y = PixelCentre(YOf(plot, value, scale.top));
+    painter.setPen(QPen(value == 0 ? kAxisGrey : kGridGrey, 1));
+    painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right() + 1, y));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(plot.left() - 44, y - 8, 38, 16), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(value));
+  }
+}
+
+void WarChart::PaintTimeAxis(QPainter& painter, const QRect& panel, const QRect& plot,
+                             const Span& span) const {
+  painter.setFont(DefaultFont());
+  const double pixelsPerYear = (plot.width() - 1) / (span.last - span.first);
+  const int step = YearStep(pixelsPerYear, 44);
+  const int firstLabel = int(std::ceil(span.first / step)) * step;
+  for (int year = firstLabel; year <= span.last; year += step) {
+    const double x = PixelCentre(XOf(plot, year, span.first, span.last));
+    painter.setPen(QPen(year == span.first ? kAxisGrey : kGridGrey, 1));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom() + 4));
+    // Centred under its line, but never over the panel's frame.
+    const QString label = QStringLiteral("%1年").arg(year);
+    const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
+    const double inner = panel.right() - kFrameWidth - 2;
+    const double left = std::min(x - width / 2, inner - width);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(left, plot.bottom() + 5, width, 16), Qt::AlignHCenter | Qt::AlignTop,
+                     label);
+  }
+}
+
+void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const Span& span,
+                          const AxisScale& scale) const {
+  painter.save();
+  painter.setClipRect(plot.adjusted(-5, -5, 5, 5));
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double pixelsPerSeason = (plot.width() - 1) / (span.last - span.first) / 4;
+  // Neutral first and lord 1 last, so the lords' lines lie on top.
+  for (int series : {0, 3, 2, 1}) {
+    const QColor colour = SeriesColour(series);
+    QPainterPath path;
+    std::vector<QPointF> points;
+    points.reserve(history_.size() + 1);
+    // Lords who hold as many provinces as each other would hide one
+    // another: each line sits a little apart, so equal lines run side by
+    // side. Soldiers seldom tie but at 0, where the lords' lines lie on top.
+    const double apart =
+        chart == kProvinceChart ? kLineApart[static_cast<std::size_t>(series)] : 0.0;
+    const auto add = [&](const SeasonRecord& record) {
+      points.emplace_back(XOf(plot, CloseOfSeason(record.year, record.season), span.first, span.last),
+                          YOf(plot, Value(record, chart, series), scale.top) + apart);
+    };
+    add(opening_);
+    for (const SeasonRecord& record : history_) add(record);
+    path.moveTo(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    // Dots while the seasons stand well apart: each close can be told.
+    if (pixelsPerSeason >= 10) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+      for (const QPointF& p : points) painter.drawEllipse(p, 2.5, 2.5);
+    }
+  }
+  painter.restore();
+}
+
+void WarChart::PaintLegend(QPainter& painter) const {
+  const int top = height() - kMargin - kLegendHeight + 4;
+  const QRect row(kMargin + 6, top, width() - 2 * kMargin - 12, kLegendHeight - 4);
+  painter.setFont(GameFont(11.25));
+  const QFontMetrics metrics(painter.font());
+  int x = row.left();
+  for (int series : {1, 2, 3, 0}) {
+    const QString name = series == 0 ? QStringLiteral("空き国")
+                                     : Q(lordNames_[static_cast<std::size_t>(series)]);
+    const int middle = row.top() + row.height() / 2;
+    painter.fillRect(QRect(x, middle - 1, 20, 2), SeriesColour(series));
+    x += 24;
+    painter.setPen(Qt::black);
+    const int textWidth = metrics.horizontalAdvance(name);
+    painter.drawText(QRect(x, row.top(), textWidth + 2, row.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, name);
+    x += textWidth + 18;
+  }
+}
+
+void WarChart::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    hide();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace tarnel::ui
