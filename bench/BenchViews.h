@@ -17,6 +17,9 @@ namespace tarnel::bench {
 
 class NullView : public sim::QuietView {
  public:
+  // Told everything a window would be, so the rules' drawing calls are timed too.
+  bool DrawsMapLabels() const override { return true; }
+  bool DrawsBattleBars() const override { return true; }
   long long barUpdates = 0;
   int attackerBar = 0, defenderBar = 0;
   long long turnsBegun = 0;

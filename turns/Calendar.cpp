@@ -50,7 +50,7 @@ void TurnTheYear(Game& game) {
     game.EndProgram(GameEnd::YearLimit);
   }
   w.year = newYear;
-  game.view().SetYearLabel(std::to_string(w.year));
+  ShowYear(game);
   AppendChronicle(game, "*** " + std::to_string(w.year) + " ***");
   for (LordId lord = 1; lord <= 3; ++lord) {
     // A faction whose lord slot is already empty is passed over whole.
@@ -90,7 +90,7 @@ void CloseRound(Game& game) {
     w.season = 1;
     for (ProvinceId p = 1; p <= kProvinces; ++p) PayUpkeep(w.province(p));
   }
-  game.view().SetSeasonLabel(SeasonChar(w.season));
+  ShowSeason(game);
   if (w.season != 3) return;
   TurnTheYear(game);
 }

@@ -5,20 +5,34 @@
 
 namespace tarnel {
 
+namespace {
+bool IsOfficerCandidate(const WorldState& w, PersonId slot) {
+  const Person& p = w.person(slot);
+  return p.birthYear != 0 && w.year - p.birthYear > 19;
+}
+}  // namespace
+
 std::vector<PersonId> ListCandidates(const WorldState& w, LordId lord) {
   std::vector<PersonId> list{lord};
   const PersonId first = lord * 10;
-  for (PersonId k = first; k <= first + 9; ++k) {
-    const Person& p = w.person(k);
-    if (p.birthYear != 0 && w.year - p.birthYear > 19) list.push_back(k);
-  }
+  for (PersonId k = first; k <= first + 9; ++k)
+    if (IsOfficerCandidate(w, k)) list.push_back(k);
   return list;
 }
 
+// The same list as ListCandidates, counted and walked in place: the
+// computer picks several persons every turn.
 PersonId PickRandomCandidate(Game& game, LordId lord) {
-  const auto list = ListCandidates(game.world(), lord);
+  const WorldState& w = game.world();
+  const PersonId first = lord * 10;
+  int count = 1;
+  for (PersonId k = first; k <= first + 9; ++k) count += IsOfficerCandidate(w, k) ? 1 : 0;
   const double r = game.Draw();
-  return list[static_cast<std::size_t>(IntOf(r * static_cast<double>(list.size())))];
+  int index = IntOf(r * static_cast<double>(count));
+  if (index == 0) return lord;
+  for (PersonId k = first; k <= first + 9; ++k)
+    if (IsOfficerCandidate(w, k) && --index == 0) return k;
+  return lord;  // not reached: index < count
 }
 
 std::string ChooserCaption(const Person& p) {

@@ -2,11 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/DataPaths.h"
 
 namespace tarnel::ui {
+
+namespace {
+
+const QString kNoFile = QStringLiteral("ページのファイルがありません。");
+const QString kNoProgram = QStringLiteral("開くプログラムが見つかりません。");
+
+}  // namespace
 
 QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
 
@@ -15,9 +25,54 @@ QString PageFile(const QString& name) {
   return found.isEmpty() ? ProgramFolder().filePath(name) : found;
 }
 
-void OpenDocument(const QString& path) {
-  // A file URL, never a command line: nothing in the name reaches a shell.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+QString OpenerFailureReason(int exitCode) {
+  switch (exitCode) {
+    case 2: return kNoFile;
+    case 3: return kNoProgram;
+    case 4: return QStringLiteral("開くプログラムが失敗しました。");
+    default: return QStringLiteral("開くプログラムが失敗しました（%1）。").arg(exitCode);
+  }
+}
+
+void OpenDocument(const QString& path, OpenFailed failed) {
+  const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (!xdgOpen.isEmpty()) {
+    OpenDocumentWith(xdgOpen, path, std::move(failed));
+    return;
+  }
+  if (!QFileInfo::exists(path)) {
+    failed(kNoFile);
+    return;
+  }
+  // Without xdg-open Qt looks for a browser itself ($BROWSER, then the usual
+  // ones) and says only whether it found one to start.
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(kNoProgram);
+}
+
+void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed failed) {
+  if (!QFileInfo::exists(path)) {
+    failed(kNoFile);
+    return;
+  }
+  // A file URL as the one argument, never a command line: nothing in the
+  // name reaches a shell. The opener may run as long as the browser it
+  // starts; the game does not wait for it, it only hears how it ended.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed](int exitCode, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || exitCode != 0)
+                       failed(OpenerFailureReason(status == QProcess::NormalExit ? exitCode : 4));
+                     process->deleteLater();
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, process,
+                   [process, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart) return;  // finished() reports the rest
+                     failed(QStringLiteral("開くプログラムを起動できません。"));
+                     process->deleteLater();
+                   });
+  process->start(opener, {QUrl::fromLocalFile(path).toString()});
 }
 
 }  // namespace tarnel::ui

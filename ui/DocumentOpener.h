@@ -1,9 +1,13 @@
 #pragma once
 // Opens a page that comes with the game in the user's default viewer: no
-// shell, no waiting, no check whether the viewer managed.
+// shell, no waiting for the viewer. When the page cannot be opened (it is
+// missing, no opener or browser is installed, the opener has no handler for
+// it) the caller hears why, so the player is told instead of left guessing.
 
 #include <QDir>
 #include <QString>
+
+#include <functional>
 
 namespace tarnel::ui {
 
@@ -14,7 +18,22 @@ QDir ProgramFolder();
 // or in share/tarnel when installed; the program's folder when not found.
 QString PageFile(const QString& name);
 
-// Hands the local file to the desktop's opener and returns at once.
-void OpenDocument(const QString& path);
+// Why a page did not open, in a short Japanese sentence for the message
+// window. Called on the event thread: at once, or when the opener has given up.
+using OpenFailed = std::function<void(const QString& reason)>;
+// How a page is opened; the game uses OpenDocument, tests record instead.
+using DocumentOpenerFn = std::function<void(const QString& path, OpenFailed failed)>;
+
+// Hands the local file to xdg-open, or to Qt's own search for a browser
+// where xdg-open is not installed, and returns at once.
+void OpenDocument(const QString& path, OpenFailed failed);
+
+// The same with a given opener program, which is run with the page's file
+// URL as its one argument and reports by its exit code as xdg-open does.
+void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed failed);
+
+// The sentence for an opener's exit code (xdg-open's: 2 no such file,
+// 3 no program for it, 4 the program failed).
+QString OpenerFailureReason(int exitCode);
 
 }  // namespace tarnel::ui

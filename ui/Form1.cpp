@@ -8,12 +8,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
+#include "ui/Accessibility.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Pixels.h"
+#include "ui/Placement.h"
 #include "ui/Style.h"
 #include "ui/WarChart.h"
 
@@ -97,6 +99,7 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
       map_(assets.map),
       open_(OpenDocument),
       warChart_(std::make_unique<WarChart>()) {
+  InstallAccessibleRoles();  // before any control can be asked for
   setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarnel"));
   setFixedSize(kClientSize);
@@ -104,6 +107,7 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
   warChart_->setWindowIcon(windowIcon());
   ApplyWindowBackground(this);
   BuildControls(assets);
+  DescribeMainWindow(*this);
 
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(timing.computerTickMs);
@@ -112,6 +116,8 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
   timer2_.setInterval(timing.blinkMs);
   connect(&timer2_, &QTimer::timeout, this, &Form1::OnBlinkTimer);
   timer2_.start();  // armed from creation, never disarmed
+  noticeRetry_.setInterval(200);
+  connect(&noticeRetry_, &QTimer::timeout, this, &Form1::ShowPendingNotices);
 
   // The window sees every key before the control that has the focus.
   qApp->installEventFilter(this);
@@ -131,10 +137,8 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   image1Help_->setImage(assets.linkHelp);
   image1Home_->setCursor(Qt::PointingHandCursor);
   image1Help_->setCursor(Qt::PointingHandCursor);
-  connect(image1Help_, &PortraitLabel::clicked, this,
-          [this] { open_(PageFile(QStringLiteral("vorak.htm"))); });
-  connect(image1Home_, &PortraitLabel::clicked, this,
-          [this] { open_(PageFile(QStringLiteral("kelto.htm"))); });
+  connect(image1Help_, &PortraitLabel::clicked, this, [this] { OpenPage(QStringLiteral("vorak.htm")); });
+  connect(image1Home_, &PortraitLabel::clicked, this, [this] { OpenPage(QStringLiteral("kelto.htm")); });
   imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
   new ShapeWidget(this, "Line2", QRect(520, 120, 161, 1), QColor(Qt::black), Qt::black, 0);
   label11_ = MakeLabel(this, "Label11", QRect(528, 24, 145, 17), QString(),
@@ -208,6 +212,50 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   list1_->hide();
 }
 
+void Form1::SetDocumentOpener(std::function<void(const QString&)> open) {
+  open_ = [open = std::move(open)](const QString& path, OpenFailed) { open(path); };
+}
+
+void Form1::OpenPage(const QString& name) {
+  const QString path = PageFile(name);
+  // The opener may answer long after this window is gone.
+  open_(path, [window = QPointer<Form1>(this), path](const QString& reason) {
+    if (window)
+      window->QueueNotice(QStringLiteral("ページを開けませんでした。\r\n") + reason + "\r\n" + path);
+  });
+}
+
+void Form1::QueueNotice(const QString& text) {
+  pendingNotices_.push_back(text);
+  ShowPendingNotices();
+}
+
+void Form1::ShowPendingNotices() {
+  if (detached_) pendingNotices_.clear();
+  if (pendingNotices_.empty()) {
+    noticeRetry_.stop();
+    return;
+  }
+  // Never over another window and never inside a turn: a computer turn
+  // could not show its own message while this one is on screen.
+  const bool busy = tickRunning_ || noticeOpen_ || (game_ && game_->busy()) ||
+                    QApplication::activeModalWidget() != nullptr;
+  if (busy) {
+    if (!noticeRetry_.isActive()) noticeRetry_.start();
+    return;
+  }
+  noticeRetry_.stop();
+  noticeOpen_ = true;
+  timer1_.stop();  // the computer waits while the player reads, as for its own messages
+  while (!pendingNotices_.empty() && !detached_) {
+    const QString text = pendingNotices_.front();
+    pendingNotices_.erase(pendingNotices_.begin());
+    emit noticeRequested(text);
+  }
+  noticeOpen_ = false;
+  if (computerArmed_ && !detached_) timer1_.start();
+}
+
 void Form1::Detach() {
   detached_ = true;
   timer1_.stop();
@@ -215,27 +263,46 @@ void Form1::Detach() {
   warChart_->hide();
 }
 
-void Form1::CentreOnScreen() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
+void Form1::CentreOnScreen() { CentreOnAvailableArea(*this); }
 
 void Form1::SetProvinceTooltip(ProvinceId province, const QString& text) {
   if (province < 1 || province > kProvinces) return;
   command2_[std::size_t(province - 1)]->setToolTip(text);
+  NameProvinceIcon(province);
 }
 
-void Form1::SetYearLabel(const QString& text) { SetFittedText(label7_, text); }
+// A screen reader hears what the tooltip shows and whose province it is;
+// called whenever the tooltip or the owner's colour changes.
+void Form1::NameProvinceIcon(ProvinceId province) {
+  ProvinceIcon* icon = command2_[std::size_t(province - 1)];
+  QString owner;
+  if (game_) {
+    const LordId lord = game_->world().province(province).owner;
+    owner = lord == 0 ? QStringLiteral("空き国") : PersonName(lord);
+  }
+  icon->setAccessibleName(ProvinceIconName(icon->toolTip(), owner));
+}
+
+QString Form1::PersonName(PersonId person) const {
+  if (!game_ || person < 0 || person >= kPersonSlots) return {};
+  return QString::fromStdString(game_->world().person(person).name);
+}
+
+void Form1::SetYearLabel(const QString& text) {
+  SetFittedText(label7_, text);
+  label7_->setAccessibleName(text + QStringLiteral("年"));
+}
 void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
 
 void Form1::ShowProvincePanel(const ProvincePanel& panel) {
   label11_->setText(QString::fromStdString(panel.provinceName));
   label12_->setText(QString::fromStdString(panel.lordName));
-  for (std::size_t i = 0; i < label9_.size(); ++i)
+  for (std::size_t i = 0; i < label9_.size(); ++i) {
     label9_[i]->setText(QString::number(panel.values[i]));
+    label9_[i]->setAccessibleName(PanelValueName(int(i), label9_[i]->text()));
+  }
   imageK0_->setPicture(panel.lordPortrait);
+  imageK0_->setAccessibleName(label12_->text());
 }
 
 void Form1::PaintProvince(ProvinceId province, Rgb color) {
@@ -243,6 +310,7 @@ void Form1::PaintProvince(ProvinceId province, Rgb color) {
   const QPoint seed = command2_[std::size_t(province - 1)]->pos();
   const QRect changed = map_.FloodFill(seed, qRgb(color.red(), color.green(), color.blue()));
   if (!changed.isEmpty()) update(changed);
+  NameProvinceIcon(province);  // a new colour is a new owner
 }
 
 void Form1::MoveMarker(ProvinceId province) {
@@ -260,8 +328,9 @@ void Form1::SetCommandButtons(const std::array<bool, 8>& enabled) {
 
 void Form1::SetComputerTimer(bool armed) {
   computerArmed_ = armed;
-  // Inside a tick the timer stays off; the tick re-arms it when it ends.
-  if (tickRunning_ || detached_) return;
+  // Inside a tick or under a notice the timer stays off; it is re-armed
+  // when that ends.
+  if (tickRunning_ || noticeOpen_ || detached_) return;
   if (!armed)
     timer1_.stop();
   else if (!timer1_.isActive())
@@ -269,7 +338,7 @@ void Form1::SetComputerTimer(bool armed) {
 }
 
 void Form1::OnComputerTimer() {
-  if (!game_ || detached_ || tickRunning_) return;
+  if (!game_ || detached_ || tickRunning_ || noticeOpen_) return;
   // The timer is off for as long as the tick is handled, message and chooser
   // windows included, so no tick can be queued behind a long wait.
   timer1_.stop();
@@ -294,6 +363,8 @@ ShapeWidget* Form1::BattleBar(BattleSide side) const {
 
 void Form1::SetBattleCaption(BattleSide side, const QString& text) {
   SetFittedText(BattleCaption(side), text);
+  // The caption names the person whose face is beside it, with his army.
+  (side == BattleSide::Attacker ? imageK2_ : imageK3_)->setAccessibleName(SpokenText(text));
 }
 
 void Form1::SetBattleCaptionColor(BattleSide side, Rgb color) {

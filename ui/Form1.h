@@ -12,7 +12,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "ui/DocumentOpener.h"
 #include "ui/MapSurface.h"
 #include "world/Game.h"
 
@@ -35,6 +37,7 @@ class ProvinceIcon : public QWidget {
 
  public:
   ProvinceIcon(QWidget* parent, int index, QPoint topLeft, const QImage& picture);
+  int index() const { return index_; }
 
  signals:
   void pressed(int index, tarnel::MouseButton button);
@@ -68,9 +71,11 @@ class Form1 : public QWidget {
   void Attach(Game* game) { game_ = game; }
   // The program is ending: the timers stop and no event reaches the game again.
   void Detach();
-  // How the link pages are opened (tests record it instead).
-  void SetDocumentOpener(std::function<void(const QString&)> open) { open_ = std::move(open); }
-  // Centres the window's frame on the screen it will show on.
+  // How the link pages are opened (tests record it instead, or fail it).
+  void SetDocumentOpener(DocumentOpenerFn open) { open_ = std::move(open); }
+  // An opener that never fails.
+  void SetDocumentOpener(std::function<void(const QString&)> open);
+  // Centres the window's frame on the available area of its screen.
   void CentreOnScreen();
 
   // What the rules draw on the window.
@@ -98,6 +103,9 @@ class Form1 : public QWidget {
   void ToggleWarChart(const WarChartData& data);
   void UpdateWarChart(const WarChartData& data);
 
+  // The name of the person in a slot, for screen readers; empty without a game.
+  QString PersonName(PersonId person) const;
+
   // The controls, by their names in the layout.
   QListWidget* list1() const { return list1_; }
   QPushButton* command1(int k) const { return command1_[std::size_t(k)]; }
@@ -113,6 +121,11 @@ class Form1 : public QWidget {
  signals:
   // The player asked to close the window; it is already on its way out.
   void closeRequested();
+  // A note for the player outside the game's own events (a page that would
+  // not open), for the message window. Sent only at a quiet moment: no
+  // computer turn running and no other window waiting; the computer's
+  // timer is held until the receiver returns.
+  void noticeRequested(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -124,13 +137,20 @@ class Form1 : public QWidget {
   void OnComputerTimer();
   void OnBlinkTimer();
   bool HandleKey(QKeyEvent* event, const QWidget* window);
+  void NameProvinceIcon(ProvinceId province);
+  void OpenPage(const QString& name);
+  void QueueNotice(const QString& text);
+  void ShowPendingNotices();
   QLabel* BattleCaption(BattleSide side) const;
   ShapeWidget* BattleBar(BattleSide side) const;
 
   MapSurface map_;
   Game* game_ = nullptr;
   bool detached_ = false;
-  std::function<void(const QString&)> open_;
+  DocumentOpenerFn open_;
+  std::vector<QString> pendingNotices_;
+  QTimer noticeRetry_;  // looks again for a quiet moment while notices wait
+  bool noticeOpen_ = false;
 
   QTimer timer1_;  // the computer's turn
   QTimer timer2_;  // the marker's blinking

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "ui/Accessibility.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -46,6 +47,7 @@ Form2::Form2(QWidget* parent)
     connect(label, &ClickLabel::clicked, this, [this, i] { Choose(i); });
     label2_[std::size_t(i)] = label;
   }
+  DescribeLordSelection(*this);
 }
 
 void Form2::SetGameIcon(const QImage& icon) {
@@ -75,6 +77,7 @@ void Form2::StartDemo() {
   QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("デモモード"), QMessageBox::Ok,
                   this);
   box.setObjectName("DemoNotice");
+  UsePlainButtons(box);
   box.exec();
   Finish(kDemo);
 }
@@ -83,6 +86,7 @@ void Form2::OnCloseRequest() {
   QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("終了しますか？"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("QuitQuestion");
+  UsePlainButtons(box);
   box.setDefaultButton(QMessageBox::Yes);
   if (box.exec() == QMessageBox::Yes) Finish(kQuit);
 }

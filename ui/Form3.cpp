@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "ui/Accessibility.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -48,6 +49,7 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   command1_->setFont(DefaultFont());
   command1_->setAutoDefault(true);
   connect(command1_, &QPushButton::clicked, this, [this] { Finish(0); });
+  DescribeChooser(*this);
 }
 
 void Form3::SetGameIcon(const QImage& icon) {
@@ -88,6 +90,10 @@ void Form3::FillSlot(int k, const tarnel::ChooserEntry& entry) {
   SetLabelTextColor(caption, entry.greyed ? kGreyText : QColor(Qt::black));
   label3_[std::size_t(k)] = entry.person;
   image1_[std::size_t(k)]->setPicture(entry.portrait);
+  // The caption's first line is the name (never cut: names have three
+  // characters at most); slot 0 of a neutral province holds nobody.
+  const QString name = SpokenText(caption->text().section(QChar('\n'), 0, 0));
+  image1_[std::size_t(k)]->setAccessibleName(name.isEmpty() ? QStringLiteral("なし") : name);
   caption->show();
   image1_[std::size_t(k)]->show();
 }
@@ -103,7 +109,18 @@ bool Form3::HandleKey(QKeyEvent* event) {
     PickSlot(key - Qt::Key_F1);
     return true;
   }
-  return key == Qt::Key_F12;
+  // Only the F keys choose here. Return, Enter, Space (and Select) would
+  // otherwise press the focused Cancel button, so they go with F12.
+  switch (key) {
+    case Qt::Key_F12:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Closing is a cancel, even when the Cancel button is hidden.

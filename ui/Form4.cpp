@@ -1,5 +1,6 @@
 #include "ui/Form4.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -30,6 +31,7 @@ Form4::Form4(QWidget* parent)
   timer1_.setSingleShot(true);
   timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
   connect(&timer1_, &QTimer::timeout, this, [this] { Finish(0); });
+  DescribeSplash(*this);
 }
 
 void Form4::SetTitlePicture(const QImage& title) { image1_->setImage(title); }

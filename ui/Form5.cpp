@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include "ui/Accessibility.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -80,12 +81,14 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   timer1_.setSingleShot(true);
   timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
   connect(&timer1_, &QTimer::timeout, this, &Form5::Close);
+  DescribeMessageWindow(*this);
 }
 
 void Form5::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
 
 void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoClose) {
   labelMsg_->setText(ToDisplayText(text));
+  setAccessibleDescription(SpokenText(text));  // read out with the window
   imageK_->setImage(portrait);
   CentreOnScreen();
   command1_->setFocus();

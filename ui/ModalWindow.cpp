@@ -5,13 +5,16 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include <algorithm>
+
+#include "ui/Accessibility.h"
+#include "ui/Placement.h"
 
 namespace tarnel::ui {
 
 ModalWindow::ModalWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  InstallAccessibleRoles();
   setWindowModality(Qt::ApplicationModal);
   installEventFilter(this);
 }
@@ -90,11 +93,6 @@ bool ModalWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ModalWindow::CentreOnScreen() {
-  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->geometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-}
+void ModalWindow::CentreOnScreen() { CentreOnAvailableArea(*this); }
 
 }  // namespace tarnel::ui

@@ -53,7 +53,7 @@ class ModalWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // Centres the window on the screen it is on.
+  // Centres the window on the available area of the screen it is on.
   void CentreOnScreen();
 
  private:

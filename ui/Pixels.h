@@ -4,6 +4,7 @@
 // picture to its size with hard pixel edges.
 
 #include <QImage>
+#include <QMetaMethod>
 #include <QWidget>
 
 #include "ui/ClickTracker.h"
@@ -30,6 +31,8 @@ class PortraitLabel : public QWidget {
   void setPicture(const tarnel::Picture& picture) { setImage(ToQImage(picture)); }
   const QImage& image() const { return image_; }
   bool isEmpty() const { return image_.isNull(); }
+  // Whether a click does anything here (something listens to clicked).
+  bool clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PortraitLabel::clicked)); }
 
  signals:
   // A left click: pressed and released on the control.

@@ -7,6 +7,7 @@
 #include "ui/Form3.h"
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
+#include "ui/Style.h"
 #include "world/Game.h"
 
 namespace tarnel::ui {
@@ -21,11 +22,19 @@ QtGameView::QtGameView(Form1& main, Form3& chooser, Form5& message)
       message_(message),
       exitRequest_([] { QCoreApplication::exit(0); }) {
   connect(&main_, &Form1::closeRequested, this, &QtGameView::OnMainWindowClosed);
+  connect(&main_, &Form1::noticeRequested, this, &QtGameView::ShowNotice);
 }
 
-void QtGameView::ShowMessage(const std::string& text, PersonId, const Picture& portrait,
+void QtGameView::ShowNotice(const QString& text) {
+  if (ending_) return;
+  message_.imageK()->setAccessibleName(QString());
+  message_.ShowMessage(text, QImage(), false);
+}
+
+void QtGameView::ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                              bool autoClose) {
   ThrowIfEnding();
+  message_.imageK()->setAccessibleName(main_.PersonName(person));
   message_.ShowMessage(Q(text), ToQImage(portrait), autoClose);
   ThrowIfEnding();
 }
@@ -42,6 +51,7 @@ bool QtGameView::AskExport() {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnel"), QStringLiteral("File OutPut？"),
                   QMessageBox::Yes | QMessageBox::No, main_.isVisible() ? &main_ : nullptr);
   box.setObjectName("ExportQuestion");
+  UsePlainButtons(box);
   box.setDefaultButton(QMessageBox::Yes);
   const int answer = box.exec();
   ThrowIfEnding();

@@ -61,6 +61,8 @@ class QtGameView : public QObject, public GameView {
   void programEnding();
 
  private:
+  // A notice of the main window's: waits for OK, like a failed save.
+  void ShowNotice(const QString& text);
   // The main window was closed: every open window gives up its wait, and
   // the rules unwind from the next one that returns.
   void OnMainWindowClosed();

@@ -1,6 +1,8 @@
 #include "ui/Style.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -134,6 +136,10 @@ ClickLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QS
   label->setAutoFillBackground(look.background.has_value());
   label->setText(ToDisplayText(text));
   return label;
+}
+
+void UsePlainButtons(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
 QString ToDisplayText(const QString& text) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -13,6 +14,8 @@
 #include <optional>
 
 #include "ui/ClickTracker.h"
+
+class QMessageBox;
 
 namespace tarnel::ui {
 
@@ -82,6 +85,8 @@ class ClickLabel : public QLabel {
 
  public:
   explicit ClickLabel(QWidget* parent = nullptr);
+  // Whether a click does anything here (something listens to clicked).
+  bool clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
 
  signals:
   void clicked();
@@ -106,6 +111,11 @@ struct LabelLook {
 ClickLabel* MakeLabel(QWidget* parent, const QString& name, QRect rect, const QString& text,
                       const LabelLook& look);
 void SetLabelTextColor(QLabel* label, QColor color);
+
+// System message boxes (the quit and export questions, the demo notice)
+// show plain text buttons like the game's own windows, without the icons a
+// desktop style may put on them. Call once the box has its buttons.
+void UsePlainButtons(QMessageBox& box);
 
 // Texts from the rules end lines with CR LF; a label breaks on LF.
 QString ToDisplayText(const QString& text);

@@ -1,5 +1,8 @@
 #include "war/Battle.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ending/GameEnd.h"
 #include "people/SlotOperations.h"
 #include "turns/Chooser.h"
@@ -78,7 +81,8 @@ Hits DrawHits(Game& game, int wA, int wD) {
   return h;
 }
 
-void FightExchanges(Game& game, Hits h) {
+// Exchange by exchange, with the bars sized after each one.
+void FightExchangesOneByOne(Game& game, Hits h) {
   WorldState& w = game.world();
   int& attackers = w.province(w.currentProvince).soldiers;
   int& defenders = w.province(w.targetProvince).soldiers;
@@ -91,6 +95,43 @@ void FightExchanges(Game& game, Hits h) {
     if (defenders < 1) defenders = 0;
     UpdateBattleBars(game);
     if (attackers == 0 || defenders == 0) break;
+  }
+}
+
+// Exchanges needed to bring `soldiers` (1 or more) below 1 at `hit` a time.
+long long ExchangesToFall(int soldiers, int hit) {
+  if (hit < 1) return std::numeric_limits<long long>::max();  // they never fall
+  return (soldiers + hit - 1LL) / hit;
+}
+
+// The same fight when nobody watches the bars, in one step: a battle can
+// run 5,500 exchanges, and a simulated game fights hundreds of battles.
+// Both sides lose their hit in every exchange until one of them falls
+// below 1 or the limit runs out; a side that starts below 1 deals nothing,
+// and then the first exchange ends the fight.
+void FightExchangesAtOnce(Game& game, Hits h) {
+  WorldState& w = game.world();
+  int& attackers = w.province(w.currentProvince).soldiers;
+  int& defenders = w.province(w.targetProvince).soldiers;
+  long long exchanges = h.limit + 1LL;
+  if (attackers < 1 || defenders < 1) {
+    if (attackers < 1) h.attack = 0;
+    if (defenders < 1) h.defence = 0;
+    exchanges = std::min(exchanges, 1LL);
+  } else {
+    exchanges = std::min({exchanges, ExchangesToFall(attackers, h.defence),
+                          ExchangesToFall(defenders, h.attack)});
+  }
+  if (exchanges < 1) return;
+  attackers = static_cast<int>(std::max(0LL, attackers - exchanges * h.defence));
+  defenders = static_cast<int>(std::max(0LL, defenders - exchanges * h.attack));
+}
+
+void FightExchanges(Game& game, Hits h) {
+  if (game.view().DrawsBattleBars()) {
+    FightExchangesOneByOne(game, h);
+  } else {
+    FightExchangesAtOnce(game, h);
   }
 }
 
@@ -147,6 +188,7 @@ int BattleScale(const WorldState& w, ProvinceId target) {
 }
 
 void UpdateBattleBars(Game& game) {
+  if (!game.view().DrawsBattleBars()) return;
   const WorldState& w = game.world();
   game.view().SetBattleBars(BarWidth(w.province(w.currentProvince).soldiers),
                             BarWidth(w.province(w.targetProvince).soldiers));

@@ -49,6 +49,14 @@ class GameView {
  public:
   virtual ~GameView() = default;
 
+  // Whether anybody looks at what the view is told. A view with nobody in
+  // front of it (the simulator's) answers false and is spared the calls:
+  // the map labels (the icons' tooltips, the year and the season) and the
+  // strength bars while a battle is fought. The world keeps its tooltip
+  // texts either way, since the rules read the provinces' names from them.
+  virtual bool DrawsMapLabels() const { return true; }
+  virtual bool DrawsBattleBars() const { return true; }
+
   // The message window. Blocks until it closes (OK, or 3 s when autoClose).
   virtual void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                            bool autoClose) = 0;

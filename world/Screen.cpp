@@ -4,16 +4,32 @@
 
 namespace tarnel {
 
+// This runs for all 14 icons on every turn: the texts are rewritten in
+// place, and a view that draws is told each of them, changed or not.
 void RefreshMapLabels(Game& game) {
-  for (ProvinceId p = 1; p <= kProvinces; ++p) RewriteTooltip(game, p);
-  game.view().SetYearLabel(std::to_string(game.world().year));
-  game.view().SetSeasonLabel(SeasonChar(game.world().season));
+  WorldState& w = game.world();
+  const bool draws = game.view().DrawsMapLabels();
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    RewriteTooltipSoldiers(w, p);
+    if (draws) game.view().SetProvinceTooltip(p, w.tooltips[static_cast<std::size_t>(p)]);
+  }
+  ShowYear(game);
+  ShowSeason(game);
 }
 
 void RewriteTooltip(Game& game, ProvinceId province) {
   WorldState& w = game.world();
-  w.tooltips[static_cast<std::size_t>(province)] = TooltipWithSoldiers(w, province);
-  game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+  RewriteTooltipSoldiers(w, province);
+  if (game.view().DrawsMapLabels())
+    game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+}
+
+void ShowYear(Game& game) {
+  if (game.view().DrawsMapLabels()) game.view().SetYearLabel(std::to_string(game.world().year));
+}
+
+void ShowSeason(Game& game) {
+  if (game.view().DrawsMapLabels()) game.view().SetSeasonLabel(SeasonChar(game.world().season));
 }
 
 void ShowProvincePanel(Game& game) {

@@ -12,6 +12,9 @@ namespace tarnel {
 void RefreshMapLabels(Game& game);
 // Rewrites one icon's tooltip: its name and "：", then its soldiers.
 void RewriteTooltip(Game& game, ProvinceId province);
+// The year label and the season label, from the world's year and season.
+void ShowYear(Game& game);
+void ShowSeason(Game& game);
 // The status panel for currentProvince and currentLord.
 void ShowProvincePanel(Game& game);
 // Floods the province's region of the map with its owner's colour.

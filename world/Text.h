@@ -23,4 +23,25 @@ std::string WithoutFullWidthSpaces(std::string_view s);
 inline constexpr std::string_view kFullWidthSpace = "\u3000";
 inline constexpr std::string_view kCrLf = "\r\n";
 
+// The bytes of the character that starts at byte i: a UTF-8 sequence by its
+// lead byte, a stray byte on its own, and a sequence cut short by the end
+// of s up to there.
+inline std::size_t CharBytesAt(std::string_view s, std::size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(s[i]);
+  const std::size_t n = lead < 0x80            ? 1
+                        : (lead >> 5) == 0x6   ? 2
+                        : (lead >> 4) == 0xE   ? 3
+                        : (lead >> 3) == 0x1E  ? 4
+                                               : 1;
+  return i + n > s.size() ? s.size() - i : n;
+}
+
+// How many bytes the first n characters of s take. Inline and without
+// building any string: the map labels are rewritten every turn.
+inline std::size_t BytesOfFirst(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t taken = 0; taken < n && i < s.size(); ++taken) i += CharBytesAt(s, i);
+  return i;
+}
+
 }  // namespace tarnel::text

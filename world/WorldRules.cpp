@@ -1,12 +1,19 @@
 #include "world/WorldRules.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "world/Text.h"
 
 namespace tarnel {
 
-int IntOf(double value) { return static_cast<int>(std::floor(value)); }
+int IntOf(double value) {
+  // Floor without the library call: truncate, then step down for negative
+  // fractions. Exact for every value in int's range.
+  const int truncated = static_cast<int>(value);
+  return truncated - (value < truncated ? 1 : 0);
+}
 
 Rgb PaletteColor(int number) {
   static constexpr Rgb kPalette[16] = {
@@ -44,6 +51,32 @@ std::string TrimmedProvinceName(const WorldState& world, ProvinceId province) {
 std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province) {
   return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 3) +
          std::to_string(world.province(province).soldiers);
+}
+
+namespace {
+// Whether `digits` is exactly how `value` is written in plain decimal,
+// read from the last digit back: no number is converted to text on the
+// way, since most tooltips keep their soldiers from turn to turn.
+bool WrittenAs(std::string_view digits, int value) {
+  if (value < 0) return digits == std::to_string(value);
+  std::size_t i = digits.size();
+  do {
+    if (i == 0 || digits[--i] != static_cast<char>('0' + value % 10)) return false;
+    value /= 10;
+  } while (value != 0);
+  return i == 0;
+}
+}  // namespace
+
+bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province) {
+  std::string& tooltip = world.tooltips.at(static_cast<std::size_t>(province));
+  const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
+  const int soldiers = world.province(province).soldiers;
+  if (WrittenAs(std::string_view(tooltip).substr(kept), soldiers)) return false;
+  char digits[16];
+  const auto written = std::to_chars(digits, digits + sizeof digits, soldiers);
+  tooltip.replace(kept, std::string::npos, digits, static_cast<std::size_t>(written.ptr - digits));
+  return true;
 }
 
 std::string SeasonChar(int season) { return text::CharAt(kSeasonsText, season); }

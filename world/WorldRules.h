@@ -29,6 +29,9 @@ std::string ProvinceName(const WorldState& world, ProvinceId province);
 std::string TrimmedProvinceName(const WorldState& world, ProvinceId province);
 // The tooltip rule of RefreshMapLabels: first three characters, then soldiers.
 std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province);
+// The same rule on the world's own tooltip, in place; false when the text
+// already was so.
+bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province);
 
 std::string SeasonChar(int season);
 // The lord of a slot: its first decimal digit (1..3 for lords and officers).

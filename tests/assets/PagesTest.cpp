@@ -44,6 +44,17 @@ TEST_P(Page, IsUtf8AndEveryReferenceResolvesNextToIt) {
   EXPECT_GT(count, 3);
 }
 
+// Japanese prose runs without half-width spaces between its letters. The
+// game's own messages quoted in 「」 keep theirs, and code is code.
+TEST_P(Page, JapaneseProseHasNoHalfWidthSpacesBetweenLetters) {
+  QString text = readPage(GetParam());
+  text.remove(QRegularExpression(QStringLiteral("<code>.*?</code>|「[^」]*」|<[^>]*>")));
+  const QRegularExpression stray(
+      QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}] [\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+  for (auto it = stray.globalMatch(text); it.hasNext();)
+    ADD_FAILURE() << GetParam() << ": \"" << it.next().captured().toStdString() << "\"";
+}
+
 INSTANTIATE_TEST_SUITE_P(Bundled, Page, ::testing::Values("vorak.htm", "kelto.htm"), [](const auto& info) {
   return std::string(info.param).substr(0, 5);
 });
@@ -57,6 +68,14 @@ TEST(HelpPage, CoversTheCommandsKeysAndLinksTheMaker) {
   EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
 }
 
+// The saved roster and chronicle are code page 932 with CR LF, which a
+// Linux terminal does not show as it is: the page says so and how to read them.
+TEST(HelpPage, SaysHowToReadTheSavedFilesOnLinux) {
+  const QString html = readPage(QStringLiteral("vorak.htm"));
+  for (const char* text : {"Shift_JIS", "932", "CR LF", "iconv -f CP932 -t UTF-8"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+}
+
 TEST(HelpPage, SaysTheGameKeepsItselfWhereAndHowToStartAfresh) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
   for (const char* text : {"前回の続きから遊びますか？", "~/.local/share/tarnel/tarnel-save.txt", "いいえ",
@@ -68,6 +87,11 @@ TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
   const QString html = readPage(QStringLiteral("kelto.htm"));
   for (const char* text : {"kelto soft", "0.1.0", "MIT License", "IPA Font License", "vorak.htm"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  // Credits are for what the player gets (the font, the library the game
+  // runs on), not for the tools it was made with.
+  for (const char* tool : {"CMake", "GoogleTest", "Python", "Pillow", "Chromium", "Debian", "C++",
+                           "tools/assets"})
+    EXPECT_FALSE(html.contains(QString::fromUtf8(tool))) << tool;
   QFile licence(QStringLiteral(TARNEL_SOURCE_DIR "/LICENSE"));
   ASSERT_TRUE(licence.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(licence.readAll());

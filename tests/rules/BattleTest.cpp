@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/GameFixture.h"
 #include "war/Battle.h"
 #include "world/WorldRules.h"
@@ -165,6 +167,59 @@ TEST_F(BattleTest, ActedPersonsFightAtHalfWarRoundedUp) {
   world().person(1).hasActed = 1;  // war 7 → 4: hitA = 1 + Int(0.999 × 24 / 10) = 3
   Attack(4, 1, {0.0, 0.999, 0.0, 0.0});
   EXPECT_EQ(at(4).soldiers, (100000 - 3 * 1001) / 1000);
+}
+
+// Everything a battle can change, for comparing two battles.
+std::string Outcome(const WorldState& w) {
+  std::string out;
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const Province& x = w.province(p);
+    for (int v : {x.owner, x.farmland, x.town, x.food, x.soldiers}) out += std::to_string(v) + ",";
+  }
+  for (PersonId s = 0; s < kPersonSlots; ++s)
+    out += std::to_string(w.person(s).birthYear) + "/" + std::to_string(w.person(s).hasActed) + ",";
+  return out + std::to_string(w.battleScale);
+}
+
+// A view that draws no bars is spared the exchanges one by one; the battle
+// must come out exactly the same, also in the corners: an empty defender,
+// both sides falling in one exchange, the limit running out, hits of 1.
+TEST_F(BattleTest, WithoutBarsTheBattleComesOutTheSame) {
+  std::mt19937 cases(13);
+  auto uniform = [&cases](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(cases);
+  };
+  for (int i = 0; i < 400; ++i) {
+    const LordId defenderLord = uniform(0, 3) == 0 ? 0 : 3;
+    const int attackers = uniform(1, 100);
+    const int defenders = i % 5 == 0 ? uniform(0, 1) : uniform(0, 100);
+    const int town = i % 7 == 0 ? 100 : uniform(0, 100);
+    const int armament = uniform(0, 100), training = uniform(0, 100);
+    std::vector<double> draws = {0.3};  // the defender
+    // r1, r2, r3, r4; every third case at the extremes 0 and 0.999
+    for (int d = 0; d < 4; ++d)
+      draws.push_back(i % 3 == 0 ? uniform(0, 1) * 0.999 : uniform(0, 999) / 1000.0);
+    std::string outcomes[2];
+    for (bool drawsBars : {true, false}) {
+      Reset();
+      StartAs(1, DrawFor(2));
+      view.drawsBattleBars = drawsBars;
+      at(4).owner = defenderLord;
+      at(4).soldiers = defenders;
+      at(4).town = town;
+      at(4).armament = armament;
+      at(2).soldiers = attackers;
+      at(2).food = 100;
+      at(2).training = training;
+      Attack(4, 18, draws);
+      outcomes[drawsBars] = Outcome(world());
+      if (!drawsBars) {
+        EXPECT_TRUE(view.bars.empty());
+      }
+    }
+    ASSERT_EQ(outcomes[0], outcomes[1]) << "case " << i << ": " << attackers << " against "
+                                        << defenders << ", town " << town;
+  }
 }
 
 TEST(BarWidthTest, DivisorIs1031) {

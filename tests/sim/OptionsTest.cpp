@@ -33,6 +33,26 @@ TEST(SimOptions, EveryOptionSetsItsField) {
   EXPECT_FALSE(defaults.trace || defaults.check);
 }
 
+TEST(SimOptions, JobsAndReport) {
+  const sim::ParsedOptions parsed = Parse({"--jobs", "3", "--report", "run.html"});
+  ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+  EXPECT_EQ(parsed.options.jobs, 3);
+  EXPECT_EQ(parsed.options.reportFile, "run.html");
+  EXPECT_FALSE(Parse({}).options.jobs) << "one per core unless asked";
+  const struct {
+    QStringList arguments;
+    const char* said;
+  } bad[] = {{{"--jobs", "0"}, "--jobs: 0 is outside 1..256"},
+             {{"--jobs", "257"}, "--jobs: 257 is outside"},
+             {{"--jobs", "two"}, "not a whole number"},
+             {{"--report", ""}, "--report: an empty name"}};
+  for (const auto& b : bad) {
+    const sim::ParsedOptions p = Parse(b.arguments);
+    EXPECT_EQ(p.outcome, Outcome::Bad) << b.said;
+    EXPECT_NE(p.error.find(b.said), std::string::npos) << p.error;
+  }
+}
+
 TEST(SimOptions, HelpAndBadArgumentsAreTold) {
   const struct {
     QStringList arguments;

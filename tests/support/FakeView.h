@@ -52,6 +52,12 @@ class FakeView : public GameView {
   std::array<std::string, 4> warChartNames;
   // Called after each message is recorded (lets a test act mid-sequence).
   std::function<void(const ShownMessage&)> onMessage;
+  // A view may say that nobody looks at its map labels or battle bars.
+  bool drawsMapLabels = true;
+  bool drawsBattleBars = true;
+
+  bool DrawsMapLabels() const override { return drawsMapLabels; }
+  bool DrawsBattleBars() const override { return drawsBattleBars; }
 
   void ShowMessage(const std::string& text, PersonId person, const Picture&,
                    bool autoClose) override {

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "ui/Form4.h"
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
+#include "ui/Placement.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {
@@ -79,6 +81,7 @@ QMessageBox* VisibleMessageBox() {
 struct SeenBox {
   QString title, text;
   QMessageBox::StandardButtons buttons;
+  bool buttonIcons = false;  // any of its buttons shows an icon
 };
 
 // Answers the next message box to come up with `answer`, noting what it said.
@@ -90,7 +93,12 @@ void AnswerNextBox(QMessageBox::StandardButton answer, SeenBox* seen) {
     if (!box) return;
     poll->stop();
     poll->deleteLater();
-    if (seen) *seen = {box->windowTitle(), box->text(), box->standardButtons()};
+    if (seen) {
+      const QList<QAbstractButton*> buttons = box->buttons();
+      *seen = {box->windowTitle(), box->text(), box->standardButtons(),
+               std::any_of(buttons.begin(), buttons.end(),
+                           [](QAbstractButton* b) { return !b->icon().isNull(); })};
+    }
     if (QAbstractButton* button = box->button(answer)) button->click();
   });
   poll->start();
@@ -196,6 +204,26 @@ TEST_F(Dialogs, PortraitsStretchWithHardPixelEdges) {
   }
   label.setImage(QImage());
   EXPECT_TRUE(label.isEmpty());
+}
+
+// A frame is centred in the area, however the area is placed; one larger
+// than the area keeps its top-left corner (and title bar) inside it.
+TEST_F(Dialogs, WindowsAreCentredInTheAreaGiven) {
+  struct Case {
+    QSize frame;
+    QRect area;
+    QPoint topLeft;
+  };
+  const std::vector<Case> cases{
+      {{700, 460}, {0, 0, 1280, 1024}, {290, 282}},
+      {{700, 460}, {0, 32, 1280, 992}, {290, 298}},    // a panel along the top
+      {{416, 208}, {64, 0, 1216, 1024}, {464, 408}},   // a dock on the left
+      {{417, 209}, {1280, 0, 1920, 1080}, {2031, 435}},  // the second screen, odd sizes
+      {{1400, 1100}, {0, 32, 1280, 992}, {0, 32}},     // too large: top-left inside
+      {{1400, 400}, {10, 20, 1280, 992}, {10, 316}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CentredTopLeft(c.frame, c.area), c.topLeft) << c.frame.width() << "x" << c.frame.height();
 }
 
 // ---- Form4, the splash ---------------------------------------------------------
@@ -333,6 +361,7 @@ TEST_F(Dialogs, CtrlEnterAloneStartsTheDemoAfterItsNotice) {
     EXPECT_EQ(seen.title, QStringLiteral("Tarnel"));
     EXPECT_EQ(seen.text, QStringLiteral("デモモード"));
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+    EXPECT_FALSE(seen.buttonIcons);
   }
 }
 
@@ -352,6 +381,7 @@ TEST_F(Dialogs, ClosingTheSelectionAsksAndOnlyYesQuits) {
   EXPECT_EQ(first.title, QStringLiteral("Tarnel"));
   EXPECT_EQ(first.text, QStringLiteral("終了しますか？"));
   EXPECT_EQ(first.buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_FALSE(first.buttonIcons);
   EXPECT_EQ(second.text, first.text);
 
   WhenOpen(selection, [&] {
@@ -476,7 +506,14 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_F4, Qt::NoModifier, 0},
                                 {Qt::Key_F12, Qt::NoModifier, 0},
                                 {Qt::Key_Escape, Qt::NoModifier, 0},
-                                {Qt::Key_1, Qt::NoModifier, 0}};
+                                {Qt::Key_1, Qt::NoModifier, 0},
+                                // Only the F keys choose: the keys that press a
+                                // focused button do nothing here.
+                                {Qt::Key_Return, Qt::NoModifier, 0},
+                                {Qt::Key_Enter, Qt::KeypadModifier, 0},
+                                {Qt::Key_Space, Qt::NoModifier, 0},
+                                {Qt::Key_Return, Qt::ControlModifier, 0},
+                                {Qt::Key_Space, Qt::ShiftModifier, 0}};
   Form3 chooser;
   // With all eleven slots filled F11 picks the last one; the shorter lists
   // below must not reach the persons this left in the hidden slots.
@@ -607,6 +644,38 @@ TEST_F(Dialogs, AnEarlyOkLeavesNoTickForTheNextMessage) {
   });
   message.ShowMessage("二通目", QImage(), false);
   EXPECT_TRUE(stillOpen);
+}
+
+// ---- where the windows open ------------------------------------------------------
+
+// The main window and the modal ones all open around the one centre of
+// the screen's available area.
+TEST_F(Dialogs, EveryWindowOpensOnTheCentreOfTheAvailableArea) {
+  Form4 splash;
+  Form2 selection;
+  Form5 message;
+  QWidget mainWindow;
+  mainWindow.resize(700, 460);
+  CentreOnAvailableArea(mainWindow);
+  const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+  auto expectCentred = [&](const QWidget& window, const char* name) {
+    // A decorated window is centred by its client size before its frame is
+    // known, so it may sit a border's width off.
+    EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 8) << name;
+  };
+  expectCentred(mainWindow, "main window");
+  WhenOpen(splash, [&] { expectCentred(splash, "splash"); });
+  splash.RunSplash();
+  WhenOpen(selection, [&] {
+    expectCentred(selection, "selection");
+    Click(selection.label2(0));
+  });
+  selection.Select(LordPortraits());
+  WhenOpen(message, [&] {
+    expectCentred(message, "message");
+    message.command1()->click();
+  });
+  message.ShowMessage("中央", QImage(), false);
 }
 
 }  // namespace

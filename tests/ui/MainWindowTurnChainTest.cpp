@@ -83,6 +83,43 @@ TEST_F(MainWindowTest, ADemoGameRunsToUnificationAndEndsTheProgram) {
   EXPECT_EQ(form1->computerTicksDelivered(), ticks);
 }
 
+// Counts the resizes of one widget.
+class ResizeCounter : public QObject {
+ public:
+  int resizes = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) ++resizes;
+    return false;
+  }
+};
+
+// The simulator's view is spared the labels and the bars; the window never
+// is: its tooltips and year follow the world, and its bars move in every
+// battle.
+TEST_F(MainWindowTest, TheWindowIsToldEveryMapLabelAndTheBattleBars) {
+  Build(std::make_unique<SeededRandom>(1), {1, 300});
+  EXPECT_TRUE(view->DrawsMapLabels());
+  EXPECT_TRUE(view->DrawsBattleBars());
+  ResizeCounter bars;
+  form1->findChild<QWidget*>("Shape1")->installEventFilter(&bars);
+  form1->findChild<QWidget*>("Shape2")->installEventFilter(&bars);
+  int battles = 0;
+  onMessage = [&] {
+    if (form5->labelMsg()->text().contains("に攻め込みました")) ++battles;
+    form5->command1()->click();
+  };
+  game->Start(kDemoPlayer - 1);
+  form1->show();
+  RunUntil([&] { return game->world().year >= 212 || game->ended(); });
+
+  const WorldState& w = game->world();
+  for (ProvinceId p = 1; p <= kProvinces; ++p)
+    EXPECT_EQ(form1->command2(p - 1)->toolTip().toStdString(), w.tooltips[std::size_t(p)]);
+  EXPECT_EQ(form1->findChild<QLabel*>("Label7")->text(), QString::number(w.year));
+  ASSERT_GT(battles, 0);
+  EXPECT_GE(bars.resizes, battles);
+}
+
 TEST_F(MainWindowTest, ClosingTheMainWindowDuringAMessageEndsTheProgramAtOnce) {
   Build(std::make_unique<SeededRandom>(3), {1, 300});
   int shown = 0;

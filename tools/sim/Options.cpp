@@ -71,6 +71,21 @@ std::vector<OptionRow> Rows(Options& o) {
        "play the saved game in FILE on to its end, in demo mode; a game\n"
        "saved playing --draws needs the same --draws FILE",
        [&o](const QStringList& v) { return ReadPath(v[0], o.resumeFile); }},
+      {"jobs", {"N"},
+       QStringLiteral("play games on N threads (default: one per core), with the same\n"
+                      "results as on one; --trace, --export and --draws always play\n"
+                      "on one thread (at most %1)")
+           .arg(kMostJobs),
+       [&o](const QStringList& v) -> Refusal {
+         int jobs = 1;
+         if (auto refused = ReadNumber<int>(v[0], 1, kMostJobs, jobs)) return refused;
+         o.jobs = jobs;
+         return std::nullopt;
+       }},
+      {"report", {"FILE"},
+       "write the balance report of the games played into FILE, one page\n"
+       "of HTML with its charts inside",
+       [&o](const QStringList& v) { return ReadPath(v[0], o.reportFile); }},
   };
 }
 
@@ -104,9 +119,9 @@ std::string Usage() {
   Options unused;
   return cli::UsageText(QStringLiteral("tarnel-sim"),
                         QStringLiteral("Plays demo games headless and prints what came of them.\n"
-                                       "Exit codes: 0 done, 1 an export or a save failed or an "
-                                       "invariant broke, 2 bad arguments, a bad draw file\n"
-                                       "or a saved game that cannot be played."),
+                                       "Exit codes: 0 done, 1 an export, the report or a save "
+                                       "failed or an invariant broke, 2 bad arguments, a bad\n"
+                                       "draw file or a saved game that cannot be played."),
                         Rows(unused))
       .toStdString();
 }

@@ -28,7 +28,12 @@ struct Options {
   long long saveAfter = 0;  // 0: play on; else save at the start of this turn and stop
   std::string saveFile;
   std::string resumeFile;   // play this saved game on instead of new ones
+  std::optional<int> jobs;  // none: one per core
+  std::string reportFile;
 };
+
+// The most threads --jobs takes.
+constexpr int kMostJobs = 256;
 
 struct ParsedOptions {
   cli::Outcome outcome = cli::Outcome::Run;

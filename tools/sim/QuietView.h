@@ -2,7 +2,8 @@
 // A view with nobody in front of it: nothing is shown, every window closes
 // at once, a chooser takes its first entry (the lord) and the export
 // question is answered No. The simulator, the fuzzer and the benchmarks
-// override only the calls they watch.
+// override only the calls they watch. Nobody looks at its map labels and
+// battle bars, so the rules leave them out.
 
 #include "world/GameView.h"
 
@@ -10,6 +11,8 @@ namespace tarnel::sim {
 
 class QuietView : public GameView {
  public:
+  bool DrawsMapLabels() const override { return false; }
+  bool DrawsBattleBars() const override { return false; }
   void ShowMessage(const std::string&, PersonId, const Picture&, bool) override {}
   PersonId ChoosePerson(const ChooserRequest& request) override {
     return request.entries.empty() ? 0 : request.entries.front().person;
@@ -31,6 +34,8 @@ class QuietView : public GameView {
   void SetBattleBars(int, int) override {}
   void SetAttackedProvince(const std::string&) override {}
   void AppendChronicleLine(const std::string&) override {}
+  // A resumed game's chronicle was seen in the run that saved it.
+  void ShowChronicle(const std::vector<std::string>&) override {}
   void SetChronicleVisible(bool) override {}
   void ToggleWarChart(const WarChartData&) override {}
   void UpdateWarChart(const WarChartData&) override {}

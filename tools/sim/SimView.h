@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "world/Game.h"
 #include "QuietView.h"
+#include "Simulator.h"
 
 namespace tarnel::sim {
 
@@ -17,6 +19,7 @@ class SimView final : public QuietView {
   long long turns = 0;
   std::function<void()> onTurnBegun;
   std::function<void()> onNewYear;  // after the year's chronicle line
+  std::vector<Holdings>* holdingsAtNewYear = nullptr;  // filled when set
 
   void ShowMessage(const std::string& text, PersonId, const Picture&, bool) override;
   void MoveMarker(ProvinceId province) override;

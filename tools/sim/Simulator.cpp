@@ -40,7 +40,9 @@ void SimView::MoveMarker(ProvinceId province) {
 void SimView::AppendChronicleLine(const std::string& line) {
   if (trace) *trace << "C " << OneLine(line) << '\n';
   // Only the year line starts with stars; the opening year's line counts too.
-  if (onNewYear && line.rfind("*** ", 0) == 0) onNewYear();
+  if (line.rfind("*** ", 0) != 0) return;
+  if (holdingsAtNewYear) holdingsAtNewYear->push_back(CountHoldings(game->world()));
+  if (onNewYear) onNewYear();
 }
 
 namespace {
@@ -79,6 +81,15 @@ GameAssets BlankAssets() {
   for (auto& part : assets.upperParts) part = Picture(32, 16);
   for (auto& part : assets.lowerParts) part = Picture(32, 16);
   return assets;
+}
+
+Holdings CountHoldings(const WorldState& w) {
+  Holdings held{};
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const LordId owner = w.province(p).owner;
+    if (owner >= 0 && owner <= 3) ++held[static_cast<std::size_t>(owner)];
+  }
+  return held;
 }
 
 void WriteFinalState(std::ostream& out, const WorldState& w) {
@@ -136,9 +147,10 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   };
   if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
   if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
+  GameOutcome outcome;
+  if (settings.recordHoldings) view.holdingsAtNewYear = &outcome.holdingsAtNewYear;
   game.SetYearLimit(StopYear(settings.maxYears));
 
-  GameOutcome outcome;
   try {
     if (settings.resume) {
       outcome.resumeRefused = ResumeQuietly(game, view, *settings.resume);
@@ -164,6 +176,7 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   outcome.year = game.world().year;
   outcome.season = game.world().season;
   outcome.turns = view.turns;
+  outcome.holdingsAtEnd = CountHoldings(game.world());
   if (outcome.end == GameEnd::Unified) outcome.winner = Unifier(game.world());
   if (settings.out && outcome.drawsExhausted) *settings.out << "draws exhausted\n";
   if (settings.out && (settings.trace || outcome.drawsExhausted) && !outcome.saved)

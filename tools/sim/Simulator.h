@@ -3,16 +3,20 @@
 // rules: messages close at once and the end-of-game export question is
 // answered No.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "save/SavedGame.h"
 #include "world/Game.h"
 
 namespace tarnel::sim {
+
+using Holdings = std::array<int, 4>;
 
 struct GameOutcome {
   GameEnd end = GameEnd::Running;
@@ -24,6 +28,11 @@ struct GameOutcome {
   std::string invariantBroken;  // what a check reported; the game stopped there
   std::optional<SavedGame> saved;  // the start of GameSettings::saveAtTurn, the game stopped there
   std::string resumeRefused;       // why GameSettings::resume could not be played on
+  // Provinces held, index 0 for the neutral ones and 1..3 for the lords: at
+  // each new year's line from the opening year on (when asked for), and
+  // when the game stopped.
+  std::vector<Holdings> holdingsAtNewYear;
+  Holdings holdingsAtEnd{};
 };
 
 struct GameSettings {
@@ -41,6 +50,16 @@ struct GameSettings {
   // `resumed` is told the world it starts from.
   const SavedGame* resume = nullptr;
   std::function<void(const WorldState&)> resumed;
+  bool recordHoldings = false;  // fills GameOutcome::holdingsAtNewYear
+};
+
+// Demo games write no files; this platform is never asked.
+class NoFilesPlatform final : public Platform {
+ public:
+  LocalDateTime Now() override { return {}; }
+  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
+    return {false, name, "files are not written here", ""};
+  }
 };
 
 // A saved game of the player's, to be played on in demo mode: every lord,
@@ -59,6 +78,9 @@ std::string InvariantReport(const std::string& source, long long game, const Gam
 // screen; blank white pictures of the kit's sizes make the same draws as the
 // real ones.
 GameAssets BlankAssets();
+
+// Provinces 1..14 counted by owner, neutral first.
+Holdings CountHoldings(const WorldState& world);
 
 // The end-of-game state lines of the trace: Y, then P for 1..14, then S for 0..39.
 void WriteFinalState(std::ostream& out, const WorldState& world);

@@ -1,22 +1,29 @@
 // tarnel-sim: plays demo games headless and prints what came of them.
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <iomanip>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Check.h"
 #include "DrawFile.h"
 #include "Options.h"
 #include "SaveFiles.h"
+#include "Progress.h"
+#include "Report.h"
+#include "Runner.h"
 #include "Simulator.h"
+#include "Tally.h"
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
+#include "platform/SafeSave.h"
 
 #include <QFile>
 #include <QStringList>
@@ -46,53 +53,20 @@ class ReportingPlatform final : public Platform {
   QtPlatform files_;
 };
 
-// Export files are not written by demo games; the platform is never asked.
-class NoFilesPlatform final : public Platform {
- public:
-  LocalDateTime Now() override { return {}; }
-  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
-    return {false, name, "files are not written here", ""};
-  }
-};
+// The default for --jobs: the cores this process may run on.
+int CoreCount() {
+  cpu_set_t cpus;
+  if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
-struct Summary {
-  long long played = 0, unfinished = 0, turns = 0;
-  std::map<LordId, long long> wins;
-  std::vector<int> unificationYears;
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
 
-  void Add(const sim::GameOutcome& g) {
-    ++played;
-    turns += g.turns;
-    if (g.end == GameEnd::Unified) {
-      ++wins[g.winner];
-      unificationYears.push_back(g.year);
-    } else {
-      ++unfinished;
-    }
-  }
-
-  void Print(std::ostream& out, double seconds) {
-    out << "games played: " << played << '\n';
-    out << "wins: 曹操 " << wins[1] << ", 劉備 " << wins[2] << ", 孫権 " << wins[3] << '\n';
-    out << "unfinished: " << unfinished << '\n';
-    if (unificationYears.empty()) {
-      out << "unification year: mean -, median -\n";
-    } else {
-      std::sort(unificationYears.begin(), unificationYears.end());
-      double sum = 0;
-      for (int y : unificationYears) sum += y;
-      const std::size_t n = unificationYears.size();
-      const double median = n % 2 ? unificationYears[n / 2]
-                                  : (unificationYears[n / 2 - 1] + unificationYears[n / 2]) / 2.0;
-      out << std::fixed << std::setprecision(1) << "unification year: mean " << sum / double(n)
-          << ", median " << median << '\n';
-    }
-    out << "turns played: " << turns << '\n';
-    out << std::fixed << std::setprecision(1)
-        << "games per second: " << (seconds > 0 ? double(played) / seconds : 0.0) << '\n';
-  }
-};
-
+// --resume: the saved game, checked and made a demo, or false having said why.
 bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
                  std::optional<SavedGame>& resumed) {
   sim::LoadedSave loaded = sim::LoadSave(path, listed);
@@ -105,9 +79,25 @@ bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
   return true;
 }
 
-// --save-after: the save is written where the game stopped, or the game
-// ended first and there is nothing to save.
-int FinishSaveRun(const sim::Options& options, const sim::GameOutcome& outcome) {
+// --save-after: one game played to the start of the turn asked for, whose
+// save is written; or the game ended first and there is nothing to save.
+int PlayAndSave(const sim::Options& options, std::uint64_t firstSeed,
+                std::optional<sim::ListedRandom>& listed) {
+  sim::NoFilesPlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = options.maxYears;
+  settings.out = &std::cout;
+  settings.trace = options.trace;
+  settings.saveAtTurn = options.saveAfter;
+  sim::InvariantChecker checker;
+  if (options.check) {
+    settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
+    settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+  }
+  SeededRandom seeded(firstSeed);
+  RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
+  if (options.trace && !listed) std::cout << "# game 1 seed " << firstSeed << '\n';
+  const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
   std::cout.flush();
   if (!outcome.invariantBroken.empty()) {
     std::cerr << "tarnel-sim: invariant broken before turn " << options.saveAfter << ": "
@@ -128,10 +118,73 @@ int FinishSaveRun(const sim::Options& options, const sim::GameOutcome& outcome) 
   return 0;
 }
 
-QStringList Arguments(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  return arguments;
+// A trace, the export files, a draw file and a saved game are one stream
+// of output or of draws: those runs play here, game after game. Returns
+// false when an export failed; `refused` tells a save that cannot go on.
+bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
+                      std::optional<sim::ListedRandom>& listed, const SavedGame* resumed,
+                      bool recordHoldings, const sim::GameDone& gameDone, bool& refused) {
+  bool exportsWritten = true;
+  sim::NoFilesPlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = options.maxYears;
+  settings.out = &std::cout;
+  settings.trace = options.trace;
+  settings.recordHoldings = recordHoldings;
+  settings.resume = resumed;
+  for (long long i = 0; i < options.games; ++i) {
+    // A fresh checker for each game: it follows one game's rounds.
+    sim::InvariantChecker checker;
+    if (options.check) {
+      settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
+      settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+      settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
+    }
+    SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
+    RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
+    if (options.trace && resumed)
+      std::cout << "# resumed " << options.resumeFile << '\n';
+    else if (options.trace && !listed)
+      std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
+    const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
+    std::optional<ReportingPlatform> files;
+    if (exportHere) files.emplace(options.exportDir);
+    // The chronicle first, then the roster, as at the end of a won game.
+    auto exportFiles = [](Game& game) {
+      ExportChronicle(game);
+      ExportRoster(game);
+    };
+    const sim::GameOutcome outcome =
+        exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
+                   : sim::PlayDemoGame(random, platform, settings);
+    if (files && files->failed) exportsWritten = false;
+    if (!outcome.resumeRefused.empty()) {
+      std::cerr << "tarnel-sim: " << options.resumeFile << ": " << outcome.resumeRefused << '\n';
+      refused = true;
+      break;
+    }
+    if (!gameDone(i, outcome)) break;
+  }
+  return exportsWritten;
+}
+
+// Returns false, having said why, when the file could not be written.
+bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim::RunTally& tally) {
+  sim::ReportRun run;
+  run.firstSeed = firstSeed;
+  run.gamesAsked = options.games;
+  run.maxYears = options.maxYears;
+  run.version = TARNEL_SIM_VERSION;
+  run.drawsFile = options.drawsFile;
+  const QString path = QFile::decodeName(options.reportFile.c_str());
+  const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
+  if (auto error = SaveFileSafely(path, page)) {
+    std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": " << *error
+              << '\n';
+    return false;
+  }
+  std::cerr << "tarnel-sim: wrote the report " << options.reportFile << '\n';
+  return true;
 }
 
 }  // namespace
@@ -159,70 +212,63 @@ int main(int argc, char** argv) {
     }
   }
   const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
-
-  NoFilesPlatform platform;
-  sim::GameSettings settings;
-  settings.maxYears = options.maxYears;
-  settings.out = &std::cout;
-  settings.trace = options.trace;
-  settings.saveAtTurn = options.saveAfter;
+  const bool wantReport = !options.reportFile.empty();
+  if (options.saveAfter > 0) return PlayAndSave(options, firstSeed, listed);
   std::optional<SavedGame> resumed;
-  if (!options.resumeFile.empty()) {
-    if (!LoadResumed(options.resumeFile, listed ? &*listed : nullptr, resumed)) return 2;
-    settings.resume = &*resumed;
-  }
+  if (!options.resumeFile.empty() &&
+      !LoadResumed(options.resumeFile, listed ? &*listed : nullptr, resumed))
+    return 2;
 
-  Summary summary;
-  bool exportFailed = false;
+  sim::RunTally tally;
   const auto started = std::chrono::steady_clock::now();
-  for (long long i = 0; i < options.games; ++i) {
-    // A fresh checker for each game: it follows one game's rounds.
-    sim::InvariantChecker checker;
-    if (options.check) {
-      settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
-      settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
-      settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
-    }
-    SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
-    RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
-    if (options.trace && resumed)
-      std::cout << "# resumed " << options.resumeFile << '\n';
-    else if (options.trace && !listed)
-      std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
-    const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
-    std::optional<ReportingPlatform> files;
-    if (exportHere) files.emplace(options.exportDir);
-    // The chronicle first, then the roster, as at the end of a won game.
-    auto exportFiles = [](Game& game) {
-      ExportChronicle(game);
-      ExportRoster(game);
-    };
-    const sim::GameOutcome outcome =
-        exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
-                   : sim::PlayDemoGame(random, platform, settings);
-    if (files && files->failed) exportFailed = true;
-    if (!outcome.resumeRefused.empty()) {
-      std::cerr << "tarnel-sim: " << options.resumeFile << ": " << outcome.resumeRefused << '\n';
-      return 2;
-    }
-    if (options.saveAfter > 0) return FinishSaveRun(options, outcome);
+  // The progress line would cut into a trace on the same terminal.
+  const bool progressShown = isatty(STDERR_FILENO) && !(options.trace && isatty(STDOUT_FILENO));
+  sim::ProgressLine progress(std::cerr, progressShown, options.games, started);
+  bool broken = false;
+  // Every game passes here in game order, whichever thread played it.
+  auto gameDone = [&](long long i, const sim::GameOutcome& outcome) {
     if (!outcome.invariantBroken.empty()) {
       const std::string source = resumed  ? "resumed " + options.resumeFile
                                  : listed ? "draws " + options.drawsFile
                                           : "seed " + std::to_string(firstSeed + i);
+      progress.Clear();
       std::cout.flush();
       std::cerr << sim::InvariantReport(source, i + 1, outcome) << '\n';
-      return 1;
+      broken = true;
+      return false;
     }
-    summary.Add(outcome);
-    if (outcome.drawsExhausted) break;
+    tally.Add(outcome);
+    progress.Update(i + 1, std::chrono::steady_clock::now());
+    return !outcome.drawsExhausted;
+  };
+
+  bool exportFailed = false;
+  bool refused = false;
+  if (options.trace || !options.exportDir.empty() || listed || resumed) {
+    exportFailed =
+        !PlayOnThisThread(options, firstSeed, listed, resumed ? &*resumed : nullptr, wantReport,
+                          gameDone, refused);
+    if (refused) return 2;
+  } else {
+    sim::RunPlan plan;
+    plan.firstSeed = firstSeed;
+    plan.games = options.games;
+    plan.jobs = options.jobs.value_or(CoreCount());
+    plan.maxYears = options.maxYears;
+    plan.check = options.check;
+    plan.recordHoldings = wantReport;
+    sim::PlaySeededGames(plan, gameDone);
   }
+  progress.Clear();
+  if (broken) return 1;
+
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  summary.Print(std::cout, seconds);
-  if (!options.exportDir.empty() && summary.played < options.games) {
+  tally.PrintSummary(std::cout, seconds);
+  if (!options.exportDir.empty() && tally.played() < options.games) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
   }
-  return exportFailed ? 1 : 0;
+  const bool reportFailed = wantReport && !WriteReport(options, firstSeed, tally);
+  return exportFailed || reportFailed ? 1 : 0;
 }

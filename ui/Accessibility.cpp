@@ -1,0 +1,309 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <type_traits>
+#include <initializer_list>
+
+#include "ui/Form1.h"
+#include "ui/Form5.h"
+#include "ui/ModalWindow.h"
+#include "ui/Pixels.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+const QString kNeutral = QStringLiteral("空き国");
+
+// Long forms of the status panel's one- and two-character captions.
+constexpr std::array<const char*, 7> kPanelCaptions = {"産", "城街", "糧", "金",
+                                                        "兵", "訓練", "武備"};
+constexpr std::array<const char*, 7> kPanelMeanings = {
+    "番の国の産（耕地）", "番の国の城街", "番の国の糧", "番の国の金",
+    "番の国の兵",         "番の国の訓練", "番の国の武備"};
+
+constexpr std::array<const char*, 8> kCommandNames = {"耕地開発", "城街造", "兵備", "訓練",
+                                                      "武備", "糧購入", "領内視察", "無行動"};
+constexpr std::array<const char*, 8> kCommandMeanings = {
+    "F1　耕地を開発して産を上げます。秋の収穫が増えます。",
+    "F2　城と街を造って城街を上げます。秋の税が増えます。",
+    "F3　兵を集めます。",
+    "F4　兵を訓練します。",
+    "F5　武器をそろえて武備を上げます。",
+    "F6　糧を買います。",
+    "F7　領内を視察します。",
+    "F8　何もせずに番を終えます。"};
+
+// A window that another window blocks takes no presses, from a reader
+// neither: the game would otherwise hear a click in the middle of a turn.
+bool TakesPresses(const QWidget* widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return widget->isEnabled() && widget->isVisible() && (!modal || modal == widget->window());
+}
+
+// A reader's press is answered at once and carried out afterwards, from the
+// event loop: a press that opens the chooser or a message would otherwise
+// keep the reader waiting for its answer for as long as that window is up,
+// unable to read it.
+void PressLater(QWidget* widget, std::function<void()> press) {
+  QTimer::singleShot(0, widget, [widget, press = std::move(press)] {
+    if (TakesPresses(widget)) press();
+  });
+}
+
+// The game's push buttons (commands, Cancel, OK), pressed as above.
+class ButtonAccessible final : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, QAccessible::Button) {}
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if (t == QAccessible::Name && text.isEmpty()) text = SpokenText(button()->text());
+    return text;
+  }
+  QStringList actionNames() const override {
+    return {pressAction(), setFocusAction()};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction())
+      PressLater(button(), [b = button()] { b->click(); });
+    else
+      QAccessibleWidget::doAction(action);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// The frames, panels, corner squares, bars and the turn marker.
+class Decoration final : public QAccessibleWidget {
+ public:
+  explicit Decoration(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.invisible = true;
+    return s;
+  }
+};
+
+class ProvinceIconAccessible final : public QAccessibleWidget {
+ public:
+  explicit ProvinceIconAccessible(ProvinceIcon* icon)
+      : QAccessibleWidget(icon, QAccessible::Button) {}
+  QStringList actionNames() const override {
+    return {pressAction(), showMenuAction()};
+  }
+  void doAction(const QString& action) override {
+    auto* icon = static_cast<ProvinceIcon*>(widget());
+    if (action != pressAction() && action != showMenuAction()) return;
+    const MouseButton button = action == pressAction() ? MouseButton::Left : MouseButton::Other;
+    PressLater(icon, [icon, button] { emit icon->pressed(icon->index(), button); });
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+// PortraitLabel and ClickLabel: a button where a click does something,
+// else a picture or a text.
+template <typename Label>
+class ClickableAccessible final : public QAccessibleWidget {
+ public:
+  ClickableAccessible(Label* label, QAccessible::Role passive)
+      : QAccessibleWidget(label), passive_(passive) {}
+  QAccessible::Role role() const override {
+    return label()->clickable() ? QAccessible::Button : passive_;
+  }
+  // A portrait without a picture (nobody, or no battle yet) shows nothing.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if constexpr (std::is_same_v<Label, PortraitLabel>) s.invisible |= label()->isEmpty();
+    return s;
+  }
+  QString text(QAccessible::Text t) const override {
+    QString text = QAccessibleWidget::text(t);
+    if constexpr (std::is_base_of_v<QLabel, Label>) {
+      if (t == QAccessible::Name && text.isEmpty()) text = SpokenText(label()->text());
+    }
+    return text;
+  }
+  QStringList actionNames() const override {
+    return label()->clickable() ? QStringList{pressAction()} : QStringList{};
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && label()->clickable())
+      PressLater(label(), [l = label()] { emit l->clicked(); });
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  Label* label() const { return static_cast<Label*>(widget()); }
+  QAccessible::Role passive_;
+};
+
+// The windows say what kind of window they are: the main window a frame,
+// the modal ones dialogs, and the message window an alert, which a screen
+// reader reads out by itself when it appears.
+QAccessible::Role WindowRole(const QWidget* window) {
+  if (qobject_cast<const Form1*>(window)) return QAccessible::Window;
+  if (qobject_cast<const Form5*>(window)) return QAccessible::AlertMessage;
+  return QAccessible::Dialog;
+}
+
+QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
+  if (auto* window = qobject_cast<QWidget*>(object);
+      window && (qobject_cast<Form1*>(window) || qobject_cast<ModalWindow*>(window)))
+    return new QAccessibleWidget(window, WindowRole(window));
+  if (auto* icon = qobject_cast<ProvinceIcon*>(object)) return new ProvinceIconAccessible(icon);
+  if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+    const QWidget* window = button->window();
+    if (qobject_cast<const Form1*>(window) || qobject_cast<const ModalWindow*>(window))
+      return new ButtonAccessible(button);
+    return nullptr;  // a system box's: Qt's own
+  }
+  if (auto* picture = qobject_cast<PortraitLabel*>(object))
+    return new ClickableAccessible<PortraitLabel>(picture, QAccessible::Graphic);
+  if (auto* label = qobject_cast<ClickLabel*>(object))
+    return new ClickableAccessible<ClickLabel>(label, QAccessible::StaticText);
+  if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new Decoration(shape);
+  return nullptr;
+}
+
+struct Described {
+  const char* control;
+  QString name;  // empty: the control's own text stays its name
+  QString description;
+};
+
+void Describe(QWidget& window, std::initializer_list<Described> controls) {
+  for (const Described& c : controls) {
+    QWidget* widget = window.objectName() == QLatin1String(c.control)
+                          ? &window
+                          : window.findChild<QWidget*>(QLatin1String(c.control));
+    if (!widget) continue;
+    if (!c.name.isEmpty()) widget->setAccessibleName(c.name);
+    if (!c.description.isEmpty()) widget->setAccessibleDescription(c.description);
+  }
+}
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+void InstallAccessibleRoles() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(GameAccessibleFactory);
+}
+
+QString SpokenText(const QString& text) {
+  // Line breaks and runs of spaces, full-width ones included, become one space.
+  return text.simplified();
+}
+
+QString ProvinceIconName(const QString& tooltip, const QString& ownerName) {
+  const int colon = tooltip.indexOf(QChar(0xFF1A));  // "："
+  const QString name = (colon < 0 ? tooltip : tooltip.left(colon)).trimmed();
+  const QString soldiers = colon < 0 ? QString() : tooltip.mid(colon + 1).trimmed();
+  QStringList parts{name};
+  if (!ownerName.isEmpty()) parts << ownerName;
+  if (!soldiers.isEmpty()) parts << QStringLiteral("兵 ") + soldiers;
+  return parts.join(QStringLiteral("、"));
+}
+
+QString PanelValueName(int index, const QString& value) {
+  if (index < 0 || index >= int(kPanelCaptions.size())) return value;
+  return U(kPanelCaptions[std::size_t(index)]) + ' ' + value;
+}
+
+void DescribeMainWindow(QWidget& form1) {
+  Describe(form1,
+           {{"Form1", {}, QStringLiteral("地図と命令の画面")},
+            {"List1", QStringLiteral("年表"),
+             QStringLiteral("出来事の記録。Ctrl+L で表示と非表示、Ctrl+P で保存。")},
+            {"Image1_0", QStringLiteral("説明書"), QStringLiteral("説明書のページを開きます。")},
+            {"Image1_1", QStringLiteral("kelto soft"), QStringLiteral("作者のページを開きます。")},
+            {"Label7", {}, QStringLiteral("年")},
+            {"Label8", {}, QStringLiteral("季節")},
+            {"Label11", {}, QStringLiteral("番の国")},
+            {"Label12", {}, QStringLiteral("番の国の君主")},
+            {"ImageK_0", {}, QStringLiteral("番の国の君主の顔")},
+            {"LabelKUNI", {}, QStringLiteral("攻められている国")},
+            {"Label2", {}, QStringLiteral("攻める側")},
+            {"Label3", {}, QStringLiteral("守る側")},
+            {"ImageK_2", {}, QStringLiteral("攻める側の大将の顔")},
+            {"ImageK_3", {}, QStringLiteral("守る側の大将の顔")}});
+  for (int k = 0; k < 8; ++k) {
+    if (auto* button = form1.findChild<QWidget*>(QStringLiteral("Command1_%1").arg(k))) {
+      button->setAccessibleName(U(kCommandNames[std::size_t(k)]));
+      button->setAccessibleDescription(U(kCommandMeanings[std::size_t(k)]));
+    }
+  }
+  for (int i = 0; i < 7; ++i) {
+    if (auto* value = form1.findChild<QWidget*>(QStringLiteral("Label9_%1").arg(i))) {
+      value->setAccessibleName(PanelValueName(i, QStringLiteral("--")));
+      value->setAccessibleDescription(U(kPanelMeanings[std::size_t(i)]));
+    }
+    if (auto* caption = form1.findChild<QWidget*>(QStringLiteral("Label10_%1").arg(i)))
+      caption->setAccessibleDescription(QStringLiteral("見出し"));
+  }
+  for (int i = 0; i < kProvinces; ++i) {
+    if (auto* icon = form1.findChild<QWidget*>(QStringLiteral("Command2_%1").arg(i)))
+      icon->setAccessibleDescription(QStringLiteral("国。左クリックで進軍、右クリックで国の様子。"));
+  }
+}
+
+void DescribeLordSelection(QWidget& form2) {
+  Describe(form2, {{"Form2", {},
+                    QStringLiteral("担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
+                   {"Label3", {}, QStringLiteral("問い")}});
+  const std::array<const char*, 3> lords{"曹操", "劉備", "孫権"};
+  for (int i = 0; i < 3; ++i) {
+    const QString choose = QStringLiteral("クリックでこの英雄を選びます。");
+    if (auto* face = form2.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(i))) {
+      face->setAccessibleName(U(lords[std::size_t(i)]));
+      face->setAccessibleDescription(choose);
+    }
+    if (auto* name = form2.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(i)))
+      name->setAccessibleDescription(choose);
+  }
+}
+
+void DescribeChooser(QWidget& form3) {
+  Describe(form3, {{"Form3", QStringLiteral("人物の選択"),
+                    QStringLiteral("実行する人物を選ぶ窓。F1 から F11 で選びます。")},
+                   {"Label4", {}, QStringLiteral("問い")},
+                   {"Command1", {}, QStringLiteral("誰も選ばずに戻ります。")}});
+  for (int k = 0; k < 11; ++k) {
+    const QString key = QStringLiteral("F%1 でこの人物を選びます。").arg(k + 1);
+    for (const char* control : {"Image1_%1", "Label2_%1"})
+      if (auto* slot = form3.findChild<QWidget*>(QString::fromLatin1(control).arg(k)))
+        slot->setAccessibleDescription(key);
+  }
+}
+
+void DescribeSplash(QWidget& form4) {
+  Describe(form4, {{"Form4", QStringLiteral("Tarnel"), QStringLiteral("題字の画面")},
+                   {"Image1", QStringLiteral("Tarnel"), QStringLiteral("題字")},
+                   {"Image2", QStringLiteral("Tarnel のアイコン"), QStringLiteral("飾り")},
+                   {"Label1", {}, QStringLiteral("作者")}});
+}
+
+void DescribeMessageWindow(QWidget& form5) {
+  Describe(form5, {{"Form5", QStringLiteral("メッセージ"), {}},
+                   {"LabelMsg", {}, QStringLiteral("メッセージ")},
+                   {"ImageK", {}, QStringLiteral("知らせの人物の顔")},
+                   {"Image2", QStringLiteral("Tarnel のアイコン"), QStringLiteral("飾り")},
+                   {"Command1", QStringLiteral("OK"), QStringLiteral("メッセージを閉じます。")}});
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,40 @@
+#pragma once
+// What a screen reader hears of the game: a name and a description for
+// every control that shows or does something, and the roles Qt cannot
+// guess by itself. Province icons and the clickable pictures and names act
+// as buttons (their press action is a left click, a province icon's menu
+// action a right click; every press is carried out just after the reader
+// has its answer, so a window it opens never keeps the reader waiting);
+// the frames, panels and corner squares are
+// decoration and are reported as not visible, so the reader skips them.
+// The names that change with the game (province icons, the year, the
+// panel's values, portraits) are set by the windows as they change.
+
+#include <QString>
+
+class QWidget;
+
+namespace tarnel::ui {
+
+// Once per program, before the first window exists; later calls do nothing.
+void InstallAccessibleRoles();
+
+// The fixed names and descriptions of each window's controls, found by
+// their names in the layout.
+void DescribeMainWindow(QWidget& form1);
+void DescribeLordSelection(QWidget& form2);
+void DescribeChooser(QWidget& form3);
+void DescribeSplash(QWidget& form4);
+void DescribeMessageWindow(QWidget& form5);
+
+// A province icon's name from its tooltip (name, "：", soldiers) and its
+// owner: "魏、曹操、兵 20"; a neutral province's owner is "空き国", and an
+// unknown owner (empty) is left out.
+QString ProvinceIconName(const QString& tooltip, const QString& ownerName);
+// A status panel value with its caption: "産 20". index 0..6.
+QString PanelValueName(int index, const QString& value);
+// The readable form of a text with line breaks: one line, every break and
+// run of spaces (full-width padding too) one space, none at either end.
+QString SpokenText(const QString& text);
+
+}  // namespace tarnel::ui
