@@ -5,6 +5,7 @@
 
 #include "ui/Form2.h"
 #include "ui/Pixels.h"
+#include "ui/Style.h"
 
 namespace tarnel::ui {
 
@@ -19,6 +20,7 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const std::string& rea
                   UnreadableSaveText(file.path(), line, QString::fromStdString(reason), movedTo),
                   QMessageBox::Ok);
   box.setObjectName("UnreadableSave");
+  UsePlainButtons(box);
   box.exec();
 }
 
@@ -42,6 +44,7 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName("ResumeQuestion");
   box.setDefaultButton(QMessageBox::Yes);
+  UsePlainButtons(box);
   return box.exec() == QMessageBox::Yes;
 }
 
