@@ -21,17 +21,25 @@ std::string PersonLine(const WorldState& w, PersonId slot, const char* separator
          p.parentName;
 }
 
+// Where the files went: worth reading. Its last line is the folder.
+void ShowNotice(Game& game, const std::string& notice) {
+  const std::size_t lastBreak = notice.rfind("\r\n");
+  if (lastBreak == std::string::npos)
+    ShowMessage(game, notice, 0, false);
+  else
+    ShowMessageEndingInPath(game, notice.substr(0, lastBreak), notice.substr(lastBreak + 2));
+}
+
 void WriteExport(Game& game, char letter, const std::vector<std::string>& lines) {
   const WriteResult result =
       game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), lines);
   // A failed save stays on screen until the player has read why and where;
-  // the reason comes before the path, which may be long.
+  // the reason comes before the path, which may be long and goes last.
   if (!result.ok)
-    ShowMessage(game,
-                "ファイルを保存できませんでした。\r\n" + result.error + "\r\n保存先：" + result.path,
-                0, false);
+    ShowMessageEndingInPath(game, "ファイルを保存できませんでした。\r\n" + result.error,
+                            "保存先：" + result.path);
   else if (!result.notice.empty())
-    ShowMessage(game, result.notice, 0, false);  // where the files went: worth reading
+    ShowNotice(game, result.notice);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ EncodedText EncodeCp932Lines(const std::vector<std::string>& lines) {
   EncodedText out;
   QStringEncoder encoder(kCodePage932);
   if (!encoder.isValid()) {
-    out.error = "この環境にはシフトJIS（コードページ932）の変換機能がありません。";
+    out.error = "シフトJISの変換機能がありません。";
     return out;
   }
   for (const std::string& utf8 : lines) {
     const QString line = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     out.bytes += encoder.encode(line);
     if (encoder.hasError()) {
-      out.error = ("「" + FirstUnencodable(line) + "」はシフトJIS（コードページ932）で書けない文字です。")
+      out.error = ("「" + FirstUnencodable(line) + "」はシフトJISで書けない文字です。")
                       .toStdString();
       out.bytes.clear();
       return out;

@@ -21,14 +21,32 @@ bool IsInstalledCopy(const QString& programFolder) {
          QFileInfo(dir.filePath(QStringLiteral("../share/tarnel"))).isDir();
 }
 
+namespace {
+
+const QString kNoHome = QStringLiteral("HOME が空で、保存先が決まりません。");
+
+// An empty HOME makes the home folder the root, and its documents folder a
+// new folder right under the root: nobody's folders, neither is made or
+// written into.
+QString RefuseDocumentsFolder(const QString& documents) {
+  if (qEnvironmentVariableIsEmpty("HOME") || QDir(documents).isRoot()) return kNoHome;
+  if (!QFileInfo::exists(documents) && QDir(QFileInfo(documents).absolutePath()).isRoot())
+    return QStringLiteral("ルートの直下には保存先を作りません。");
+  return {};
+}
+
+}  // namespace
+
 ExportFolder ChooseExportFolder(const QString& programFolder, const QString& documentsFolder) {
   if (!programFolder.isEmpty() && !IsInstalledCopy(programFolder) &&
       CanCreateFilesIn(programFolder))
-    return {QDir::cleanPath(programFolder), false};
+    return {QDir::cleanPath(programFolder), false, {}};
   const QString documents =
       QDir::cleanPath(documentsFolder.isEmpty() ? QDir::homePath() : documentsFolder);
+  if (const QString refusal = RefuseDocumentsFolder(documents); !refusal.isEmpty())
+    return {documents, true, refusal};
   QDir().mkpath(documents);
-  return {documents, true};
+  return {documents, true, {}};
 }
 
 ExportFolder ChooseExportFolder() {

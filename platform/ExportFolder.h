@@ -11,6 +11,8 @@ namespace tarnel {
 struct ExportFolder {
   QString path;
   bool elsewhere = false;  // not the program's folder: say where the files went
+  // Why no file may go there, in one short Japanese sentence; empty when it may.
+  QString refusal;
 };
 
 // The folder for this program and this player.
@@ -19,6 +21,8 @@ ExportFolder ChooseExportFolder();
 // The same choice for a given program folder and documents folder (an empty
 // one means the home folder). The documents folder is created when missing;
 // if that fails it is still returned, and the write names it in its error.
+// The root of the file system is never a documents folder, and no folder is
+// created right under it (an empty HOME leads there): that is refused.
 ExportFolder ChooseExportFolder(const QString& programFolder, const QString& documentsFolder);
 
 // Whether a new file can really be created in the folder (permissions,

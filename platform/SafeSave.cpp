@@ -1,36 +1,115 @@
 #include "platform/SafeSave.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/FileChecks.h"
 
 namespace tarnel {
 
 namespace {
 
-// What the player is told: one short Japanese sentence that fits the
-// message window beside the path (the system's own wording is English).
-std::string OpenFailure(const QString& folder) {
-  const QFileInfo info(folder);
-  if (!info.isDir()) return "保存先のフォルダーがありません。";
-  if (!info.isWritable()) return "保存先のフォルダーに書き込む権限がありません。";
-  return "ファイルを作成できません（書き込み禁止かディスクの空き不足です）。";
+// The temporary file, removed again unless it became the saved file.
+struct TemporaryFile {
+  QByteArray path;
+  int fd = -1;
+  bool renamed = false;
+  ~TemporaryFile() {
+    if (fd >= 0) ::close(fd);
+    if (!renamed && !path.isEmpty()) ::unlink(path.constData());
+  }
+};
+
+// Why what already stands at the target's name must not be replaced, or
+// nothing. Looked at, never opened: a FIFO would block the opening, and a
+// symbolic link would lead the file somewhere else. `mode` gets the
+// permissions of an older file, which the new one keeps.
+std::optional<std::string> RefuseWhatStandsThere(const QByteArray& target, mode_t* mode) {
+  struct stat info{};
+  if (::lstat(target.constData(), &info) != 0)
+    return errno == ENOENT ? std::nullopt : std::optional(SystemReason(errno));
+  if (!S_ISREG(info.st_mode)) return "同じ名前の" + KindName(KindOfMode(info.st_mode)) + "があります。";
+  // A file made read-only is not replaced behind its owner's back.
+  if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+    return errno == EACCES ? "同じ名前のファイルが書き込み禁止です。" : SystemReason(errno);
+  if (mode) *mode = info.st_mode & 07777;
+  return std::nullopt;
 }
 
-const char* const kWriteFailure = "最後まで書き込めませんでした（ディスクの空き不足など）。";
+// A new file beside the target, under a name nobody else uses; O_EXCL
+// neither follows a link nor opens anything that was there.
+int CreateBeside(const QByteArray& folder, const QByteArray& name, QByteArray& path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    path = folder + "/." + name + '.' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
+  }
+  const int error = errno;
+  path.clear();  // not ours to remove
+  errno = error;
+  return -1;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  const char* next = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t n = ::write(fd, next, std::size_t(left));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    next += n;
+    left -= n;
+  }
+  return true;
+}
+
+// The rename itself is made lasting too; a failure here loses nothing.
+void SyncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 }  // namespace
 
 std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return OpenFailure(QFileInfo(path).absolutePath());
-  // write() only fills Qt's buffer, and commit() does not report a failed
-  // flush of it: a full disk would otherwise leave an empty file in place
-  // of the old one. Every step is checked, and any failure keeps the old file.
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    file.cancelWriting();
-    return kWriteFailure;
-  }
-  if (!file.commit()) return kWriteFailure;
+  const QFileInfo info(path);
+  if (info.fileName().isEmpty()) return "ファイルの名前がありません。";
+  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+  const QByteArray folder = QFile::encodeName(info.absolutePath());
+
+  mode_t olderMode = 0;
+  if (auto refused = RefuseWhatStandsThere(target, &olderMode)) return refused;
+
+  TemporaryFile temporary;
+  temporary.fd = CreateBeside(folder, QFile::encodeName(info.fileName()), temporary.path);
+  if (temporary.fd < 0) return SystemReason(errno);
+  if (olderMode != 0) ::fchmod(temporary.fd, olderMode);
+  // Every step is checked: a full disk shows in write() or, on some file
+  // systems, only in fsync() or close(). Any failure keeps the older file.
+  if (!WriteAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0) return SystemReason(errno);
+  const int fd = temporary.fd;
+  temporary.fd = -1;
+  if (::close(fd) != 0) return SystemReason(errno);
+
+  // Looked at again right before the rename: a link or a FIFO put in place
+  // in the meantime is refused, not replaced.
+  if (auto refused = RefuseWhatStandsThere(target, nullptr)) return refused;
+  if (::rename(temporary.path.constData(), target.constData()) != 0) return SystemReason(errno);
+  temporary.renamed = true;
+  SyncFolder(folder);
   return std::nullopt;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// The one way the game puts a file on disk: written whole to a temporary
-// file beside the target, flushed and checked, then renamed over it. A save
-// that fails for any reason leaves the older file of that name untouched.
-// The exports and the saved game both go through here.
+// The one way the game puts a file on disk: written whole to a new
+// temporary file beside the target, synced and checked, then renamed over
+// it. A save that fails for any reason leaves the older file of that name
+// untouched. Only a regular file, or nothing yet, is replaced: a symbolic
+// link (even a dangling one), a folder, a FIFO or a device in its place is
+// refused with the reason, looked at but never opened, so nothing follows a
+// link and nothing blocks. The exports and the saved game both go through here.
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +16,8 @@
 namespace tarnel {
 
 // Writes `bytes` to `path`. Returns nothing on success, otherwise why it
-// failed, in one short Japanese sentence for the message window.
+// failed, in one short Japanese sentence that fits a line of the message
+// window.
 std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes);
 
 }  // namespace tarnel

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/Cp932.h"
+#include "platform/FileChecks.h"
 #include "platform/SafeSave.h"
 #include "world/RandomSource.h"
 
@@ -36,31 +37,20 @@ QString SavedGameFile::DefaultPath() {
       .filePath(QString::fromLatin1(kSavedGameFileName));
 }
 
-bool SavedGameFile::exists() const { return QFileInfo::exists(path_); }
+// Anything at the path counts, a dangling link or a pipe too: Read says why
+// it cannot be played, and it is moved aside rather than written over.
+bool SavedGameFile::exists() const { return KindAt(path_, false) != FileKind::Missing; }
 
 SaveReadResult SavedGameFile::Read(const SaveChecks& checks) const {
-  SaveReadResult result;
-  // A pipe or a device would block the start-up or never end.
-  if (!QFileInfo(path_).isFile()) {
-    result.reason = "the saved game is not a regular file";
+  // A pipe or a device in its place would block the start-up or never end.
+  const FileBytes file = ReadRegularFile(path_, kLargestSave);
+  if (!file.error.empty()) {
+    SaveReadResult result;
+    result.reason = file.error;
     return result;
   }
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.reason = "the file cannot be opened for reading";
-    return result;
-  }
-  if (file.size() > kLargestSave) {
-    result.reason = "the file is far larger than any saved game";
-    return result;
-  }
-  const QByteArray bytes = file.read(kLargestSave + 1);
-  if (file.error() != QFileDevice::NoError) {
-    result.reason = "the file cannot be read to its end";
-    return result;
-  }
-  return ReadSavedGame(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                       checks);
+  return ReadSavedGame(
+      std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())), checks);
 }
 
 QString SavedGameFile::SetAside() const {

@@ -1,25 +1,33 @@
 #include "ui/Assets.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/DataPaths.h"
+#include "platform/FileChecks.h"
 #include "ui/Pixels.h"
 
 namespace tarnel::ui {
 
 namespace {
 
+// Ours are a few kilobytes; the map, the largest, is far below this.
+constexpr qint64 kMostPictureBytes = 16 << 20;
+
 // A picture whose size the game relies on must have it exactly; the others
 // are stretched into their controls and only have to be readable.
 std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& out,
                                std::optional<QSize> size = std::nullopt) {
   const QString path = folder.filePath(name);
-  if (!QFileInfo::exists(path)) return AssetError{path, QStringLiteral("ファイルがありません")};
+  // Only a regular file is read: a FIFO or a device in a picture's place
+  // would block the start or never end.
+  FileBytes file = ReadRegularFile(path, kMostPictureBytes);
+  if (!file.error.empty()) return AssetError{path, QString::fromStdString(file.error)};
+  QBuffer bytes(&file.bytes);
   // Every picture of ours is a PNG. Read as one, without guessing, Qt loads
   // none of its image plugins (nor the JPEG library) just to ask them.
-  QImageReader reader(path, "png");
+  QImageReader reader(&bytes, "png");
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull())

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/DataPaths.h"
+#include "platform/FileChecks.h"
 
 namespace tarnel::ui {
 
@@ -16,7 +17,27 @@ namespace {
 const QString kNoFile = QStringLiteral("ページのファイルがありません。");
 const QString kNoProgram = QStringLiteral("開くプログラムが見つかりません。");
 
+// A missing page, or one that is no regular file, is not handed on.
+bool Refused(const QString& path, const OpenFailed& failed) {
+  if (!QFileInfo::exists(path)) {
+    failed(kNoFile);
+    return true;
+  }
+  if (const auto refusal = PageRefusal(path)) {
+    failed(*refusal);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<QString> PageRefusal(const QString& path) {
+  const FileKind kind = KindAt(path, true);
+  if (kind == FileKind::Regular || kind == FileKind::Missing) return std::nullopt;
+  return QStringLiteral("通常のファイルではありません（%1）。")
+      .arg(QString::fromStdString(KindName(kind)));
+}
 
 QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
 
@@ -40,20 +61,14 @@ void OpenDocument(const QString& path, OpenFailed failed) {
     OpenDocumentWith(xdgOpen, path, std::move(failed));
     return;
   }
-  if (!QFileInfo::exists(path)) {
-    failed(kNoFile);
-    return;
-  }
+  if (Refused(path, failed)) return;
   // Without xdg-open Qt looks for a browser itself ($BROWSER, then the usual
   // ones) and says only whether it found one to start.
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(kNoProgram);
 }
 
 void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed failed) {
-  if (!QFileInfo::exists(path)) {
-    failed(kNoFile);
-    return;
-  }
+  if (Refused(path, failed)) return;
   // A file URL as the one argument, never a command line: nothing in the
   // name reaches a shell. The opener may run as long as the browser it
   // starts; the game does not wait for it, it only hears how it ended.

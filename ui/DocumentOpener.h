@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tarnel::ui {
 
@@ -21,6 +22,11 @@ QString PageFile(const QString& name);
 // Why a page did not open, in a short Japanese sentence for the message
 // window. Called on the event thread: at once, or when the opener has given up.
 using OpenFailed = std::function<void(const QString& reason)>;
+// Why a page must not be handed to the viewer: something that is not a
+// regular file (a FIFO would block the viewer, a device never ends). A
+// missing page is told apart, as ページのファイルがありません.
+std::optional<QString> PageRefusal(const QString& path);
+
 // How a page is opened; the game uses OpenDocument, tests record instead.
 using DocumentOpenerFn = std::function<void(const QString& path, OpenFailed failed)>;
 

@@ -1,5 +1,6 @@
 #include "ui/Form5.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
@@ -16,10 +17,27 @@ namespace {
 // leading makes its lines 24 px apart, which pushes the fourth line of a
 // province report (its soldiers) below the 73-px label; at 18 px the four
 // lines fit, and CJK glyphs still do not touch.
+//
+// A last line that names a path keeps to one line: a long path would push
+// itself and what comes before it out of the label. It is shortened in the
+// middle, so that its start and the file's whole name stay readable.
+QString ShortenedPath(const QString& line, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(line) <= width) return line;
+  const qsizetype slash = line.lastIndexOf(QLatin1Char('/'));
+  if (slash > 0) {
+    const QString name = line.mid(slash);
+    const int room = width - metrics.horizontalAdvance(name);
+    if (room >= width / 3) return metrics.elidedText(line.left(slash), Qt::ElideMiddle, room) + name;
+  }
+  return metrics.elidedText(line, Qt::ElideMiddle, width);
+}
+
 class MessageText final : public ClickLabel {
  public:
   static constexpr qreal kLinePitch = 18.0;
   using ClickLabel::ClickLabel;
+
+  void SetLastLineIsPath(bool isPath) { lastLineIsPath_ = isPath; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -29,7 +47,10 @@ class MessageText final : public ClickLabel {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
-    for (const QString& paragraph : text().split(QChar('\n'))) {
+    QStringList paragraphs = text().split(QChar('\n'));
+    if (lastLineIsPath_)
+      paragraphs.last() = ShortenedPath(paragraphs.last(), fontMetrics(), width());
+    for (const QString& paragraph : paragraphs) {
       QTextLayout layout(paragraph, font());
       layout.setTextOption(option);
       layout.beginLayout();
@@ -42,6 +63,9 @@ class MessageText final : public ClickLabel {
       layout.draw(&painter, QPointF(0, 0));
     }
   }
+
+ private:
+  bool lastLineIsPath_ = false;
 };
 
 }  // namespace
@@ -86,8 +110,12 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
 
 void Form5::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
 
-void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoClose) {
+void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
+                        bool lastLineIsPath) {
   labelMsg_->setText(ToDisplayText(text));
+  static_cast<MessageText*>(labelMsg_)->SetLastLineIsPath(lastLineIsPath);
+  // The whole path, however it was shortened on screen.
+  labelMsg_->setToolTip(lastLineIsPath ? labelMsg_->text().section(QChar('\n'), -1) : QString());
   setAccessibleDescription(SpokenText(text));  // read out with the window
   imageK_->setImage(portrait);
   CentreOnScreen();

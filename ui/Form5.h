@@ -25,7 +25,10 @@ class Form5 : public ModalWindow {
   // Shows the message modally, centred on the screen, and returns when OK is
   // pressed, the window is closed, or (with autoClose) Timer1 ticks.
   // A null portrait leaves the portrait area empty. Lines end with CR LF.
-  void ShowMessage(const QString& text, const QImage& portrait, bool autoClose);
+  // With lastLineIsPath the last line stays one line, shortened in the
+  // middle when too long, and the label's tooltip holds it whole.
+  void ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
+                   bool lastLineIsPath = false);
 
   ClickLabel* labelMsg() const { return labelMsg_; }
   PortraitLabel* imageK() const { return imageK_; }

@@ -28,7 +28,8 @@ QtGameView::QtGameView(Form1& main, Form3& chooser, Form5& message)
 void QtGameView::ShowNotice(const QString& text) {
   if (ending_) return;
   message_.imageK()->setAccessibleName(QString());
-  message_.ShowMessage(text, QImage(), false);
+  // A notice ends in the path of the page it is about.
+  message_.ShowMessage(text, QImage(), false, true);
 }
 
 void QtGameView::ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
@@ -36,6 +37,13 @@ void QtGameView::ShowMessage(const std::string& text, PersonId person, const Pic
   ThrowIfEnding();
   message_.imageK()->setAccessibleName(main_.PersonName(person));
   message_.ShowMessage(Q(text), ToQImage(portrait), autoClose);
+  ThrowIfEnding();
+}
+
+void QtGameView::ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                                         const Picture& portrait) {
+  ThrowIfEnding();
+  message_.ShowMessage(Q(text + "\r\n" + pathLine), ToQImage(portrait), false, true);
   ThrowIfEnding();
 }
 

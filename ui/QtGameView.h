@@ -28,6 +28,8 @@ class QtGameView : public QObject, public GameView {
 
   void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                    bool autoClose) override;
+  void ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                               const Picture& portrait) override;
   PersonId ChoosePerson(const ChooserRequest& request) override;
   bool AskExport() override;
 

@@ -142,9 +142,8 @@ void Game::WriteSave() {
   if (result.ok || toldSaveFailed_) return;
   // Once a run: the game goes on, and the next save may well succeed.
   toldSaveFailed_ = true;
-  ShowMessage(*this,
-              "ゲームの続きを保存できませんでした。\r\n" + result.error + "\r\n保存先：" + result.path,
-              0, false);
+  ShowMessageEndingInPath(*this, "ゲームの続きを保存できませんでした。\r\n" + result.error,
+                         "保存先：" + result.path);
 }
 
 void Game::WriteSnapshot() {

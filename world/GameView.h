@@ -60,6 +60,14 @@ class GameView {
   // The message window. Blocks until it closes (OK, or 3 s when autoClose).
   virtual void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                            bool autoClose) = 0;
+  // A message that waits for OK and whose last line, `pathLine`, names a file
+  // or folder, which may be longer than a line of the window: the window may
+  // shorten that line and keep the whole of it at hand. A view without such
+  // a window shows the two joined by CR LF as a message of nobody's.
+  virtual void ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                                       const Picture& portrait) {
+    ShowMessage(text + "\r\n" + pathLine, 0, portrait, false);
+  }
   // The person chooser. Returns the chosen person, or 0 for a cancelled choice.
   virtual PersonId ChoosePerson(const ChooserRequest& request) = 0;
   // "File OutPut？" at the end of a won game; true for Yes.

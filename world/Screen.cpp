@@ -57,6 +57,10 @@ void ShowMessage(Game& game, const std::string& text, PersonId person, bool auto
   game.view().ShowMessage(text, person, game.world().person(person).portrait, autoClose);
 }
 
+void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine) {
+  game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
+}
+
 WarChartData WarChartOf(const WorldState& world) {
   // An emptied lord slot keeps its last name, so a fallen faction stays named.
   return {world.history, {"", world.person(1).name, world.person(2).name, world.person(3).name}};

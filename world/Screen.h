@@ -22,6 +22,8 @@ void PaintProvince(Game& game, ProvinceId province);
 void AppendChronicle(Game& game, const std::string& line);
 // The message window with the person's portrait; blocks until it closes.
 void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
+// A message of nobody's that ends in the line of a path, shown until OK.
+void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine);
 // The history and the lords' names, as the war chart draws them.
 WarChartData WarChartOf(const WorldState& world);
 

@@ -96,6 +96,34 @@ TEST_F(ExportFolders, AnUncreatableDocumentsFolderFailsTheWriteWithItsName) {
   EXPECT_FALSE(r.error.empty());
 }
 
+// The root is nobody's documents folder, and nothing is made right under
+// it: an empty HOME leads to both.
+TEST_F(ExportFolders, TheRootOrAnEmptyHomeIsRefusedAndNothingIsCreated) {
+  const QByteArray home = qgetenv("HOME");
+  const struct {
+    const char* what;
+    QString documents;
+    QByteArray homeVariable;
+  } cases[] = {
+      {"the root itself", "/", home},
+      {"a new folder right under the root", "/TarnelDocumentsThatMustNotBeMade", home},
+      {"no documents folder and an empty HOME", QString(), QByteArray()},
+      {"a documents folder from an empty HOME", root.filePath("Documents"), QByteArray()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qputenv("HOME", c.homeVariable);
+    const ExportFolder chosen = ChooseExportFolder("/proc/self", c.documents);
+    qputenv("HOME", home);
+    EXPECT_TRUE(chosen.elsewhere);
+    EXPECT_FALSE(chosen.refusal.isEmpty()) << chosen.path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists("/TarnelDocumentsThatMustNotBeMade"));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("Documents")));
+  }
+  // A folder deeper down is still made.
+  EXPECT_TRUE(ChooseExportFolder("/proc/self", documents).refusal.isEmpty());
+}
+
 TEST(ExportFolderNoticeText, NamesTheFolder) {
   const QString notice = ExportFolderNotice("/home/ryo/Documents");
   EXPECT_TRUE(notice.endsWith("\r\n/home/ryo/Documents")) << notice.toStdString();

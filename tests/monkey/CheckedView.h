@@ -23,6 +23,10 @@ class CheckedView final : public GameView {
                    bool autoClose) override {
     real_.ShowMessage(text, person, portrait, autoClose);
   }
+  void ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                               const Picture& portrait) override {
+    real_.ShowMessageEndingInPath(text, pathLine, portrait);
+  }
   PersonId ChoosePerson(const ChooserRequest& request) override {
     return real_.ChoosePerson(request);
   }

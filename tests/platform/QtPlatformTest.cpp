@@ -6,13 +6,19 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <vector>
 
 #include "people/NameTables.h"
+#include "support/FailingFolders.h"
 #include "platform/Cp932.h"
 #include "platform/QtPlatform.h"
 
@@ -71,7 +77,8 @@ class QtPlatformFiles : public ::testing::Test {
   QTemporaryDir dir;
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                      QDir::NoDotAndDotDot);
   }
 };
 
@@ -123,8 +130,8 @@ TEST_F(QtPlatformFiles, AnUnencodableLineWritesNothing) {
   EXPECT_TRUE(Entries().isEmpty());
 }
 
-// A full disk, made with a file size limit: the write fails part-way and
-// the older file of that name must survive whole.
+// A file size limit: the write fails part-way and the older file of that
+// name must survive whole. (A real full disk follows below.)
 TEST_F(QtPlatformFiles, AWriteThatFailsPartWayLeavesTheOlderFileWhole) {
   const QString path = dir.filePath("P2405171435.txt");
   {
@@ -144,21 +151,123 @@ TEST_F(QtPlatformFiles, AWriteThatFailsPartWayLeavesTheOlderFileWhole) {
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "最後まで書き込めませんでした（ディスクの空き不足など）。");
+  EXPECT_EQ(r.error, "ファイルが大きすぎます。");
   EXPECT_EQ(ReadAll(path), QByteArray("old\r\n"));
   EXPECT_EQ(Entries(), QStringList{"P2405171435.txt"});
 }
 
-TEST(QtPlatformDevices, AFullDeviceIsReportedAndStaysADevice) {
-  struct stat before{};
-  if (stat("/dev/full", &before) != 0 || !S_ISCHR(before.st_mode)) GTEST_SKIP() << "no /dev/full";
-  const WriteResult r = QtPlatform("/dev").WriteTextFile("full", {"*** 210 ***"});
+// Folders that fail every save, with an older file of the export's name in
+// them: the save is refused with the reason, and the older file is whole.
+TEST(QtPlatformFailingFolders, AFullDiskOrAReadOnlyFolderKeepsTheOlderFile) {
+  using testing::FailingFolder;
+  const std::vector<std::string> lines(2000, "曹操(曹嵩 の子) が継ぎました");
+  for (const auto kind : {FailingFolder::Kind::FullDisk, FailingFolder::Kind::ReadOnly}) {
+    SCOPED_TRACE(kind == FailingFolder::Kind::FullDisk ? "a full disk" : "a read-only folder");
+    const FailingFolder place(kind, [](const std::string& folder) {
+      QFile old(QString::fromStdString(folder + "/P2405171435.txt"));
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("OLD\r\n");
+    });
+    if (!place.unavailable().empty()) {
+      std::printf("[  SKIPPED ] %s\n", place.unavailable().c_str());
+      continue;
+    }
+    const QString folder = QString::fromStdString(place.folder());
+    const WriteResult r = QtPlatform(folder).WriteTextFile("P2405171435.txt", lines);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, place.reason());
+    EXPECT_EQ(ReadAll(folder + "/P2405171435.txt"), QByteArray("OLD\r\n"));
+    const QStringList left =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(left.join(' ').contains(".tmp")) << left.join(' ').toStdString();
+  }
+}
+
+// Whatever stands where the export goes: only a regular file or nothing is
+// replaced. Everything else is refused with the reason, stays as it was,
+// and is never opened, so a FIFO cannot block the save.
+TEST_F(QtPlatformFiles, OnlyARegularFileOrNothingIsReplaced) {
+  const QString name = "D2405171435.txt";
+  const QString outside = dir.filePath("outside.txt");
+  struct Case {
+    const char* what;
+    std::function<QString()> make;  // puts the thing in place; returns the folder
+    const char* error;              // empty: the save succeeds
+  };
+  const std::vector<Case> cases = {
+      {"nothing yet", [&] { return dir.path(); }, ""},
+      {"an older file",
+       [&] {
+         QFile old(dir.filePath(name));
+         EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+         old.write("older\r\n");
+         return dir.path();
+       },
+       ""},
+      {"a folder", [&] { EXPECT_TRUE(QDir(dir.path()).mkdir(name)); return dir.path(); },
+       "同じ名前のフォルダーがあります。"},
+      {"a link to a file",
+       [&] {
+         QFile target(outside);
+         EXPECT_TRUE(target.open(QIODevice::WriteOnly));
+         target.write("not ours\r\n");
+         target.close();
+         EXPECT_TRUE(QFile::link(outside, dir.filePath(name)));
+         return dir.path();
+       },
+       "同じ名前のシンボリックリンクがあります。"},
+      {"a dangling link",
+       [&] {
+         EXPECT_TRUE(QFile::link(outside, dir.filePath(name)));
+         return dir.path();
+       },
+       "同じ名前のシンボリックリンクがあります。"},
+      {"a FIFO",
+       [&] {
+         EXPECT_EQ(mkfifo(QFile::encodeName(dir.filePath(name)).constData(), 0644), 0);
+         return dir.path();
+       },
+       "同じ名前のFIFOがあります。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(QDir(dir.path()).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    const QString folder = c.make();
+    const QFileInfo before(dir.filePath(name));
+    const QByteArray outsideBefore = ReadAll(outside);
+
+    const WriteResult r = QtPlatform(folder).WriteTextFile(name.toStdString(), {"01曹操16097"});
+    const QFileInfo after(dir.filePath(name));
+    if (*c.error == '\0') {
+      EXPECT_TRUE(r.ok) << r.error;
+      EXPECT_EQ(ReadAll(dir.filePath(name)), QByteArray("01\x91\x82\x91\x80" "16097\r\n"));
+    } else {
+      EXPECT_FALSE(r.ok);
+      EXPECT_EQ(r.error, c.error);
+      EXPECT_EQ(after.isSymLink(), before.isSymLink());
+      EXPECT_EQ(after.isDir(), before.isDir());
+      EXPECT_EQ(after.isFile(), before.isFile());
+    }
+    EXPECT_EQ(ReadAll(outside), outsideBefore);  // a link's target is never written
+    EXPECT_FALSE(Entries().join(' ').contains(".tmp")) << Entries().join(' ').toStdString();
+  }
+}
+
+// A device is refused like a FIFO: it is neither written through nor
+// replaced, and it stays a device. The device is a node of our own (the
+// null device's numbers), never one of /dev, which a broken save would ruin.
+TEST_F(QtPlatformFiles, ADeviceIsRefusedAndStaysADevice) {
+  const QByteArray node = QFile::encodeName(dir.filePath("D2405171435.txt"));
+  if (mknod(node.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+  const WriteResult r = QtPlatform(dir.path()).WriteTextFile("D2405171435.txt", {"*** 210 ***"});
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.path, "/dev/full");
-  EXPECT_EQ(r.error, "最後まで書き込めませんでした（ディスクの空き不足など）。");
+  EXPECT_EQ(r.error, "同じ名前のデバイスがあります。");
   struct stat after{};
-  ASSERT_EQ(stat("/dev/full", &after), 0);
+  ASSERT_EQ(stat(node.constData(), &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(Entries(), QStringList{"D2405171435.txt"});
 }
 
 TEST(QtPlatformClock, NowIsAPlausibleLocalTime) {

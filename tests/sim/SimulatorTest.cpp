@@ -35,6 +35,9 @@ std::string PlayTraced(RandomSource& random, int maxYears = 500) {
 TEST(DrawFileTest, ReadsValuesAndNamesTheFirstBadLine) {
   EXPECT_EQ(sim::ReadDrawFile(TempFile("0.5\n0\n0.999999\n")),
             (std::vector<double>{0.5, 0.0, 0.999999}));
+  // The smallest doubles are draws too, and what is too small for one is 0.
+  EXPECT_EQ(sim::ReadDrawFile(TempFile("4.9e-324\n1e-310\n1e-400\n2.2250738585072014e-308")),
+            (std::vector<double>{4.9e-324, 1e-310, 0.0, 2.2250738585072014e-308}));
   const struct {
     const char* content;
     const char* expected;
@@ -46,6 +49,43 @@ TEST(DrawFileTest, ReadsValuesAndNamesTheFirstBadLine) {
       ADD_FAILURE() << "accepted " << b.content;
     } catch (const std::runtime_error& e) {
       EXPECT_NE(std::string(e.what()).find(b.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Files that are no draw file: refused at the right line with a message
+// that says why, shows at most 40 bytes of the line and no control byte.
+TEST(DrawFileTest, BadFilesAreToldSafelyAndNotReadOn) {
+  const std::string longLine(20'000'000, '7');
+  const struct {
+    const char* what;
+    std::string path;
+    std::vector<std::string> said;
+  } cases[] = {
+      {"too large", TempFile("0.5\n1e400\n"), {"line 2: 1e400 is outside [0, 1)"}},
+      {"too small and negative", TempFile("-1e-400\n"), {"line 1: -1e-400 is outside [0, 1)"}},
+      {"an escape sequence", TempFile("a\033]0;x\007\n"),
+       {"line 1: \"a\\x1B]0;x\\x07\" is not a decimal number"}},
+      {"NUL bytes", TempFile(std::string("0.5\n0.\0\0" "5\n", 9)), {"line 2: \"0.\\x00\\x005\""}},
+      {"a 20 MB line", TempFile("0.1\n" + longLine + "\n"),
+       {"line 2: \"" + longLine.substr(0, 40) + "...\" is longer than 64 bytes"}},
+      {"a valid number in too long a line", TempFile("0." + std::string(63, '1') + "\n"),
+       {"line 1:", "longer than 64 bytes"}},
+      {"an endless device", "/dev/zero", {"/dev/zero line 1: \"\\x00", "longer than 64 bytes"}},
+      {"a folder", "/tmp", {"/tmp line 1: cannot be read: Is a directory"}},
+      {"no file", "/nonexistent/draws", {"/nonexistent/draws: cannot be read: No such file"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      sim::ReadDrawFile(c.path);
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      const std::string message = e.what();
+      for (const std::string& part : c.said)
+        EXPECT_NE(message.find(part), std::string::npos) << message;
+      EXPECT_LT(message.size(), c.path.size() + 4 * 40 + 60) << message;  // 40 bytes, escaped
+      for (unsigned char byte : message) EXPECT_TRUE(byte >= 0x20 && byte != 0x7F) << message;
     }
   }
 }

@@ -609,6 +609,42 @@ TEST_F(Dialogs, MessageLayoutAndText) {
   message.ShowMessage("a", QImage(), false);
 }
 
+// Whether text (blue on the light panel) is drawn in rows [top, bottom) of the window.
+bool HasTextIn(const QImage& window, int top, int bottom) {
+  for (int y = top; y < bottom; ++y)
+    for (int x = 32; x < 385; ++x) {
+      const QColor c = window.pixelColor(x, y);
+      if (c.blue() - c.red() > 60) return true;
+    }
+  return false;
+}
+
+// A message that ends in a long path: the path keeps to one line, shortened
+// in the middle, with the whole of it in the tooltip, so the lines before
+// it stay in sight. Any other message runs over as it always did.
+TEST_F(Dialogs, AMessageEndingInAPathKeepsThePathToOneLine) {
+  Form5 message;
+  const QString path =
+      "保存先：/home/" + QString("a-rather-long-folder/").repeated(12) + "D2405171435.txt";
+  const QString text = "ファイルを保存できませんでした。\r\n書き込む権限がありません。\r\n" + path;
+  const int label = 72, pitch = 18;
+  for (const bool isPath : {true, false}) {
+    SCOPED_TRACE(isPath ? "a path" : "plain text");
+    WhenOpen(message, [&] {
+      EXPECT_EQ(message.labelMsg()->text(), QString(text).replace("\r\n", "\n"));
+      EXPECT_EQ(message.labelMsg()->toolTip(), isPath ? path : QString());
+      const QImage drawn = message.grab().toImage();
+      for (int line = 0; line < 3; ++line)
+        EXPECT_TRUE(HasTextIn(drawn, label + line * pitch, label + (line + 1) * pitch)) << line;
+      // The fourth line is where a wrapped path would go on (its top rows
+      // may hold the feet of the third line's glyphs).
+      EXPECT_EQ(HasTextIn(drawn, label + 3 * pitch + 2, label + 73), !isPath);
+      message.command1()->click();
+    });
+    message.ShowMessage(text, QImage(), false, isPath);
+  }
+}
+
 TEST_F(Dialogs, AutoCloseMessagesCloseThemselvesOthersWaitForOk) {
   Form5 message;
   bool armed = false;

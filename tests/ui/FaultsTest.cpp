@@ -4,14 +4,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
+#include <cstdio>
 #include <sstream>
 
 #include "MainWindowFixture.h"
+#include "support/FailingFolders.h"
 #include "platform/QtPlatform.h"
 #include "ui/Form2.h"
 
@@ -19,6 +20,7 @@ namespace tarnel::ui::testing {
 namespace {
 
 using tarnel::testing::DrawFor;
+using tarnel::testing::FailingFolder;
 using tarnel::testing::ScriptedRandom;
 
 // Real files, with the clock stopped so the file names are known.
@@ -48,34 +50,47 @@ std::string Describe(const WorldState& w) {
   return out.str();
 }
 
-bool IsCharacterDevice(const char* path) {
-  struct stat info{};
-  return stat(path, &info) == 0 && S_ISCHR(info.st_mode);
-}
-
 // A place the saves cannot go: a folder that is not there, or a full disk
-// (the export file names lead to /dev/full).
+// (a small tmpfs filled up; without root to mount one, a folder that
+// cannot be written).
 struct BadPlace {
   const char* name;
-  const char* reason;
 };
-const BadPlace kMissingFolder{"a missing folder", "保存先のフォルダーがありません。"};
-const BadPlace kFullDisk{"a full disk", "最後まで書き込めませんでした（ディスクの空き不足など）。"};
+const BadPlace kMissingFolder{"a missing folder"};
+const BadPlace kFullDisk{"a full disk"};
+
+// Nothing but the saves' own files in a folder: no temporary file is left.
+QStringList Entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 class Faults : public MainWindowTest {
  protected:
   QTemporaryDir dir;
+  std::unique_ptr<FailingFolder> failing;
+  QString reason;  // what the player is told about the bad place
   std::unique_ptr<FixedClockPlatform> files;
   int choosersOpened = 0;
   std::function<void()> onChooser;  // what to do while the chooser is on screen
 
-  // The game saves into the bad place; returns the folder it writes to.
+  // The game saves into the bad place; returns the folder it writes to, or
+  // nothing (said why) when no such place can be had here.
   QString SaveInto(const BadPlace& place) {
     QString folder = dir.filePath("missing");
+    reason = QStringLiteral("保存先のフォルダーがありません。");
+    failing.reset();
     if (&place == &kFullDisk) {
-      folder = dir.path();
-      for (const char* name : {kChronicleFile, kRosterFile})
-        EXPECT_TRUE(QFile::link("/dev/full", dir.filePath(name)));
+      failing = std::make_unique<FailingFolder>(FailingFolder::Kind::FullDisk);
+      if (!failing->unavailable().empty()) {
+        std::printf("[   NOTE   ] %s: a read-only folder instead\n", failing->unavailable().c_str());
+        failing = std::make_unique<FailingFolder>(FailingFolder::Kind::ReadOnly);
+      }
+      if (!failing->unavailable().empty()) {
+        std::printf("[  SKIPPED ] %s: %s\n", place.name, failing->unavailable().c_str());
+        return {};
+      }
+      folder = QString::fromStdString(failing->folder());
+      reason = QString::fromStdString(failing->reason());
     }
     files = std::make_unique<FixedClockPlatform>(folder);
     savingPlatform = files.get();
@@ -146,10 +161,13 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     SCOPED_TRACE(std::string(c.file) + " into " + c.place.name);
     messages.clear();
     const QString folder = SaveInto(c.place);
+    if (folder.isEmpty()) continue;
     StartOnTheTurnOfXiangyang();
     bool closesByItself = true;
+    QString tooltip;
     onMessage = [&] {
       closesByItself = form5->timer1().isActive();
+      tooltip = form5->labelMsg()->toolTip();
       form5->command1()->click();
     };
     const std::string before = Describe(game->world());
@@ -158,10 +176,14 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     ASSERT_EQ(messages.size(), 1u);
     const QString text = messages[0];
     EXPECT_TRUE(text.startsWith("ファイルを保存できませんでした。\n")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromUtf8(c.place.reason))) << text.toStdString();
+    EXPECT_TRUE(text.contains("\n" + reason + "\n")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("保存先：" + QDir::toNativeSeparators(QDir(folder).filePath(c.file))))
         << text.toStdString();
     EXPECT_FALSE(closesByItself);
+    // The whole reason on one line of the window, the whole path at hand.
+    EXPECT_LE(QFontMetrics(form5->labelMsg()->font()).horizontalAdvance(reason),
+              form5->labelMsg()->width());
+    EXPECT_EQ(tooltip, "保存先：" + QDir::toNativeSeparators(QDir(folder).filePath(c.file)));
     // Nothing lost: the same world, still the player's turn, buttons as before.
     EXPECT_EQ(Describe(game->world()), before);
     EXPECT_FALSE(game->ended());
@@ -170,7 +192,7 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     for (int k = 0; k < 8; ++k) EXPECT_TRUE(form1->command1(k)->isEnabled()) << k;
     EXPECT_FALSE(form1->timer1().isActive());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp")) << Entries(folder).join(" ").toStdString();
     // And the game goes on: 無行動 ends the turn.
     SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
     EXPECT_EQ(MovedProvinces(), 2);
@@ -182,7 +204,7 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
 }
 
 TEST_F(Faults, AFailedSaveDuringComputerTurnsHoldsThemOnlyUntilOk) {
-  SaveInto(kFullDisk);
+  if (SaveInto(kFullDisk).isEmpty()) GTEST_SKIP() << "no folder that fails its saves here";
   Build(std::make_unique<SeededRandom>(3), {1, 300});
   game->Start(kDemoPlayer - 1);
   form1->show();
@@ -226,6 +248,7 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     SCOPED_TRACE(place->name);
     exitRequests = 0;
     const QString folder = SaveInto(*place);
+    if (folder.isEmpty()) continue;
     Build(std::make_unique<SeededRandom>(1), {1, 300});
     std::string worldWhenAsked;
     AnswerYesToTheExportQuestion(&worldWhenAsked, game.get());
@@ -241,12 +264,12 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     for (auto [i, file] : {std::pair{messages.size() - 2, kChronicleFile},
                            std::pair{messages.size() - 1, kRosterFile}}) {
       EXPECT_TRUE(messages[i].startsWith("ファイルを保存できませんでした。\n")) << i;
-      EXPECT_TRUE(messages[i].contains(QString::fromUtf8(place->reason))) << i;
+      EXPECT_TRUE(messages[i].contains("\n" + reason + "\n")) << i;
       EXPECT_TRUE(messages[i].endsWith(QDir::toNativeSeparators(QDir(folder).filePath(file))));
     }
     EXPECT_EQ(Describe(game->world()), worldWhenAsked);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_TRUE(IsCharacterDevice("/dev/full"));
+    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp")) << Entries(folder).join(" ").toStdString();
 
     form1->Detach();
     ASSERT_TRUE(QDir(dir.path()).removeRecursively());

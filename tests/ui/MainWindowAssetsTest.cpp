@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "MainWindowFixture.h"
+#include "ui/DocumentOpener.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -88,15 +93,66 @@ TEST_F(AssetsTest, TheFirstBadPictureIsNamed) {
        "読み込めません"},
       {"faces/upper2.png",
        [](AssetsTest& t) { t.Save("faces/upper2.png", Square(32, 32, 0)); }, "大きさ"},
+      // Not even opened: a FIFO would block the start, a device never end.
+      {"title.png",
+       [](AssetsTest& t) {
+         t.folder.remove("title.png");
+         ASSERT_EQ(mkfifo(QFile::encodeName(t.folder.filePath("title.png")).constData(), 0644), 0);
+       },
+       "通常のファイルではありません（FIFO）"},
+      {"portraits/05.png",
+       [](AssetsTest& t) {
+         t.folder.remove("portraits/05.png");
+         ASSERT_TRUE(QFile::link("/dev/zero", t.folder.filePath("portraits/05.png")));
+       },
+       "通常のファイルではありません（デバイス）"},
+      {"link_home.png",
+       [](AssetsTest& t) {
+         t.folder.remove("link_home.png");
+         ASSERT_TRUE(t.folder.mkdir("link_home.png"));
+       },
+       "通常のファイルではありません（フォルダー）"},
   };
   for (const Case& c : cases) {
-    SetUp();  // a fresh, complete folder for each case
+    // A fresh, complete folder for each case (a FIFO left behind would
+    // block the saving of the next).
+    ASSERT_TRUE(folder.removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(dir.path()));
+    SetUp();
     c.spoil(*this);
     LoadedAssets assets;
     const auto error = LoadAssets(folder, assets);
     ASSERT_TRUE(error) << c.file;
     EXPECT_EQ(error->file, folder.filePath(c.file));
     EXPECT_TRUE(error->reason.contains(QString::fromUtf8(c.reason))) << error->reason.toStdString();
+  }
+}
+
+// The link pictures' pages: a regular file goes to the viewer, and so does a
+// missing one (the viewer says so); anything else is refused with the reason.
+TEST_F(AssetsTest, OnlyARegularOrMissingPageGoesToTheViewer) {
+  const QString page = folder.filePath("vorak.htm");
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* refusal;  // empty: handed on
+  } cases[] = {
+      {"a page", [&] { QFile f(page); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, ""},
+      {"no page", [] {}, ""},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(page).constData(), 0644), 0); },
+       "通常のファイルではありません（FIFO）。"},
+      {"a folder", [&] { ASSERT_TRUE(folder.mkdir("vorak.htm")); },
+       "通常のファイルではありません（フォルダー）。"},
+      {"a link to a device", [&] { ASSERT_TRUE(QFile::link("/dev/zero", page)); },
+       "通常のファイルではありません（デバイス）。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(page);
+    folder.rmdir("vorak.htm");
+    c.make();
+    const auto refusal = PageRefusal(page);
+    EXPECT_EQ(refusal.value_or(QString()), QString::fromUtf8(c.refusal));
   }
 }
 

@@ -3,12 +3,15 @@
 // answered はい or いいえ; a won game leaves no save behind.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "MainWindowFixture.h"
 #include "platform/SavedGameFile.h"
@@ -263,6 +266,23 @@ TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins)
   ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
   EXPECT_EQ(bad.readAll(), QByteArray("tarnel-save 1\ncalendar 209 3\n"));
   EXPECT_EQ(game->world().playerLord, 1);
+}
+
+// A pipe where the save should be would block a reader for ever: it is
+// named, moved aside like any unplayable file, and never opened.
+TEST_F(ResumeWindows, APipeInPlaceOfTheSaveNeverBlocksTheStart) {
+  ASSERT_EQ(mkfifo(file->path().toLocal8Bit().constData(), 0600), 0);
+  Build(std::make_unique<SeededRandom>(11));
+  QString notice;
+  AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
+  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(),
+                   [&] { Click(form2->label2(2)); });
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, GameSaveChecks()));
+  EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n"))) << notice.toStdString();
+  EXPECT_TRUE(QFileInfo(file->path() + ".bad").isFile() == false &&
+              QFileInfo::exists(file->path() + ".bad"));
+  EXPECT_EQ(game->world().playerLord, 3);
+  EXPECT_TRUE(file->exists()) << "the new game's first turn saved in its place";
 }
 
 TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {

@@ -23,7 +23,9 @@ struct InvariantBroken : std::runtime_error {
 };
 
 // Reads and checks the whole file first. Throws std::runtime_error naming
-// the file and line of the first bad value.
+// the file and line of the first bad value, of a line longer than 64 bytes
+// (not read on), or of a read error; the message shows at most 40 bytes of
+// the line, anything but printable ASCII escaped.
 std::vector<double> ReadDrawFile(const std::string& path);
 
 class ListedRandom final : public RandomSource {

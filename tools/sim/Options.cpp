@@ -119,9 +119,10 @@ std::string Usage() {
   Options unused;
   return cli::UsageText(QStringLiteral("tarnel-sim"),
                         QStringLiteral("Plays demo games headless and prints what came of them.\n"
-                                       "Exit codes: 0 done, 1 an export, the report or a save "
-                                       "failed or an invariant broke, 2 bad arguments, a bad\n"
-                                       "draw file or a saved game that cannot be played."),
+                                       "Exit codes: 0 done; 1 an export, the report, a save or "
+                                       "the output could not be\nwritten, or an invariant broke; "
+                                       "2 bad arguments, a bad draw file or a saved game\n"
+                                       "that cannot be played."),
                         Rows(unused))
       .toStdString();
 }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -58,6 +60,18 @@ int CoreCount() {
   cpu_set_t cpus;
   if (sched_getaffinity(0, sizeof cpus, &cpus) == 0) return std::max(1, CPU_COUNT(&cpus));
   return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+// The trace and the summary go to stdout; a run whose output was lost (a
+// full disk, a closed pipe) must not pass for a good one. True when stdout
+// took everything so far; otherwise says so on stderr, with the error of
+// the failed write when errno was cleared before the output began.
+bool OutputKept() {
+  if (std::cout.flush()) return true;
+  const int error = errno;
+  std::cerr << "tarnel-sim: the output could not be written"
+            << (error ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+  return false;
 }
 
 QStringList Arguments(int argc, char** argv) {
@@ -141,6 +155,7 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
       settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
     }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
+    errno = 0;
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
     if (options.trace && resumed)
       std::cout << "# resumed " << options.resumeFile << '\n';
@@ -225,6 +240,7 @@ int main(int argc, char** argv) {
   const bool progressShown = isatty(STDERR_FILENO) && !(options.trace && isatty(STDOUT_FILENO));
   sim::ProgressLine progress(std::cerr, progressShown, options.games, started);
   bool broken = false;
+  bool outputLost = false;
   // Every game passes here in game order, whichever thread played it.
   auto gameDone = [&](long long i, const sim::GameOutcome& outcome) {
     if (!outcome.invariantBroken.empty()) {
@@ -238,6 +254,12 @@ int main(int argc, char** argv) {
       return false;
     }
     tally.Add(outcome);
+    // A trace that cannot be written stops the run: no point in playing on.
+    if (options.trace && !std::cout.flush()) {
+      progress.Clear();
+      outputLost = !OutputKept();
+      return false;
+    }
     progress.Update(i + 1, std::chrono::steady_clock::now());
     return !outcome.drawsExhausted;
   };
@@ -260,15 +282,17 @@ int main(int argc, char** argv) {
     sim::PlaySeededGames(plan, gameDone);
   }
   progress.Clear();
-  if (broken) return 1;
+  if (broken || outputLost) return 1;
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (std::cout) errno = 0;
   tally.PrintSummary(std::cout, seconds);
+  const bool outputFailed = !OutputKept();
   if (!options.exportDir.empty() && tally.played() < options.games) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
   }
   const bool reportFailed = wantReport && !WriteReport(options, firstSeed, tally);
-  return exportFailed || reportFailed ? 1 : 0;
+  return exportFailed || reportFailed || outputFailed ? 1 : 0;
 }

@@ -1,0 +1,141 @@
+#include "platform/FileChecks.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tarnel {
+
+namespace {
+
+}  // namespace
+
+FileKind KindOfMode(unsigned mode) {
+  if (S_ISREG(mode)) return FileKind::Regular;
+  if (S_ISDIR(mode)) return FileKind::Folder;
+  if (S_ISLNK(mode)) return FileKind::SymbolicLink;
+  if (S_ISFIFO(mode)) return FileKind::Pipe;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return FileKind::Device;
+  if (S_ISSOCK(mode)) return FileKind::Socket;
+  return FileKind::Unknown;
+}
+
+namespace {
+
+// Closes the descriptor however the reading ends.
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+std::string NotRegular(FileKind kind) { return "通常のファイルではありません（" + KindName(kind) + "）"; }
+
+}  // namespace
+
+FileKind KindAt(const QString& path, bool followLinks, int* error) {
+  const QByteArray name = QFile::encodeName(path);
+  struct stat info{};
+  const int result = followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+  if (result == 0) return KindOfMode(info.st_mode);
+  if (errno == ENOENT) return FileKind::Missing;
+  if (error) *error = errno;
+  return FileKind::Unknown;
+}
+
+std::string KindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Missing: return "ないもの";
+    case FileKind::Regular: return "ファイル";
+    case FileKind::Folder: return "フォルダー";
+    case FileKind::SymbolicLink: return "シンボリックリンク";
+    case FileKind::Pipe: return "FIFO";
+    case FileKind::Device: return "デバイス";
+    case FileKind::Socket: return "ソケット";
+    case FileKind::Unknown: break;
+  }
+  return "特殊ファイル";
+}
+
+std::string SystemReason(int error) {
+  switch (error) {
+    case ENOSPC: return "ディスクの空きが足りません。";
+    case EDQUOT: return "ディスクの使用量が上限を超えます。";
+    case EROFS: return "読み取り専用のディスクです。";
+    case EACCES:
+    case EPERM: return "書き込む権限がありません。";
+    case ENOENT:
+    case ENOTDIR: return "保存先のフォルダーがありません。";
+    case ENAMETOOLONG: return "ファイルの名前かパスが長すぎます。";
+    case EIO: return "ディスクの読み書きに失敗しました。";
+    case EFBIG: return "ファイルが大きすぎます。";
+    case EISDIR: return "同じ名前のフォルダーがあります。";
+    case ELOOP: return "シンボリックリンクが循環しています。";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます。";
+    default: break;
+  }
+  // The system's own words are English and long; its short name is exact.
+  const char* name = ::strerrorname_np(error);
+  return std::string("保存に失敗しました（") + (name ? name : std::to_string(error)) + "）。";
+}
+
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+  FileBytes out;
+  // A look first, so that not even the opening of a device happens.
+  int lookError = 0;
+  const FileKind kind = KindAt(path, true, &lookError);
+  if (kind == FileKind::Missing) {
+    out.error = "ファイルがありません";
+    return out;
+  }
+  if (kind == FileKind::Unknown && lookError) {
+    out.error = "ファイルを調べられません（" + std::string(std::strerror(lookError)) + "）";
+    return out;
+  }
+  if (kind != FileKind::Regular) {
+    out.error = NotRegular(kind);
+    return out;
+  }
+  // Opened without waiting, and looked at again through the descriptor: a
+  // pipe put there in the meantime is still refused.
+  const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat info{};
+  if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
+    out.error = "ファイルを開けません（" + std::string(std::strerror(errno)) + "）";
+    return out;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    out.error = NotRegular(KindOfMode(info.st_mode));
+    return out;
+  }
+  const std::string tooLarge = "ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）";
+  if (info.st_size > maxBytes) {
+    out.error = tooLarge;
+    return out;
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      out.error = "ファイルを読めません（" + std::string(std::strerror(errno)) + "）";
+      out.bytes.clear();
+      return out;
+    }
+    if (n == 0) return out;
+    if (out.bytes.size() + n > maxBytes) {  // it grew while being read
+      out.error = tooLarge;
+      out.bytes.clear();
+      return out;
+    }
+    out.bytes.append(buffer, n);
+  }
+}
+
+}  // namespace tarnel

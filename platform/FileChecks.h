@@ -1,0 +1,40 @@
+#pragma once
+// What stands at a path, found without opening it, and files read only when
+// they are regular files: a pipe or a device in place of a file the game
+// reads or writes never blocks it.
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+namespace tarnel {
+
+enum class FileKind { Missing, Regular, Folder, SymbolicLink, Pipe, Device, Socket, Unknown };
+
+// With followLinks a symbolic link counts as what it points to (a dangling
+// one as Missing); without, as a link. `error` gets errno when the path
+// cannot be looked at (then the kind is Unknown).
+FileKind KindAt(const QString& path, bool followLinks, int* error = nullptr);
+
+// The kind of a stat() mode.
+FileKind KindOfMode(unsigned mode);
+
+// The kind's name for the player: フォルダー, シンボリックリンク, FIFO ...
+std::string KindName(FileKind kind);
+
+// Why a call of the system failed, in one short Japanese sentence that fits
+// a line of the message window.
+std::string SystemReason(int error);
+
+struct FileBytes {
+  QByteArray bytes;
+  std::string error;  // empty when read whole
+};
+
+// Reads a regular file whole (a link counts as what it points to), when it
+// is no longer than maxBytes. Anything else is refused with the reason,
+// without blocking and without reading on.
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes);
+
+}  // namespace tarnel
