@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/BackgroundSaveStore.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
 #include "platform/SavedGameFile.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
   form4.SetTitlePicture(assets.title);
 
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
+  // Saves are handed to a thread of their own: the disk's flush is never felt.
+  BackgroundSaveStore keeper(savedGame);
   std::unique_ptr<GameWindows> windows;
   std::optional<AssetError> loadError;
   form4.RunSplash([&] {
@@ -117,7 +120,7 @@ int main(int argc, char** argv) {
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  if (!BeginGame(windows->game, windows->form2, savedGame, GameSaveChecks())) return 0;
+  if (!BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())) return 0;
   if (windows->game.ended() || windows->view.ending()) return 0;
   windows->form1.CentreOnScreen();
   windows->form1.show();

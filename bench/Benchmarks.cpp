@@ -13,6 +13,7 @@
 
 #include "BenchViews.h"
 #include "Simulator.h"
+#include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
 #include "save/SavedGame.h"
 #include "support/FakePlatform.h"
@@ -251,8 +252,9 @@ void ReportSaveSize(benchmark::State& state, const LateGame& late) {
   state.counters["chronicle"] = double(late.game().world().chronicle.size());
 }
 
-// What the game does at the start of each of the player's turns: the
-// snapshot of the turn's start, made into text and written safely to disk.
+// What the player waits for at the start of each of his turns: the
+// snapshot of the turn's start made into text and handed to the thread that
+// writes it to disk.
 void BM_SaveLateGame(benchmark::State& state) {
   LateGame late;
   QTemporaryDir folder;
@@ -261,16 +263,38 @@ void BM_SaveLateGame(benchmark::State& state) {
     return;
   }
   SavedGameFile file(folder.filePath(QString::fromLatin1(kSavedGameFileName)));
+  BackgroundSaveStore keeper(file);
   for (auto _ : state) {
-    const WriteResult written = file.Write(WriteSavedGame(late.game().Capture()));
-    if (!written.ok) {
+    if (!keeper.Write(WriteSavedGame(late.game().Capture())).ok) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+  }
+  keeper.Finish();
+  ReportSaveSize(state, late);
+}
+BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
+
+// The writing thread's part: the file written safely, flushed to the disk
+// and renamed over the older one.
+void BM_SaveLateGameOnDisk(benchmark::State& state) {
+  LateGame late;
+  QTemporaryDir folder;
+  if (!late.ok() || !folder.isValid()) {
+    state.SkipWithError("no late game, or no folder to save in");
+    return;
+  }
+  SavedGameFile file(folder.filePath(QString::fromLatin1(kSavedGameFileName)));
+  const std::string text = WriteSavedGame(late.game().Capture());
+  for (auto _ : state) {
+    if (!file.Write(text).ok) {
       state.SkipWithError("the save failed");
       break;
     }
   }
   ReportSaveSize(state, late);
 }
-BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLateGameOnDisk)->Unit(benchmark::kMillisecond);
 
 // The same without the disk: the snapshot and its text alone.
 void BM_SaveLateGameText(benchmark::State& state) {

@@ -67,8 +67,9 @@ bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& che
 
 namespace tarnel::ui {
 
-bool BeginGame(Game& game, Form2& selection, SavedGameFile& file, const SaveChecks& checks) {
-  game.KeepSavedGameIn(&file);
+bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
+               const SaveChecks& checks) {
+  game.KeepSavedGameIn(&keeper);
   if (OfferSavedGame(game, file, checks)) return true;
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),

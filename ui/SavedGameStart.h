@@ -15,11 +15,13 @@ namespace tarnel::ui {
 
 class Form2;
 
-// Start-up after the splash: the saved game when there is one and the
-// player wants it, otherwise the lord selection and a new game. From its
-// first turn on the game keeps itself in `file`. False when the player
-// chose to quit in the selection.
-bool BeginGame(Game& game, Form2& selection, SavedGameFile& file, const SaveChecks& checks);
+// Start-up after the splash: the saved game in `file` when there is one and
+// the player wants it, otherwise the lord selection and a new game. From
+// its first turn on the game keeps itself through `keeper` (the same file,
+// written on a thread of its own in the game). False when the player chose
+// to quit in the selection.
+bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
+               const SaveChecks& checks);
 
 // True when the saved game was resumed; false when a new game is to start
 // (no file, いいえ, or a file that could not be played).

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include "MainWindowFixture.h"
+#include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
 #include "ui/Form2.h"
 #include "ui/SavedGameStart.h"
@@ -79,13 +80,21 @@ class ResumeWindows : public MainWindowTest {
  protected:
   QTemporaryDir dir;
   std::unique_ptr<SavedGameFile> file;
+  // As in the game: the saves are written on a thread of their own.
+  std::unique_ptr<BackgroundSaveStore> keeper;
   std::unique_ptr<Form2> form2;
   std::function<void()> onChooser;
   QString question;
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    file = std::make_unique<SavedGameFile>(dir.filePath("tarnel-save.txt"));
+    UseFile(dir.filePath("tarnel-save.txt"));
+  }
+
+  void UseFile(const QString& path) {
+    keeper.reset();
+    file = std::make_unique<SavedGameFile>(path);
+    keeper = std::make_unique<BackgroundSaveStore>(*file);
   }
 
   void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {1, 300}) {
@@ -100,8 +109,9 @@ class ResumeWindows : public MainWindowTest {
     });
   }
 
-  // The program ends and its windows go; the file stays.
+  // The program ends and its windows go; what was handed to the disk is on it.
   void EndProgram() {
+    keeper->Finish();
     form1->Detach();
     game.reset();
     view.reset();
@@ -117,7 +127,7 @@ class ResumeWindows : public MainWindowTest {
   // pass) until `stop` holds.
   void PlayKeptGame(std::uint64_t seed, const std::function<bool()>& stop) {
     Build(std::make_unique<SeededRandom>(seed));
-    game->KeepSavedGameIn(file.get());
+    game->KeepSavedGameIn(keeper.get());
     game->Start(0);
     form1->show();
     RunUntil([&] {
@@ -137,12 +147,13 @@ class ResumeWindows : public MainWindowTest {
     EndProgram();
     Build(std::make_unique<SeededRandom>(987654321));
     AnswerBox("ResumeQuestion", answer, &question);
-    const bool began = BeginGame(*game, *form2, *file, GameSaveChecks());
+    const bool began = BeginGame(*game, *form2, *file, *keeper, GameSaveChecks());
     form1->show();
     return began;
   }
 
-  QByteArray FileBytes() const {
+  QByteArray FileBytes() {
+    keeper->Finish();
     QFile f(file->path());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
@@ -189,7 +200,7 @@ TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn
   long long battleTurn = 0;
   file->Remove();
   Build(std::make_unique<SeededRandom>(3));
-  game->KeepSavedGameIn(file.get());
+  game->KeepSavedGameIn(keeper.get());
   onMessage = [&] {
     const bool march = messages.back().contains(QStringLiteral("に攻め込みました"));
     if (battleTurn == 0 && march && !PlayersTurn() && game->turnsBegun() > 20) {
@@ -233,11 +244,12 @@ TEST_F(ResumeWindows, NoShowsTheLordSelectionAndTheOldSaveStaysUntilTheNewGameSa
     duringSelection = FileBytes();
     Click(form2->label2(1));  // 劉備
   });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, GameSaveChecks()));
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(question.startsWith("前回の続きから遊びますか？\n"));
   EXPECT_EQ(duringSelection, old);
   EXPECT_EQ(game->world().playerLord, 2);
   EXPECT_EQ(game->turnsBegun(), 1);
+  keeper->Finish();
   const SaveReadResult fresh = file->Read(GameSaveChecks());
   ASSERT_TRUE(fresh.game);
   EXPECT_EQ(fresh.game->world.playerLord, 2) << "the new game's first turn replaced the old save";
@@ -257,7 +269,7 @@ TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins)
     selectionShown = true;
     Click(form2->label2(0));
   });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, GameSaveChecks()));
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(selectionShown);
   EXPECT_TRUE(notice.contains(file->path())) << notice.toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("3 行目："))) << notice.toStdString();
@@ -277,11 +289,12 @@ TEST_F(ResumeWindows, APipeInPlaceOfTheSaveNeverBlocksTheStart) {
   AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
   QObject::connect(form2.get(), &ModalWindow::opened, form2.get(),
                    [&] { Click(form2->label2(2)); });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, GameSaveChecks()));
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n"))) << notice.toStdString();
   EXPECT_TRUE(QFileInfo(file->path() + ".bad").isFile() == false &&
               QFileInfo::exists(file->path() + ".bad"));
   EXPECT_EQ(game->world().playerLord, 3);
+  keeper->Finish();
   EXPECT_TRUE(file->exists()) << "the new game's first turn saved in its place";
 }
 
@@ -290,7 +303,7 @@ TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
   QFile plain(dir.filePath("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
-  file = std::make_unique<SavedGameFile>(dir.filePath("plain/tarnel/tarnel-save.txt"));
+  UseFile(dir.filePath("plain/tarnel/tarnel-save.txt"));
   bool waitedForOk = false;
   int told = 0;
   Build(std::make_unique<SeededRandom>(3));
@@ -301,7 +314,7 @@ TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
     }
     form5->command1()->click();
   };
-  game->KeepSavedGameIn(file.get());
+  game->KeepSavedGameIn(keeper.get());
   game->Start(0);
   form1->show();
   RunUntil([&] {
@@ -319,15 +332,17 @@ TEST_F(ResumeWindows, AWonGameRemovesTheSave) {
   std::vector<double> draws = {DrawFor(2), 0.0, 0.5, 0.5, 0.5, 0.5, 0.0, 0.0, 0.0};
   draws.resize(400, 0.0);
   Build(std::make_unique<ScriptedRandom>(draws));
-  game->KeepSavedGameIn(file.get());
+  game->KeepSavedGameIn(keeper.get());
   game->Start(0);
   form1->show();
+  keeper->Finish();
   ASSERT_TRUE(file->exists());
   // 曹操 holds all but 長安 (3) and takes it with himself in command.
   for (ProvinceId p = 1; p <= kProvinces; ++p) game->world().province(p).owner = p == 3 ? 0 : 1;
   onChooser = [&] { Click(form3->label2(0)); };
   SendPress(form1->command2(2), Qt::LeftButton);
   EXPECT_EQ(game->end(), GameEnd::Unified);
+  keeper->Finish();
   EXPECT_FALSE(file->exists());
 }
 
