@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTranslator>
 
 #include <memory>
@@ -13,8 +14,11 @@
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
 #include "app/ThisCopy.h"
+#include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
+#include "platform/QuitSignals.h"
+#include "platform/SavedGameFile.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Form1.h"
@@ -24,6 +28,7 @@
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
+#include "ui/SavedGameStart.h"
 #include "ui/Style.h"
 #include "world/Game.h"
 #include "world/RandomSource.h"
@@ -75,6 +80,14 @@ void IntroduceProgram() {
   SetGameCopy(app::ThisCopy());
 }
 
+// A logout, a shutdown or Ctrl+C closes the main window as the player
+// would, so the game is saved where its turn began.
+void SaveWhenTheSessionEnds(GameWindows& windows) {
+  OnQuitSignals([&windows] { windows.form1.close(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &windows.form1,
+                   [&windows](QSessionManager&) { windows.game.WriteSnapshot(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,6 +122,9 @@ int main(int argc, char** argv) {
   form4.SetGameIcon(assets.gameIcon);
   form4.SetTitlePicture(assets.title);
 
+  SavedGameFile savedGame(SavedGameFile::DefaultPath());
+  // Saves are handed to a thread of their own: the disk's flush is never felt.
+  BackgroundSaveStore keeper(savedGame);
   std::unique_ptr<GameWindows> windows;
   std::optional<AssetError> loadError;
   form4.RunSplash([&] {
@@ -118,16 +134,10 @@ int main(int argc, char** argv) {
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  Game& game = windows->game;
-  const GameAssets& portraits = game.assets();
-  const int selection = windows->form2.Select({ToQImage(portraits.rosterPortraits[1]),
-                                               ToQImage(portraits.rosterPortraits[2]),
-                                               ToQImage(portraits.rosterPortraits[3])});
-  if (selection == Form2::kQuit) return 0;
-
-  game.Start(selection);
-  if (game.ended() || windows->view.ending()) return 0;
+  if (!BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())) return 0;
+  if (windows->game.ended() || windows->view.ending()) return 0;
   windows->form1.CentreOnScreen();
   windows->form1.show();
+  SaveWhenTheSessionEnds(*windows);
   return app.exec();
 }

@@ -1,9 +1,11 @@
 // tarnel-bench: how long the rules take for a computer turn, a battle that
-// runs the full 5,500 exchanges, and whole demo games.
+// runs the full 5,500 exchanges, whole demo games, and the saved game of a
+// late war written and read.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +13,9 @@
 
 #include "BenchViews.h"
 #include "Simulator.h"
+#include "platform/BackgroundSaveStore.h"
+#include "platform/SavedGameFile.h"
+#include "save/SavedGame.h"
 #include "support/FakePlatform.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Assets.h"
@@ -211,6 +216,117 @@ void BM_SimulatorGamesPerSecond(benchmark::State& state) {
                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorGamesPerSecond)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---- the saved game -----------------------------------------------------------------
+
+// Seed 5's demo unifies at turn 1473: turn 1400 is the late war, most
+// faces composed, many slots emptied by the dead.
+constexpr long long kLateTurn = 1400;
+// A player's game that ran for hours: 2,000 chronicle lines, some twenty
+// times what a demo game writes by then.
+constexpr std::size_t kLongChronicle = 2000;
+
+// The late game, paused at the start of a turn, with a long chronicle.
+class LateGame {
+ public:
+  LateGame() : game_(view_, random_, platform_, BlankAssets()) {
+    game_.Start(8);
+    while (!game_.ended() && game_.turnsBegun() < kLateTurn) game_.ComputerTick();
+    std::vector<std::string>& chronicle = game_.world().chronicle;
+    const std::size_t played = chronicle.size();
+    for (std::size_t i = 0; chronicle.size() < kLongChronicle; ++i)
+      chronicle.push_back(chronicle[i % played]);
+  }
+  bool ok() const { return !game_.ended(); }
+  const Game& game() const { return game_; }
+
+ private:
+  bench::NullView view_;
+  SeededRandom random_{5};
+  testing::FakePlatform platform_;
+  Game game_;
+};
+
+void ReportSaveSize(benchmark::State& state, const LateGame& late) {
+  state.counters["bytes"] = double(WriteSavedGame(late.game().Capture()).size());
+  state.counters["chronicle"] = double(late.game().world().chronicle.size());
+}
+
+// What the player waits for at the start of each of his turns: the
+// snapshot of the turn's start made into text and handed to the thread that
+// writes it to disk.
+void BM_SaveLateGame(benchmark::State& state) {
+  LateGame late;
+  QTemporaryDir folder;
+  if (!late.ok() || !folder.isValid()) {
+    state.SkipWithError("no late game, or no folder to save in");
+    return;
+  }
+  SavedGameFile file(folder.filePath(QString::fromLatin1(kSavedGameFileName)));
+  BackgroundSaveStore keeper(file);
+  for (auto _ : state) {
+    if (!keeper.Write(WriteSavedGame(late.game().Capture())).ok) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+  }
+  keeper.Finish();
+  ReportSaveSize(state, late);
+}
+BENCHMARK(BM_SaveLateGame)->Unit(benchmark::kMillisecond);
+
+// The writing thread's part: the file written safely, flushed to the disk
+// and renamed over the older one.
+void BM_SaveLateGameOnDisk(benchmark::State& state) {
+  LateGame late;
+  QTemporaryDir folder;
+  if (!late.ok() || !folder.isValid()) {
+    state.SkipWithError("no late game, or no folder to save in");
+    return;
+  }
+  SavedGameFile file(folder.filePath(QString::fromLatin1(kSavedGameFileName)));
+  const std::string text = WriteSavedGame(late.game().Capture());
+  for (auto _ : state) {
+    if (!file.Write(text).ok) {
+      state.SkipWithError("the save failed");
+      break;
+    }
+  }
+  ReportSaveSize(state, late);
+}
+BENCHMARK(BM_SaveLateGameOnDisk)->Unit(benchmark::kMillisecond);
+
+// The same without the disk: the snapshot and its text alone.
+void BM_SaveLateGameText(benchmark::State& state) {
+  LateGame late;
+  if (!late.ok()) {
+    state.SkipWithError("no late game");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSavedGame(late.game().Capture()));
+  ReportSaveSize(state, late);
+}
+BENCHMARK(BM_SaveLateGameText)->Unit(benchmark::kMillisecond);
+
+// Reading it back at start-up, every rule checked.
+void BM_ReadLateGame(benchmark::State& state) {
+  LateGame late;
+  if (!late.ok()) {
+    state.SkipWithError("no late game");
+    return;
+  }
+  const std::string text = WriteSavedGame(late.game().Capture());
+  const SaveChecks checks = GameSaveChecks();
+  for (auto _ : state) {
+    const SaveReadResult read = ReadSavedGame(text, checks);
+    if (!read.game) {
+      state.SkipWithError(read.reason.c_str());
+      break;
+    }
+  }
+  ReportSaveSize(state, late);
+}
+BENCHMARK(BM_ReadLateGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ void OfficerDies(Game& game, PersonId slot) {
   AppendChronicle(game, text);
   Person& dead = w.person(slot);
   ClearSlot(dead);
-  dead.portrait = w.person(0).portrait;
+  GiveBlankFace(dead);
   if (LordOfSlot(slot) != 1) return;
   // Quietly, without message or chronicle line.
   if (const PersonId young = FindYoungReserve(w)) MovePerson(w, young, slot);

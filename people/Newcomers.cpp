@@ -105,7 +105,7 @@ void SpawnPerson(Game& game, PersonId slot) {
   // One second chance each makes high abilities rare: 7..9 come out 3/49 each.
   if (war > 6) war = DrawAbility(game);
   if (politics > 6) politics = DrawAbility(game);
-  Picture face = ComposePortrait(game);
+  const FaceRecipe face = DrawFaceRecipe(game);
 
   WorldState& w = game.world();
   Person& p = w.person(slot);
@@ -114,7 +114,8 @@ void SpawnPerson(Game& game, PersonId slot) {
   p.parentName = newcomer->parentName;
   p.war = war;
   p.politics = politics;
-  p.portrait = std::move(face);
+  p.portrait = MakePortrait(face, game.assets());
+  p.face = face;
 
   // A newcomer in an emptied lord slot now bears the slot's name himself,
   // so his birth goes unrecorded.

@@ -26,9 +26,15 @@ void PaintPart(Picture& face, const Picture& part, int top) {
       if (IsInk(part, x, y)) face.set(x, y + top, kPartInk);
 }
 
+int DrawIndex(Game& game, std::size_t count) {
+  return IntOf(game.Draw() * static_cast<double>(count));
+}
+
 template <std::size_t N>
-const Picture& DrawFrom(Game& game, const std::array<Picture, N>& pictures) {
-  return pictures[static_cast<std::size_t>(IntOf(game.Draw() * static_cast<double>(N)))];
+const Picture& PictureAt(const std::array<Picture, N>& pictures, int index) {
+  static const Picture kNone;
+  if (index < 0 || static_cast<std::size_t>(index) >= N) return kNone;
+  return pictures[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -42,12 +48,28 @@ Picture ComposeFace(const Picture& base, const Picture& upper, const Picture& lo
   return face;
 }
 
-Picture ComposePortrait(Game& game) {
+FaceRecipe DrawFaceRecipe(Game& game) {
   const GameAssets& kit = game.assets();
-  const Picture& base = DrawFrom(game, kit.faceBases);
-  const Picture& upper = DrawFrom(game, kit.upperParts);
-  const Picture& lower = DrawFrom(game, kit.lowerParts);
-  return ComposeFace(base, upper, lower);
+  const int base = DrawIndex(game, kit.faceBases.size());
+  const int upper = DrawIndex(game, kit.upperParts.size());
+  const int lower = DrawIndex(game, kit.lowerParts.size());
+  return FaceRecipe::Composed(base, upper, lower);
+}
+
+Picture ComposePortrait(Game& game) { return MakePortrait(DrawFaceRecipe(game), game.assets()); }
+
+Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets) {
+  switch (recipe.kind) {
+    case FaceRecipe::Kind::Roster:
+      return PictureAt(assets.rosterPortraits, recipe.rosterSlot);
+    case FaceRecipe::Kind::Composed:
+      return ComposeFace(PictureAt(assets.faceBases, recipe.base),
+                         PictureAt(assets.upperParts, recipe.upper),
+                         PictureAt(assets.lowerParts, recipe.lower));
+    case FaceRecipe::Kind::Blank:
+      break;
+  }
+  return Picture();
 }
 
 }  // namespace tarnel

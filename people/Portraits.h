@@ -14,6 +14,12 @@ inline constexpr int kPartHeight = 16;
 // face as it is. A blank kit picture counts as all white.
 Picture ComposePortrait(Game& game);
 
+// The same three draws, as the recipe of the face they pick.
+FaceRecipe DrawFaceRecipe(Game& game);
+
+// The portrait a recipe stands for, made again from the game's pictures.
+Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets);
+
 // The composition itself, for a chosen base and parts.
 Picture ComposeFace(const Picture& base, const Picture& upper, const Picture& lower);
 

@@ -10,6 +10,11 @@ void ClearSlot(Person& person) {
   person.parentName.clear();
 }
 
+void GiveBlankFace(Person& person) {
+  person.portrait = Picture();
+  person.face = FaceRecipe();
+}
+
 void MovePerson(WorldState& world, PersonId from, PersonId to) {
   if (from == to) return;
   const Person& source = world.person(from);
@@ -21,9 +26,10 @@ void MovePerson(WorldState& world, PersonId from, PersonId to) {
   target.parentName = source.parentName;
   target.hasActed = source.hasActed;
   target.portrait = source.portrait;
+  target.face = source.face;
   Person& emptied = world.person(from);
   ClearSlot(emptied);
-  emptied.portrait = world.person(0).portrait;
+  GiveBlankFace(emptied);
 }
 
 }  // namespace tarnel

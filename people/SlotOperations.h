@@ -11,6 +11,9 @@ namespace tarnel {
 // name go; the name and the portrait stay (callers decide about the face).
 void ClearSlot(Person& person);
 
+// The blank face of slot 0, for a slot whose face is to be cleared.
+void GiveBlankFace(Person& person);
+
 // Slot `to` takes over everything of slot `from`, face included; `from` is
 // then emptied and given the blank face of slot 0.
 void MovePerson(WorldState& world, PersonId from, PersonId to);

@@ -4,12 +4,14 @@
 # from a copy of the committed seed corpus. Exits non-zero when the fuzzer
 # finds a crash, a broken invariant or a hang; the input that did it is
 # kept in build/fuzz/artifacts/.
-# Usage: scripts/fuzz.sh [seconds]   (default 60)
+# With "save" the saved-game reader is fuzzed instead, from its own corpus.
+# Usage: scripts/fuzz.sh [seconds] [game|save]   (default 60 game)
 set -euo pipefail
 
 seconds=${1:-60}
-if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
-  echo "usage: scripts/fuzz.sh [seconds]" >&2
+body=${2:-game}
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]] || ! [[ $body =~ ^(game|save)$ ]]; then
+  echo "usage: scripts/fuzz.sh [seconds] [game|save]" >&2
   exit 2
 fi
 
@@ -19,8 +21,15 @@ cmake --build --preset fuzz -j2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp tests/fuzz/corpus/* "$work/"
 mkdir -p build/fuzz/artifacts
+if [[ $body == save ]]; then
+  # Saved games run to some ten kilobytes: the generator's state alone is six.
+  cp tests/fuzz/save_corpus/* "$work/"
+  build/fuzz/tests/fuzz/tarnel_fuzz_save -max_total_time="$seconds" -timeout=10 \
+    -print_final_stats=1 -max_len=32768 -artifact_prefix=build/fuzz/artifacts/ "$work"
+  exit 0
+fi
+cp tests/fuzz/corpus/* "$work/"
 
 # The committed corpus stays as it is; new inputs go to the copy only.
 # A turn takes about a dozen bytes, so inputs may be long from the start

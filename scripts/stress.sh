@@ -24,3 +24,5 @@ build/asan/tools/sim/tarnel-sim --check --seed 20101 --games "$soak_games"
 
 echo "== fuzz: $fuzz_seconds s from the committed corpus"
 scripts/fuzz.sh "$fuzz_seconds"
+echo "== fuzz the saved-game reader: $fuzz_seconds s from its corpus"
+scripts/fuzz.sh "$fuzz_seconds" save

@@ -47,6 +47,7 @@ void StartNextTurn(Game& game) {
     HandToPlayer(game);
   else
     HandToComputer(game);
+  game.NoteTurnBegun();
 }
 
 }  // namespace tarnel

@@ -391,6 +391,12 @@ void Form1::AppendChronicleLine(const QString& line) {
   list1_->setCurrentRow(list1_->count() - 1);  // selecting it scrolls it into view
 }
 
+void Form1::ShowChronicle(const QStringList& lines) {
+  list1_->clear();
+  list1_->addItems(lines);
+  list1_->setCurrentRow(list1_->count() - 1);
+}
+
 void Form1::SetChronicleVisible(bool visible) { list1_->setVisible(visible); }
 
 void Form1::ToggleWarChart(const WarChartData& data) {

@@ -5,6 +5,7 @@
 // two timers of the turn chain and hands every press, key and tick to the Game.
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -94,6 +95,8 @@ class Form1 : public QWidget {
   void SetBattleBars(int attackerWidth, int defenderWidth);
   void SetAttackedProvince(const QString& name);
   void AppendChronicleLine(const QString& line);
+  // A resumed game's chronicle, in one go.
+  void ShowChronicle(const QStringList& lines);
   void SetChronicleVisible(bool visible);
   // The war chart beside this window: Ctrl+G shows or hides it, and it
   // follows the seasons as they close.

@@ -104,6 +104,12 @@ void QtGameView::SetAttackedProvince(const std::string& name) {
 void QtGameView::AppendChronicleLine(const std::string& line) {
   main_.AppendChronicleLine(Q(line));
 }
+void QtGameView::ShowChronicle(const std::vector<std::string>& lines) {
+  QStringList shown;
+  shown.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) shown << Q(line);
+  main_.ShowChronicle(shown);
+}
 void QtGameView::SetChronicleVisible(bool visible) { main_.SetChronicleVisible(visible); }
 void QtGameView::ToggleWarChart(const WarChartData& data) { main_.ToggleWarChart(data); }
 void QtGameView::UpdateWarChart(const WarChartData& data) { main_.UpdateWarChart(data); }

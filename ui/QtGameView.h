@@ -51,6 +51,7 @@ class QtGameView : public QObject, public GameView {
   void SetAttackedProvince(const std::string& name) override;
 
   void AppendChronicleLine(const std::string& line) override;
+  void ShowChronicle(const std::vector<std::string>& lines) override;
   void SetChronicleVisible(bool visible) override;
   void ToggleWarChart(const WarChartData& data) override;
   void UpdateWarChart(const WarChartData& data) override;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ending/GameEnd.h"
+#include "people/SlotOperations.h"
 #include "turns/Chooser.h"
 #include "war/Transfer.h"
 #include "world/Screen.h"
@@ -148,7 +149,7 @@ void ClearSlainDefender(WorldState& w, PersonId slot) {
   p.war = 0;
   p.parentName.clear();
   p.hasActed = 0;
-  p.portrait = w.person(0).portrait;
+  GiveBlankFace(p);
 }
 
 void TakeProvince(Game& game) {

@@ -3,9 +3,11 @@
 #include "commands/DomesticCommands.h"
 #include "commands/ComputerLord.h"
 #include "ending/Exports.h"
+#include "people/Portraits.h"
 #include "turns/Scheduler.h"
 #include "war/MarchOrders.h"
 #include "world/Scenario.h"
+#include "world/Invariants.h"
 #include "world/Screen.h"
 #include "world/WorldRules.h"
 
@@ -14,9 +16,12 @@ namespace tarnel {
 Game::Game(GameView& view, RandomSource& random, Platform& platform, GameAssets assets)
     : view_(view), random_(random), platform_(platform), assets_(std::move(assets)) {
   world_.tooltips = kInitialTooltips;
-  for (PersonId slot = 0; slot < kPersonSlots; ++slot)
-    world_.person(slot).portrait = assets_.rosterPortraits[static_cast<std::size_t>(slot)];
-  world_.person(0).portrait = Picture();  // slot 0 is the blank face, always
+  for (PersonId slot = 1; slot < kPersonSlots; ++slot) {
+    Person& p = world_.person(slot);
+    p.portrait = assets_.rosterPortraits[static_cast<std::size_t>(slot)];
+    if (InOpeningRoster(slot)) p.face = FaceRecipe::Roster(slot);
+  }
+  // Slot 0 keeps the blank face, always.
 }
 
 template <typename Handler>
@@ -27,8 +32,10 @@ void Game::RunHandler(Handler&& handler) {
     bool& flag;
     ~Release() { flag = false; }
   } release{busy_};
+  const long long turnsBefore = turnsBegun_;
   try {
     handler();
+    if (!ended() && turnsBegun_ != turnsBefore) KeepTurnStart();
   } catch (const ProgramEnded&) {
     // A view may end the program on its own (the main window was closed
     // while one of its windows was open); the rules stop here either way.
@@ -57,6 +64,90 @@ void Game::Start(int selectionIndex) {
     RefreshMapLabels(*this);
     StartNextTurn(*this);
   });
+}
+
+std::string Game::Resume(const SavedGame& saved) {
+  if (turnsBegun_ != 0 || ended()) return "a game is already being played";
+  // The draws first: they are the one part that can still be refused.
+  if (std::string why = random_.RestoreState(saved.random); !why.empty()) return why;
+  world_ = saved.world;
+  for (Person& p : world_.persons) p.portrait = MakePortrait(p.face, assets_);
+  panel_ = saved.panel;
+  turnsBegun_ = TurnsBegun(world_);
+  ShowResumedWorld();
+  SetChronicleVisible(saved.chronicleVisible);
+  SetCommandButtons(saved.buttons);
+  SetComputerTimer(saved.computerTimer);
+  snapshot_ = saved;
+  storeHoldsThisGame_ = true;
+  writtenYear_ = world_.year;
+  return {};
+}
+
+void Game::ShowResumedWorld() {
+  const Rgb white = PaletteColor(15);
+  for (BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
+    view_.SetBattleCaptionColor(side, white);
+    view_.SetBattleBarColor(side, white);
+  }
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    view_.SetProvinceTooltip(p, world_.tooltips[static_cast<std::size_t>(p)]);
+    PaintProvince(*this, p);
+  }
+  view_.SetYearLabel(std::to_string(world_.year));
+  view_.SetSeasonLabel(SeasonChar(world_.season));
+  view_.ShowChronicle(world_.chronicle);
+  view_.UpdateWarChart(WarChartOf(world_));
+  view_.MoveMarker(world_.currentProvince);
+  if (panel_) {
+    ProvincePanel shown;
+    shown.provinceName = panel_->provinceName;
+    shown.lordName = panel_->lordName;
+    shown.values = panel_->values;
+    shown.lordPortrait = MakePortrait(panel_->lordFace, assets_);
+    view_.ShowProvincePanel(shown);
+  }
+}
+
+SavedGame Game::Capture() const {
+  SavedGame saved;
+  saved.world = world_;
+  for (Person& p : saved.world.persons) p.portrait = Picture();  // the face makes it again
+  saved.buttons = buttons_;
+  saved.computerTimer = timerArmed_;
+  saved.chronicleVisible = chronicleVisible_;
+  saved.panel = panel_;
+  saved.random = random_.SavedState();
+  return saved;
+}
+
+void Game::KeepTurnStart() {
+  if (!store_ || world_.playerLord == kDemoPlayer) return;
+  snapshot_ = Capture();
+  const bool playersTurn = world_.currentLord == world_.playerLord;
+  if (playersTurn || world_.year != writtenYear_) WriteSave();
+}
+
+WriteResult Game::WriteSaveQuietly() {
+  if (!store_ || !snapshot_ || snapshot_->world.playerLord == kDemoPlayer)
+    return {true, {}, {}, {}};
+  writtenYear_ = snapshot_->world.year;
+  WriteResult result = store_->Write(WriteSavedGame(*snapshot_));
+  if (result.ok) storeHoldsThisGame_ = true;
+  return result;
+}
+
+void Game::WriteSave() {
+  const WriteResult result = WriteSaveQuietly();
+  if (result.ok || toldSaveFailed_) return;
+  // Once a run: the game goes on, and the next save may well succeed.
+  toldSaveFailed_ = true;
+  ShowMessageEndingInPath(*this, "ゲームの続きを保存できませんでした。\r\n" + result.error,
+                         "保存先：" + result.path);
+}
+
+void Game::WriteSnapshot() {
+  if (!ended()) WriteSaveQuietly();
 }
 
 void Game::ComputerTick() {
@@ -93,6 +184,8 @@ void Game::PressKey(Key key, KeyModifiers modifiers) {
   if (modifiers.onlyCtrl()) {
     if (key == Key::L) {
       SetChronicleVisible(!chronicleVisible_);
+      // Not a move of the game: the save keeps the list as the player left it.
+      if (snapshot_) snapshot_->chronicleVisible = chronicleVisible_;
       return;
     }
     if (key == Key::P) {
@@ -110,11 +203,15 @@ void Game::PressKey(Key key, KeyModifiers modifiers) {
 
 void Game::Close() {
   if (ended()) return;
+  // A turn cut short is played again from its start.
+  WriteSaveQuietly();
   end_ = GameEnd::Closed;
   timerArmed_ = false;
 }
 
 void Game::EndProgram(GameEnd how) {
+  const bool over = how == GameEnd::Unified || how == GameEnd::Defeated || how == GameEnd::FactionFell;
+  if (over && store_ && storeHoldsThisGame_) store_->Remove();
   end_ = how;
   timerArmed_ = false;
   view_.EndProgram();

@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "save/SavedGame.h"
 #include "world/GameView.h"
 #include "world/Platform.h"
 #include "world/RandomSource.h"
+#include "world/SaveStore.h"
 #include "world/WorldState.h"
 
 namespace tarnel {
@@ -51,6 +53,23 @@ class Game {
   // shown by the windows. selectionIndex: 0..2 for a lord, 8 for the demo.
   void Start(int selectionIndex);
 
+  // A saved game in place of Start: the world, the draws and the main
+  // window as they stood at the start of that turn, which then goes on.
+  // "" on success; otherwise why not, and nothing has changed.
+  std::string Resume(const SavedGame& saved);
+
+  // From here on the game keeps itself in `store`, unless it is a demo: a
+  // snapshot at the start of every turn, once the handler that began it is
+  // done; written at the start of each of the player's turns, at each new
+  // year and when the window closes; removed when the game is over.
+  void KeepSavedGameIn(SaveStore* store) { store_ = store; }
+  // The game as it stands; a save only between two events.
+  SavedGame Capture() const;
+  // The start of the current turn, once the game keeps itself.
+  const std::optional<SavedGame>& snapshot() const { return snapshot_; }
+  // The session is ending (a logout): the snapshot goes to disk now.
+  void WriteSnapshot();
+
   // Event entry points. Each is ignored once the game has ended, and while
   // another handler is still running (a modal window of it is on screen).
   void ComputerTick();                                  // Timer1
@@ -85,10 +104,21 @@ class Game {
   void SetComputerTimer(bool armed);
   void SetChronicleVisible(bool visible);
   std::optional<int> yearLimit() const { return yearLimit_; }
+  // The scheduler has begun a turn.
+  void NoteTurnBegun() { ++turnsBegun_; }
+  long long turnsBegun() const { return turnsBegun_; }
+  // What the status panel now shows, for a save to show it again.
+  void RememberPanel(ShownPanel panel) { panel_ = std::move(panel); }
 
  private:
   template <typename Handler>
   void RunHandler(Handler&& handler);
+  // A turn has begun and its handler is done: the snapshot of its start.
+  void KeepTurnStart();
+  // Writes the snapshot; the first failure of the run is told once.
+  void WriteSave();
+  WriteResult WriteSaveQuietly();
+  void ShowResumedWorld();
 
   WorldState world_;
   GameView& view_;
@@ -102,6 +132,13 @@ class Game {
   bool markerVisible_ = true;
   std::array<bool, 8> buttons_{};
   std::optional<int> yearLimit_;
+  long long turnsBegun_ = 0;
+  std::optional<ShownPanel> panel_;
+  SaveStore* store_ = nullptr;
+  std::optional<SavedGame> snapshot_;
+  bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed
+  int writtenYear_ = 0;              // the year of the last save written
+  bool toldSaveFailed_ = false;
 };
 
 }  // namespace tarnel

@@ -94,6 +94,10 @@ class GameView {
 
   // The chronicle list.
   virtual void AppendChronicleLine(const std::string& line) = 0;
+  // A resumed game's whole chronicle at once, the last line selected.
+  virtual void ShowChronicle(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) AppendChronicleLine(line);
+  }
   virtual void SetChronicleVisible(bool visible) = 0;
 
   // The war chart (Ctrl+G), a window of its own beside the main window: the

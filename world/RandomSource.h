@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace tarnel {
 
@@ -12,6 +14,18 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // One uniform draw in [0, 1).
   virtual double Next() = 0;
+
+  // Everything the source needs to draw on exactly as it would have: one
+  // line of text, starting with a word for its kind. Empty for a source
+  // that cannot be saved (a test's scripted draws).
+  virtual std::string SavedState() const { return {}; }
+  // Puts back a state written by SavedState of the same kind. On "" the
+  // source is back where it was saved; otherwise the reason it cannot be,
+  // and nothing has changed.
+  virtual std::string RestoreState(std::string_view state) {
+    (void)state;
+    return "this game's draws cannot be restored";
+  }
 };
 
 class SeededRandom final : public RandomSource {
@@ -22,6 +36,9 @@ class SeededRandom final : public RandomSource {
     // 53 random bits make every double in [0, 1) on the 2^-53 grid equally likely.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
   }
+  // "seeded" and the engine's whole state: 312 words and its position.
+  std::string SavedState() const override;
+  std::string RestoreState(std::string_view state) override;
 
  private:
   std::mt19937_64 engine_;

@@ -61,6 +61,10 @@ void LoadRoster(WorldState& world) {
   }
 }
 
+bool InOpeningRoster(PersonId slot) {
+  return slot >= 0 && slot < kPersonSlots && kRoster[slot].birthYear != 0;
+}
+
 void LoadOpeningMap(WorldState& world) {
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
     Province& p = world.province(i);

@@ -13,6 +13,8 @@ extern const std::array<std::string, kProvinces + 1> kInitialTooltips;
 
 // name, birthYear, politics, war and parentName of slots 1..39.
 void LoadRoster(WorldState& world);
+// Whether the slot holds somebody in the opening roster (all but 0, 4, 19).
+bool InOpeningRoster(PersonId slot);
 // owner, neighbours and starting values of provinces 1..14.
 void LoadOpeningMap(WorldState& world);
 

@@ -11,6 +11,32 @@
 
 namespace tarnel {
 
+// What a portrait was made from, so that a saved game can make it again
+// without keeping pixels: the blank face, the picture of an opening roster
+// slot, or a base face with an upper and a lower part of the face kit.
+struct FaceRecipe {
+  enum class Kind { Blank, Roster, Composed };
+  Kind kind = Kind::Blank;
+  PersonId rosterSlot = 0;              // Roster: whose opening picture it is
+  int base = 0, upper = 0, lower = 0;   // Composed: pictures of the face kit
+
+  static FaceRecipe Roster(PersonId slot) {
+    FaceRecipe r;
+    r.kind = Kind::Roster;
+    r.rosterSlot = slot;
+    return r;
+  }
+  static FaceRecipe Composed(int base, int upper, int lower) {
+    FaceRecipe r;
+    r.kind = Kind::Composed;
+    r.base = base;
+    r.upper = upper;
+    r.lower = lower;
+    return r;
+  }
+  friend bool operator==(const FaceRecipe&, const FaceRecipe&) = default;
+};
+
 struct Person {
   std::string name;        // kept when the slot is emptied
   int birthYear = 0;       // 0: the slot holds nobody
@@ -19,6 +45,7 @@ struct Person {
   int hasActed = 0;
   std::string parentName;  // family ties go by name, never by slot
   Picture portrait;        // blank (0×0) for nobody
+  FaceRecipe face;         // what `portrait` was made from; copied with it
 
   bool isOccupied() const { return birthYear != 0; }
 };

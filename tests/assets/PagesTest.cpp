@@ -77,6 +77,13 @@ TEST(HelpPage, SaysHowToReadTheSavedFilesOnLinux) {
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
 }
 
+TEST(HelpPage, SaysTheGameKeepsItselfWhereAndHowToStartAfresh) {
+  const QString html = readPage(QStringLiteral("vorak.htm"));
+  for (const char* text : {"前回の続きから遊びますか？", "~/.local/share/tarnel/tarnel-save.txt", "いいえ",
+                           "tarnel-save.txt.bad", "最初からやり直すには"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+}
+
 TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
   const QString html = readPage(QStringLiteral("kelto.htm"));
   for (const char* text : {"kelto soft", TARNEL_VERSION, "MIT License", "IPA Font License", "vorak.htm"})

@@ -78,6 +78,14 @@ TEST(SimOptions, HelpAndBadArgumentsAreTold) {
       {{"stray"}, Outcome::Bad, "unexpected argument 'stray'"},
       {{"--", "--trace"}, Outcome::Bad, "unexpected argument '--trace'"},
       {{"-seed", "1"}, Outcome::Bad, ""},
+      {{"--save-after", "0", "s.txt"}, Outcome::Bad, "--save-after: 0 is outside"},
+      {{"--save-after", "5"}, Outcome::Bad, "--save-after takes 2 values"},
+      {{"--save-after", "5", ""}, Outcome::Bad, "an empty name"},
+      {{"--save-after", "5", "s.txt", "--games", "2"}, Outcome::Bad, "a single game"},
+      {{"--save-after", "5", "s.txt", "--export", "out"}, Outcome::Bad, "before any export"},
+      {{"--save-after", "5", "s.txt", "--resume", "r.txt"}, Outcome::Bad, "go apart"},
+      {{"--resume", "r.txt", "--seed", "3"}, Outcome::Bad, "not --seed"},
+      {{"--resume", "r.txt", "--games", "2"}, Outcome::Bad, "not --games"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -87,10 +95,21 @@ TEST(SimOptions, HelpAndBadArgumentsAreTold) {
   }
 }
 
+TEST(SimOptions, SaveAfterAndResumeSetTheirFields) {
+  const sim::Options save = Parse({"--seed", "4", "--save-after", "120", "s.txt"}).options;
+  EXPECT_EQ(save.saveAfter, 120);
+  EXPECT_EQ(save.saveFile, "s.txt");
+  const sim::ParsedOptions resume = Parse({"--resume", "s.txt", "--draws", "d.txt", "--check"});
+  ASSERT_EQ(resume.outcome, Outcome::Run) << resume.error;
+  EXPECT_EQ(resume.options.resumeFile, "s.txt");
+  EXPECT_EQ(resume.options.saveAfter, 0);
+}
+
 TEST(SimOptions, UsageNamesEveryOption) {
   const std::string usage = sim::Usage();
   for (const char* option : {"--help", "--seed N", "--games K", "--max-years Y", "--draws FILE",
-                             "--trace", "--export DIR", "--check", "1000000"})
+                             "--trace", "--export DIR", "--check", "1000000",
+                             "--save-after TURNS FILE", "--resume FILE"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

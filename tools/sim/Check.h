@@ -1,9 +1,11 @@
 #pragma once
-// What must hold in every game between two turns: values in their ranges,
-// owned provinces with a living lord, one turn per province and round,
-// distinct names among the living, a chronicle the code page 932 file can
-// hold, and a history of one record per closed season. Feed it every turn and every new year of one game from its
-// start; it remembers the turns of the round in progress.
+// What must hold in every game between two turns: the world's own rules
+// (world/Invariants.h: ranges, owned provinces with a living lord, distinct
+// names among the living, a history of one record per closed season ...),
+// one turn per province and round, and a chronicle the code page 932 file
+// can hold. Feed it every turn and every new year of one game from its
+// start, or from a resumed turn; it remembers the turns of the round in
+// progress.
 
 #include <bitset>
 #include <cstddef>
@@ -20,6 +22,10 @@ class InvariantChecker {
   std::string AfterTurnBegun(const Game& game);
   // Call when a new year's chronicle line has been appended.
   std::string AtNewYear(const Game& game);
+  // A game resumed from a save at the start of a turn that was checked
+  // before it was saved: the round so far, the chronicle and the history
+  // count as seen.
+  void Resume(const WorldState& world);
 
  private:
   // The round closes when the season changes; the provinces that began

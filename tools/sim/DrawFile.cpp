@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <locale>
 #include <memory>
+#include <sstream>
 
 namespace tarnel::sim {
 
@@ -66,7 +68,51 @@ std::string Where(const std::string& path, long long line) {
   return path + " line " + std::to_string(line) + ": ";
 }
 
+// FNV-1a over the values' bits: two draw files with the same checksum and
+// length are, for a saved game's purposes, the same file.
+std::uint64_t Checksum(const std::vector<double>& values) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (double v : values) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) {
+      hash ^= (bits >> (8 * i)) & 0xFF;
+      hash *= 0x100000001b3ull;
+    }
+  }
+  return hash;
+}
+
+constexpr std::string_view kDrawsKind = "draws";
+
 }  // namespace
+
+ListedRandom::ListedRandom(std::vector<double> values)
+    : values_(std::move(values)), checksum_(Checksum(values_)) {}
+
+std::string ListedRandom::SavedState() const {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << kDrawsKind << ' ' << next_ << ' ' << values_.size() << ' ' << std::hex << checksum_;
+  return out.str();
+}
+
+std::string ListedRandom::RestoreState(std::string_view state) {
+  std::istringstream in{std::string(state)};
+  in.imbue(std::locale::classic());
+  std::string kind, rest;
+  std::size_t position = 0, count = 0;
+  std::uint64_t checksum = 0;
+  in >> kind;
+  if (kind != kDrawsKind) return "the game was saved with seeded draws, not a draw file";
+  in >> position >> count >> std::hex >> checksum;
+  if (!in || (in >> rest)) return "the saved position in the draw file cannot be read";
+  if (count != values_.size() || checksum != checksum_)
+    return "the game was saved with another draw file (" + std::to_string(count) + " draws)";
+  if (position > count) return "the saved position lies beyond the draw file";
+  next_ = position;
+  return {};
+}
 
 std::vector<double> ReadDrawFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),

@@ -3,6 +3,7 @@
 // game can be replayed exactly.
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,15 +30,20 @@ std::vector<double> ReadDrawFile(const std::string& path);
 
 class ListedRandom final : public RandomSource {
  public:
-  explicit ListedRandom(std::vector<double> values) : values_(std::move(values)) {}
+  explicit ListedRandom(std::vector<double> values);
   double Next() override {
     if (next_ == values_.size()) throw DrawsExhausted();
     return values_[next_++];
   }
+  // "draws", the position in the file, and the file's length and checksum,
+  // so that a save is resumed only with the draw file it was made with.
+  std::string SavedState() const override;
+  std::string RestoreState(std::string_view state) override;
 
  private:
   std::vector<double> values_;
   std::size_t next_ = 0;
+  std::uint64_t checksum_ = 0;
 };
 
 }  // namespace tarnel::sim

@@ -58,6 +58,19 @@ std::vector<OptionRow> Rows(Options& o) {
          o.check = true;
          return std::nullopt;
        }},
+      {"save-after", {"TURNS", "FILE"},
+       "play one game to the start of turn TURNS (from 1, the T lines of\n"
+       "--trace), write the saved game to FILE and stop",
+       [&o](const QStringList& v) -> Refusal {
+         if (auto refused = ReadNumber<long long>(v[0], 1, std::numeric_limits<long long>::max(),
+                                                  o.saveAfter))
+           return refused;
+         return ReadPath(v[1], o.saveFile);
+       }},
+      {"resume", {"FILE"},
+       "play the saved game in FILE on to its end, in demo mode; a game\n"
+       "saved playing --draws needs the same --draws FILE",
+       [&o](const QStringList& v) { return ReadPath(v[0], o.resumeFile); }},
       {"jobs", {"N"},
        QStringLiteral("play games on N threads (default: one per core), with the same\n"
                       "results as on one; --trace, --export and --draws always play\n"
@@ -76,6 +89,16 @@ std::vector<OptionRow> Rows(Options& o) {
   };
 }
 
+// A save is of one game: made from one, played on as one.
+std::optional<std::string> RefusedTogether(const Options& o) {
+  if (o.saveAfter > 0 && o.games != 1) return "--save-after plays a single game, not --games";
+  if (o.saveAfter > 0 && !o.exportDir.empty()) return "--save-after stops before any export";
+  if (o.saveAfter > 0 && !o.resumeFile.empty()) return "--save-after and --resume go apart";
+  if (!o.resumeFile.empty() && o.games != 1) return "--resume plays the one saved game, not --games";
+  if (!o.resumeFile.empty() && o.seed) return "--resume takes its draws from the save, not --seed";
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(const QStringList& arguments) {
@@ -83,6 +106,12 @@ ParsedOptions ParseOptions(const QStringList& arguments) {
   const cli::ParseResult result = cli::ParseCommandLine(arguments, Rows(parsed.options));
   parsed.outcome = result.outcome;
   parsed.error = result.error.toStdString();
+  if (parsed.outcome == cli::Outcome::Run) {
+    if (const auto refused = RefusedTogether(parsed.options)) {
+      parsed.outcome = cli::Outcome::Bad;
+      parsed.error = *refused;
+    }
+  }
   return parsed;
 }
 
@@ -90,9 +119,10 @@ std::string Usage() {
   Options unused;
   return cli::UsageText(QStringLiteral("tarnel-sim"),
                         QStringLiteral("Plays demo games headless and prints what came of them.\n"
-                                       "Exit codes: 0 done; 1 an export, the report or the output "
-                                       "could not be\nwritten, or an invariant broke; 2 bad "
-                                       "arguments or a bad draw file."),
+                                       "Exit codes: 0 done; 1 an export, the report, a save or "
+                                       "the output could not be\nwritten, or an invariant broke; "
+                                       "2 bad arguments, a bad draw file or a saved game\n"
+                                       "that cannot be played."),
                         Rows(unused))
       .toStdString();
 }

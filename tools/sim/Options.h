@@ -25,6 +25,9 @@ struct Options {
   bool trace = false;
   std::string exportDir;
   bool check = false;
+  long long saveAfter = 0;  // 0: play on; else save at the start of this turn and stop
+  std::string saveFile;
+  std::string resumeFile;   // play this saved game on instead of new ones
   std::optional<int> jobs;  // none: one per core
   std::string reportFile;
 };

@@ -34,6 +34,8 @@ class QuietView : public GameView {
   void SetBattleBars(int, int) override {}
   void SetAttackedProvince(const std::string&) override {}
   void AppendChronicleLine(const std::string&) override {}
+  // A resumed game's chronicle was seen in the run that saved it.
+  void ShowChronicle(const std::vector<std::string>&) override {}
   void SetChronicleVisible(bool) override {}
   void ToggleWarChart(const WarChartData&) override {}
   void UpdateWarChart(const WarChartData&) override {}

@@ -7,6 +7,8 @@
 #include "SimView.h"
 #include "world/WorldRules.h"
 
+#include <utility>
+
 namespace tarnel::sim {
 
 std::string OneLine(const std::string& text) {
@@ -105,6 +107,32 @@ void WriteFinalState(std::ostream& out, const WorldState& w) {
   }
 }
 
+SavedGame AsDemo(SavedGame saved) {
+  if (saved.world.playerLord == kDemoPlayer) return saved;
+  saved.world.playerLord = kDemoPlayer;
+  saved.buttons = {};
+  saved.computerTimer = true;
+  return saved;
+}
+
+namespace {
+
+// The saved turn began in the run that saved it; the resumed run prints
+// and checks only what comes after it.
+std::string ResumeQuietly(Game& game, SimView& view, const SavedGame& saved) {
+  std::ostream* const trace = std::exchange(view.trace, nullptr);
+  auto onTurnBegun = std::exchange(view.onTurnBegun, nullptr);
+  auto onNewYear = std::exchange(view.onNewYear, nullptr);
+  std::string refused = game.Resume(saved);
+  view.trace = trace;
+  view.onTurnBegun = std::move(onTurnBegun);
+  view.onNewYear = std::move(onNewYear);
+  view.turns = game.turnsBegun();
+  return refused;
+}
+
+}  // namespace
+
 GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,
                          std::function<void(Game&)> atEnd) {
   SimView view;
@@ -124,8 +152,21 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   game.SetYearLimit(StopYear(settings.maxYears));
 
   try {
-    game.Start(8);
-    while (!game.ended() && game.computerTimerArmed()) game.ComputerTick();
+    if (settings.resume) {
+      outcome.resumeRefused = ResumeQuietly(game, view, *settings.resume);
+      if (!outcome.resumeRefused.empty()) return outcome;
+      if (settings.resumed) settings.resumed(game.world());
+    } else {
+      game.Start(8);
+    }
+    while (!game.ended() && game.computerTimerArmed()) {
+      if (game.turnsBegun() == settings.saveAtTurn) {
+        // Between two ticks: the turn has begun and nothing of it is played.
+        outcome.saved = game.Capture();
+        break;
+      }
+      game.ComputerTick();
+    }
   } catch (const DrawsExhausted&) {
     outcome.drawsExhausted = true;
   } catch (const InvariantBroken& e) {
@@ -138,7 +179,7 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   outcome.holdingsAtEnd = CountHoldings(game.world());
   if (outcome.end == GameEnd::Unified) outcome.winner = Unifier(game.world());
   if (settings.out && outcome.drawsExhausted) *settings.out << "draws exhausted\n";
-  if (settings.out && (settings.trace || outcome.drawsExhausted))
+  if (settings.out && (settings.trace || outcome.drawsExhausted) && !outcome.saved)
     WriteFinalState(*settings.out, game.world());
   if (atEnd) atEnd(game);
   return outcome;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "save/SavedGame.h"
 #include "world/Game.h"
 
 namespace tarnel::sim {
@@ -25,6 +26,8 @@ struct GameOutcome {
   long long turns = 0;     // province turns begun
   bool drawsExhausted = false;
   std::string invariantBroken;  // what a check reported; the game stopped there
+  std::optional<SavedGame> saved;  // the start of GameSettings::saveAtTurn, the game stopped there
+  std::string resumeRefused;       // why GameSettings::resume could not be played on
   // Provinces held, index 0 for the neutral ones and 1..3 for the lords: at
   // each new year's line from the opening year on (when asked for), and
   // when the game stopped.
@@ -41,6 +44,12 @@ struct GameSettings {
   // becomes GameOutcome::invariantBroken.
   std::function<std::string(const Game&)> afterTurn;
   std::function<std::string(const Game&)> atNewYear;
+  // Stop at the start of this turn (1 is the first) and hand back its save.
+  long long saveAtTurn = 0;
+  // Play this saved game on from its turn instead of starting a new one;
+  // `resumed` is told the world it starts from.
+  const SavedGame* resume = nullptr;
+  std::function<void(const WorldState&)> resumed;
   bool recordHoldings = false;  // fills GameOutcome::holdingsAtNewYear
 };
 
@@ -52,6 +61,10 @@ class NoFilesPlatform final : public Platform {
     return {false, name, "files are not written here", ""};
   }
 };
+
+// A saved game of the player's, to be played on in demo mode: every lord,
+// the player's included, is the computer's from the turn saved on.
+SavedGame AsDemo(SavedGame saved);
 
 // Plays one demo game with the given draws. `platform` serves exports.
 GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSettings& settings,

@@ -17,6 +17,7 @@
 #include "Check.h"
 #include "DrawFile.h"
 #include "Options.h"
+#include "SaveFiles.h"
 #include "Progress.h"
 #include "Report.h"
 #include "Runner.h"
@@ -80,12 +81,64 @@ QStringList Arguments(int argc, char** argv) {
   return arguments;
 }
 
-// A trace, the export files and a draw file are one stream of output or of
-// draws: those runs play here, game after game. Returns false when an
-// export failed.
+// --resume: the saved game, checked and made a demo, or false having said why.
+bool LoadResumed(const std::string& path, const sim::ListedRandom* listed,
+                 std::optional<SavedGame>& resumed) {
+  sim::LoadedSave loaded = sim::LoadSave(path, listed);
+  if (!loaded.game) {
+    std::cerr << "tarnel-sim: " << loaded.error << '\n';
+    return false;
+  }
+  // The simulator plays every lord: a player's save goes on as a demo.
+  resumed = sim::AsDemo(std::move(*loaded.game));
+  return true;
+}
+
+// --save-after: one game played to the start of the turn asked for, whose
+// save is written; or the game ended first and there is nothing to save.
+int PlayAndSave(const sim::Options& options, std::uint64_t firstSeed,
+                std::optional<sim::ListedRandom>& listed) {
+  sim::NoFilesPlatform platform;
+  sim::GameSettings settings;
+  settings.maxYears = options.maxYears;
+  settings.out = &std::cout;
+  settings.trace = options.trace;
+  settings.saveAtTurn = options.saveAfter;
+  sim::InvariantChecker checker;
+  if (options.check) {
+    settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
+    settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+  }
+  SeededRandom seeded(firstSeed);
+  RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
+  if (options.trace && !listed) std::cout << "# game 1 seed " << firstSeed << '\n';
+  const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
+  std::cout.flush();
+  if (!outcome.invariantBroken.empty()) {
+    std::cerr << "tarnel-sim: invariant broken before turn " << options.saveAfter << ": "
+              << outcome.invariantBroken << '\n';
+    return 1;
+  }
+  if (!outcome.saved) {
+    std::cerr << "tarnel-sim: the game ended at turn " << outcome.turns << ", before turn "
+              << options.saveAfter << "; nothing was saved\n";
+    return 1;
+  }
+  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved); !failed.empty()) {
+    std::cerr << "tarnel-sim: could not save: " << failed << '\n';
+    return 1;
+  }
+  std::cerr << "tarnel-sim: saved the start of turn " << outcome.turns << " (" << outcome.year
+            << ' ' << outcome.season << ") to " << options.saveFile << '\n';
+  return 0;
+}
+
+// A trace, the export files, a draw file and a saved game are one stream
+// of output or of draws: those runs play here, game after game. Returns
+// false when an export failed; `refused` tells a save that cannot go on.
 bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
-                      std::optional<sim::ListedRandom>& listed, bool recordHoldings,
-                      const sim::GameDone& gameDone) {
+                      std::optional<sim::ListedRandom>& listed, const SavedGame* resumed,
+                      bool recordHoldings, const sim::GameDone& gameDone, bool& refused) {
   bool exportsWritten = true;
   sim::NoFilesPlatform platform;
   sim::GameSettings settings;
@@ -93,17 +146,21 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
   settings.out = &std::cout;
   settings.trace = options.trace;
   settings.recordHoldings = recordHoldings;
+  settings.resume = resumed;
   for (long long i = 0; i < options.games; ++i) {
     // A fresh checker for each game: it follows one game's rounds.
     sim::InvariantChecker checker;
     if (options.check) {
       settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
       settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
+      settings.resumed = [&checker](const WorldState& w) { checker.Resume(w); };
     }
     SeededRandom seeded(firstSeed + static_cast<std::uint64_t>(i));
     errno = 0;
     RandomSource& random = listed ? static_cast<RandomSource&>(*listed) : seeded;
-    if (options.trace && !listed)
+    if (options.trace && resumed)
+      std::cout << "# resumed " << options.resumeFile << '\n';
+    else if (options.trace && !listed)
       std::cout << "# game " << i + 1 << " seed " << firstSeed + i << '\n';
     const bool exportHere = !options.exportDir.empty() && i + 1 == options.games;
     std::optional<ReportingPlatform> files;
@@ -117,6 +174,11 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
         exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
                    : sim::PlayDemoGame(random, platform, settings);
     if (files && files->failed) exportsWritten = false;
+    if (!outcome.resumeRefused.empty()) {
+      std::cerr << "tarnel-sim: " << options.resumeFile << ": " << outcome.resumeRefused << '\n';
+      refused = true;
+      break;
+    }
     if (!gameDone(i, outcome)) break;
   }
   return exportsWritten;
@@ -167,6 +229,11 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
   const bool wantReport = !options.reportFile.empty();
+  if (options.saveAfter > 0) return PlayAndSave(options, firstSeed, listed);
+  std::optional<SavedGame> resumed;
+  if (!options.resumeFile.empty() &&
+      !LoadResumed(options.resumeFile, listed ? &*listed : nullptr, resumed))
+    return 2;
 
   sim::RunTally tally;
   const auto started = std::chrono::steady_clock::now();
@@ -178,8 +245,9 @@ int main(int argc, char** argv) {
   // Every game passes here in game order, whichever thread played it.
   auto gameDone = [&](long long i, const sim::GameOutcome& outcome) {
     if (!outcome.invariantBroken.empty()) {
-      const std::string source = listed ? "draws " + options.drawsFile
-                                        : "seed " + std::to_string(firstSeed + i);
+      const std::string source = resumed  ? "resumed " + options.resumeFile
+                                 : listed ? "draws " + options.drawsFile
+                                          : "seed " + std::to_string(firstSeed + i);
       progress.Clear();
       std::cout.flush();
       std::cerr << sim::InvariantReport(source, i + 1, outcome) << '\n';
@@ -198,8 +266,12 @@ int main(int argc, char** argv) {
   };
 
   bool exportFailed = false;
-  if (options.trace || !options.exportDir.empty() || listed) {
-    exportFailed = !PlayOnThisThread(options, firstSeed, listed, wantReport, gameDone);
+  bool refused = false;
+  if (options.trace || !options.exportDir.empty() || listed || resumed) {
+    exportFailed =
+        !PlayOnThisThread(options, firstSeed, listed, resumed ? &*resumed : nullptr, wantReport,
+                          gameDone, refused);
+    if (refused) return 2;
   } else {
     sim::RunPlan plan;
     plan.firstSeed = firstSeed;

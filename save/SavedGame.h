@@ -1,0 +1,67 @@
+#pragma once
+// The saved game: a plain UTF-8 text that holds a game at the start of a
+// turn, with everything that decides what happens next and what the main
+// window shows. The first line names the format and its version; every
+// other line is one key and its values. Texts (names, tooltips, chronicle
+// lines) stand last on their line, with \\, \r and \n escaped.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "world/WorldState.h"
+
+namespace tarnel {
+
+inline constexpr std::string_view kSaveFormat = "tarnel-save";
+inline constexpr int kSaveVersion = 1;
+
+// The status panel as the player last saw it: a computer's turn leaves it
+// showing the player's last province.
+struct ShownPanel {
+  std::string provinceName;
+  std::string lordName;
+  std::array<int, 7> values{};  // farmland, town, food, gold, soldiers, training, armament
+  FaceRecipe lordFace;
+
+  friend bool operator==(const ShownPanel&, const ShownPanel&) = default;
+};
+
+struct SavedGame {
+  // Portraits are not kept: each person's `face` makes his portrait again.
+  WorldState world;
+  std::array<bool, 8> buttons{};  // Command1(0..7) enabled
+  bool computerTimer = false;     // Timer1 armed: the turn is the computer's
+  bool chronicleVisible = false;
+  std::optional<ShownPanel> panel;  // none until the panel was first filled
+  std::string random;               // RandomSource::SavedState()
+};
+
+std::string WriteSavedGame(const SavedGame& saved);
+
+// Extra checks the caller knows how to make: each returns "" when the text
+// is fine, otherwise why not.
+struct SaveChecks {
+  // A text the export files must hold (code page 932): every chronicle line,
+  // and every name, since names go into the roster and later chronicle lines.
+  std::function<std::string(const std::string&)> fileText;
+  std::function<std::string(std::string_view)> randomState;      // the game's draws
+};
+
+struct SaveReadResult {
+  std::optional<SavedGame> game;  // set when the whole file holds
+  int line = 0;                   // else the line that broke a rule (1-based)
+  std::string reason;             // and which rule
+};
+
+// Reads a whole saved game and checks every value against the rules that
+// hold at the start of any turn. Nothing is half-read: either all of it, or
+// the first line that is wrong and why.
+SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks = {});
+
+// Which game a save holds, in the player's words: "212年 夏　曹操".
+std::string DescribeSavedGame(const SavedGame& saved);
+
+}  // namespace tarnel

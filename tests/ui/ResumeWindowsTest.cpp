@@ -1,0 +1,350 @@
+// The saved game through the real windows: closed on the player's turn, in
+// the chooser or in a battle, and started again; the question at start-up
+// answered はい or いいえ; a won game leaves no save behind.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <sstream>
+
+#include <sys/stat.h>
+
+#include "MainWindowFixture.h"
+#include "platform/BackgroundSaveStore.h"
+#include "platform/SavedGameFile.h"
+#include "ui/Form2.h"
+#include "ui/SavedGameStart.h"
+
+namespace tarnel::ui::testing {
+namespace {
+
+using tarnel::testing::DrawFor;
+using tarnel::testing::ScriptedRandom;
+
+// Everything the main window shows, to compare two windows by.
+struct WindowLook {
+  QImage map;
+  QPoint marker;
+  QStringList tooltips, labels;
+  QImage lordFace;
+  std::array<bool, 8> buttons{};
+  QStringList chronicle;
+  bool chronicleShown = false;
+  int selectedLine = -1;
+  bool computerTimer = false;
+
+  static WindowLook Of(const Form1& form) {
+    WindowLook look;
+    look.map = form.map().image();
+    look.marker = form.shapeTrg()->pos();
+    for (int i = 0; i < kProvinces; ++i) look.tooltips << form.command2(i)->toolTip();
+    for (const char* name : {"Label7", "Label8", "Label11", "Label12", "Label9_0", "Label9_1",
+                             "Label9_2", "Label9_3", "Label9_4", "Label9_5", "Label9_6"})
+      look.labels << form.findChild<QLabel*>(name)->text();
+    look.lordFace = form.findChild<PortraitLabel*>("ImageK_0")->image();
+    for (int k = 0; k < 8; ++k) look.buttons[std::size_t(k)] = form.command1(k)->isEnabled();
+    for (int i = 0; i < form.list1()->count(); ++i) look.chronicle << form.list1()->item(i)->text();
+    look.chronicleShown = form.list1()->isVisibleTo(&form);
+    look.selectedLine = form.list1()->currentRow();
+    look.computerTimer = form.timer1().isActive();
+    return look;
+  }
+  friend bool operator==(const WindowLook&, const WindowLook&) = default;
+};
+
+std::string Describe(const Game& game) { return WriteSavedGame(game.Capture()); }
+
+// Answers the first system box of that name with `answer`, keeping its text.
+void AnswerBox(const QString& name, QMessageBox::StandardButton answer, QString* text) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, name, answer, text] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box && box->objectName() == name && box->isVisible()) {
+        if (text) *text = box->text();
+        box->button(answer)->click();
+        poll->deleteLater();
+        return;
+      }
+    }
+  });
+  poll->start();
+}
+
+class ResumeWindows : public MainWindowTest {
+ protected:
+  QTemporaryDir dir;
+  std::unique_ptr<SavedGameFile> file;
+  // As in the game: the saves are written on a thread of their own.
+  std::unique_ptr<BackgroundSaveStore> keeper;
+  std::unique_ptr<Form2> form2;
+  std::function<void()> onChooser;
+  QString question;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    UseFile(dir.filePath("tarnel-save.txt"));
+  }
+
+  void UseFile(const QString& path) {
+    keeper.reset();
+    file = std::make_unique<SavedGameFile>(path);
+    keeper = std::make_unique<BackgroundSaveStore>(*file);
+  }
+
+  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {1, 300}) {
+    MainWindowTest::Build(std::move(source), timing);
+    form2 = std::make_unique<Form2>();
+    // The player's defender, unless a test says otherwise: the first listed.
+    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [this] {
+      if (onChooser)
+        onChooser();
+      else
+        Click(form3->label2(0));
+    });
+  }
+
+  // The program ends and its windows go; what was handed to the disk is on it.
+  void EndProgram() {
+    keeper->Finish();
+    form1->Detach();
+    game.reset();
+    view.reset();
+    form5.reset();
+    form3.reset();
+    form2.reset();
+    form1.reset();
+    onMessage = nullptr;
+    onChooser = nullptr;
+  }
+
+  // A game of lord 1 kept in the file, played (the player letting his turns
+  // pass) until `stop` holds.
+  void PlayKeptGame(std::uint64_t seed, const std::function<bool()>& stop) {
+    Build(std::make_unique<SeededRandom>(seed));
+    game->KeepSavedGameIn(keeper.get());
+    game->Start(0);
+    form1->show();
+    RunUntil([&] {
+      if (stop() || game->ended()) return true;
+      if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+      return false;
+    });
+    ASSERT_FALSE(game->ended());
+  }
+
+  bool PlayersTurn() const {
+    return game->world().currentLord == game->world().playerLord && form1->command1(7)->isEnabled();
+  }
+
+  // The program starts again with other draws and the question is answered.
+  bool StartAgain(QMessageBox::StandardButton answer) {
+    EndProgram();
+    Build(std::make_unique<SeededRandom>(987654321));
+    AnswerBox("ResumeQuestion", answer, &question);
+    const bool began = BeginGame(*game, *form2, *file, *keeper, GameSaveChecks());
+    form1->show();
+    return began;
+  }
+
+  QByteArray FileBytes() {
+    keeper->Finish();
+    QFile f(file->path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(ResumeWindows, ClosedOnThePlayersTurnYesBringsBackTheSameGameAndWindow) {
+  PlayKeptGame(3, [&] { return game->turnsBegun() >= 60 && PlayersTurn(); });
+  SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
+  const WindowLook before = WindowLook::Of(*form1);
+  const std::string world = Describe(*game);
+  const long long turn = game->turnsBegun();
+  const WorldState& w = game->world();
+  const QString which = QStringLiteral("%1年 %2　曹操")
+                            .arg(w.year)
+                            .arg(QString::fromUtf8(std::string("秋冬春夏").substr(3 * (w.season - 1), 3)));
+  form1->close();
+
+  ASSERT_TRUE(StartAgain(QMessageBox::Yes));
+  EXPECT_EQ(question, "前回の続きから遊びますか？\n" + which);
+  EXPECT_EQ(Describe(*game), world);
+  EXPECT_TRUE(WindowLook::Of(*form1) == before);
+  EXPECT_TRUE(before.chronicleShown);
+  // It waits for the player, who plays on.
+  EXPECT_FALSE(form1->timer1().isActive());
+  form1->command1(7)->click();
+  EXPECT_EQ(game->turnsBegun(), turn + 1);
+}
+
+TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn) {
+  // The chooser of 領内視察, on the player's turn.
+  PlayKeptGame(3, [&] { return game->turnsBegun() >= 30 && PlayersTurn(); });
+  const WindowLook atTurnStart = WindowLook::Of(*form1);
+  const std::string world = Describe(*game);
+  onChooser = [&] { form1->close(); };
+  form1->command1(6)->click();
+  ASSERT_TRUE(game->ended());
+  ASSERT_TRUE(StartAgain(QMessageBox::Yes));
+  EXPECT_EQ(Describe(*game), world);
+  EXPECT_TRUE(WindowLook::Of(*form1) == atTurnStart);
+  EndProgram();
+
+  // A computer lord's march on screen: its message is up when the window closes.
+  std::string battleTurnStart;
+  long long battleTurn = 0;
+  file->Remove();
+  Build(std::make_unique<SeededRandom>(3));
+  game->KeepSavedGameIn(keeper.get());
+  onMessage = [&] {
+    const bool march = messages.back().contains(QStringLiteral("に攻め込みました"));
+    if (battleTurn == 0 && march && !PlayersTurn() && game->turnsBegun() > 20) {
+      battleTurnStart = WriteSavedGame(*game->snapshot());
+      battleTurn = game->turnsBegun();
+      form1->close();
+      return;
+    }
+    form5->command1()->click();
+  };
+  game->Start(0);
+  form1->show();
+  RunUntil([&] {
+    if (game->ended()) return true;
+    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    return false;
+  });
+  ASSERT_GT(battleTurn, 0);
+  EXPECT_EQ(FileBytes().toStdString(), battleTurnStart);
+  ASSERT_TRUE(StartAgain(QMessageBox::Yes));
+  EXPECT_EQ(Describe(*game), battleTurnStart);
+  EXPECT_EQ(game->turnsBegun(), battleTurn);
+  // The computer's turn goes on by its timer, and the march comes again.
+  messages.clear();
+  RunUntil([&] { return !messages.empty() || game->ended(); });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("に攻め込みました"))) << messages[0].toStdString();
+}
+
+TEST_F(ResumeWindows, NoShowsTheLordSelectionAndTheOldSaveStaysUntilTheNewGameSaves) {
+  PlayKeptGame(3, [&] { return game->turnsBegun() >= 40 && PlayersTurn(); });
+  form1->close();
+  const QByteArray old = FileBytes();
+  ASSERT_FALSE(old.isEmpty());
+
+  EndProgram();
+  Build(std::make_unique<SeededRandom>(11));
+  AnswerBox("ResumeQuestion", QMessageBox::No, &question);
+  QByteArray duringSelection;
+  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+    duringSelection = FileBytes();
+    Click(form2->label2(1));  // 劉備
+  });
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  EXPECT_TRUE(question.startsWith("前回の続きから遊びますか？\n"));
+  EXPECT_EQ(duringSelection, old);
+  EXPECT_EQ(game->world().playerLord, 2);
+  EXPECT_EQ(game->turnsBegun(), 1);
+  keeper->Finish();
+  const SaveReadResult fresh = file->Read(GameSaveChecks());
+  ASSERT_TRUE(fresh.game);
+  EXPECT_EQ(fresh.game->world.playerLord, 2) << "the new game's first turn replaced the old save";
+}
+
+TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins) {
+  {
+    QFile f(file->path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("tarnel-save 1\ncalendar 209 3\n");
+  }
+  Build(std::make_unique<SeededRandom>(11));
+  QString notice;
+  AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
+  bool selectionShown = false;
+  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+    selectionShown = true;
+    Click(form2->label2(0));
+  });
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  EXPECT_TRUE(selectionShown);
+  EXPECT_TRUE(notice.contains(file->path())) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("3 行目："))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(file->path() + ".bad")) << notice.toStdString();
+  QFile bad(file->path() + ".bad");
+  ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+  EXPECT_EQ(bad.readAll(), QByteArray("tarnel-save 1\ncalendar 209 3\n"));
+  EXPECT_EQ(game->world().playerLord, 1);
+}
+
+// A pipe where the save should be would block a reader for ever: it is
+// named, moved aside like any unplayable file, and never opened.
+TEST_F(ResumeWindows, APipeInPlaceOfTheSaveNeverBlocksTheStart) {
+  ASSERT_EQ(mkfifo(file->path().toLocal8Bit().constData(), 0600), 0);
+  Build(std::make_unique<SeededRandom>(11));
+  QString notice;
+  AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
+  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(),
+                   [&] { Click(form2->label2(2)); });
+  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n"))) << notice.toStdString();
+  EXPECT_TRUE(QFileInfo(file->path() + ".bad").isFile() == false &&
+              QFileInfo::exists(file->path() + ".bad"));
+  EXPECT_EQ(game->world().playerLord, 3);
+  keeper->Finish();
+  EXPECT_TRUE(file->exists()) << "the new game's first turn saved in its place";
+}
+
+TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  // The data folder would have to be made inside a plain file.
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  UseFile(dir.filePath("plain/tarnel/tarnel-save.txt"));
+  bool waitedForOk = false;
+  int told = 0;
+  Build(std::make_unique<SeededRandom>(3));
+  onMessage = [&] {
+    if (messages.back().startsWith(QStringLiteral("ゲームの続きを保存できませんでした。\n"))) {
+      ++told;
+      waitedForOk = !form5->timer1().isActive();
+    }
+    form5->command1()->click();
+  };
+  game->KeepSavedGameIn(keeper.get());
+  game->Start(0);
+  form1->show();
+  RunUntil([&] {
+    if (game->ended() || game->turnsBegun() >= 80) return true;
+    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    return false;
+  });
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(waitedForOk);
+  EXPECT_FALSE(game->ended());
+  EXPECT_GE(game->turnsBegun(), 80);
+}
+
+TEST_F(ResumeWindows, AWonGameRemovesTheSave) {
+  std::vector<double> draws = {DrawFor(2), 0.0, 0.5, 0.5, 0.5, 0.5, 0.0, 0.0, 0.0};
+  draws.resize(400, 0.0);
+  Build(std::make_unique<ScriptedRandom>(draws));
+  game->KeepSavedGameIn(keeper.get());
+  game->Start(0);
+  form1->show();
+  keeper->Finish();
+  ASSERT_TRUE(file->exists());
+  // 曹操 holds all but 長安 (3) and takes it with himself in command.
+  for (ProvinceId p = 1; p <= kProvinces; ++p) game->world().province(p).owner = p == 3 ? 0 : 1;
+  onChooser = [&] { Click(form3->label2(0)); };
+  SendPress(form1->command2(2), Qt::LeftButton);
+  EXPECT_EQ(game->end(), GameEnd::Unified);
+  keeper->Finish();
+  EXPECT_FALSE(file->exists());
+}
+
+}  // namespace
+}  // namespace tarnel::ui::testing
