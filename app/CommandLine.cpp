@@ -20,11 +20,11 @@ struct QtWindowOption {
   bool takesValue;
 };
 constexpr QtWindowOption kQtWindowOptions[] = {
-    {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},       {"qmljsdebugger", true},      {"qwindowgeometry", true},
-    {"qwindowicon", true},  {"qwindowtitle", true},       {"session", true},
-    {"display", true},      {"geometry", true},           {"style", true},
-    {"stylesheet", true},   {"reverse", false},           {"widgetcount", false},
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},      {"qmljsdebugger", true},      {"qwindowgeometry", true},
+    {"qwindowicon", true}, {"qwindowtitle", true},       {"session", true},
+    {"display", true},     {"geometry", true},           {"style", true},
+    {"stylesheet", true},  {"reverse", false},           {"widgetcount", false},
 };
 
 void AddQtWindowOptions(QCommandLineParser& parser) {
@@ -38,7 +38,8 @@ void AddQtWindowOptions(QCommandLineParser& parser) {
 
 // The hidden options for --help-all, a few to a line.
 QString QtWindowOptionsHelp() {
-  QString text = QStringLiteral("\nQt options, as in every Qt program (see the Qt documentation):\n");
+  QString text =
+      QStringLiteral("\nQt options, as in every Qt program (see the Qt documentation):\n");
   QString line;
   for (const QtWindowOption& qt : kQtWindowOptions) {
     const QString option = QStringLiteral(" -%1%2").arg(
@@ -96,8 +97,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     return 0;
   }
   if (!parser.positionalArguments().isEmpty())
-    return Refuse(QStringLiteral("unexpected argument '%1'.")
-                      .arg(parser.positionalArguments().constFirst()));
+    return Refuse(
+        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
   return std::nullopt;
 }
 

@@ -64,10 +64,10 @@ struct GameWindows {
 };
 
 int ReportAssetError(const AssetError& error) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Tarnel"),
-                  QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2")
-                      .arg(error.file, error.reason),
-                  QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Critical, QStringLiteral("Tarnel"),
+      QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2").arg(error.file, error.reason),
+      QMessageBox::Ok);
   UsePlainButtons(box);
   box.exec();
   return 1;

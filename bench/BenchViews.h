@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
+#include "QuietView.h"
 #include "ui/Form1.h"
 #include "ui/Pixels.h"
-#include "QuietView.h"
 #include "world/GameView.h"
 
 namespace tarnel::bench {

@@ -212,8 +212,8 @@ void BM_SimulatorGamesPerSecond(benchmark::State& state) {
     SeededRandom random(seed++);
     benchmark::DoNotOptimize(sim::PlayDemoGame(random, platform, settings));
   }
-  state.counters["games"] = benchmark::Counter(double(state.iterations()),
-                                               benchmark::Counter::kIsRate);
+  state.counters["games"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatorGamesPerSecond)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

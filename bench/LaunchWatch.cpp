@@ -83,7 +83,8 @@ void EndChild(pid_t pid) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: tarnel-launch-watch [--settle MS] [--timeout MS] PROGRAM [ARGS...]\n");
+  std::fprintf(stderr,
+               "usage: tarnel-launch-watch [--settle MS] [--timeout MS] PROGRAM [ARGS...]\n");
   return 2;
 }
 

@@ -16,12 +16,18 @@ constexpr int kMarch = 9;
 void CarryOut(Game& game, int c) {
   switch (c) {
     case 1: InspectDomain(game); break;
-    case 2: case 11: case 14: BuildTown(game); break;
-    case 3: case 12: case 13: RecruitSoldiers(game); break;
+    case 2:
+    case 11:
+    case 14: BuildTown(game); break;
+    case 3:
+    case 12:
+    case 13: RecruitSoldiers(game); break;
     case 4: TrainSoldiers(game); break;
     case 5: BuildArmament(game); break;
     case 6: BuyFood(game); break;
-    case 7: case 8: case 10: DevelopFarmland(game); break;
+    case 7:
+    case 8:
+    case 10: DevelopFarmland(game); break;
     case kMarch: ChooseMarchTarget(game); break;
     default: break;  // 0: a neutral province does nothing
   }

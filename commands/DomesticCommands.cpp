@@ -75,8 +75,8 @@ void RunCommand(Game& game, int index) {
 void PressCommandButton(Game& game, int index) {
   WorldState& w = game.world();
   if (index != 7) {
-    w.actingPerson = ChoosePerson(game, w.province(w.currentProvince).owner,
-                                  "誰に実行させますか？", true);
+    w.actingPerson =
+        ChoosePerson(game, w.province(w.currentProvince).owner, "誰に実行させますか？", true);
     if (w.actingPerson == 0) return;  // the turn stays with the player
   }
   RunCommand(game, index);

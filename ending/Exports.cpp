@@ -17,8 +17,7 @@ std::string TwoDigits(int value) {
 std::string PersonLine(const WorldState& w, PersonId slot, const char* separator) {
   const Person& p = w.person(slot);
   return TwoDigits(slot) + p.name + separator + std::to_string(p.birthYear) + separator +
-         std::to_string(p.politics) + separator + std::to_string(p.war) + separator +
-         p.parentName;
+         std::to_string(p.politics) + separator + std::to_string(p.war) + separator + p.parentName;
 }
 
 // Where the files went: worth reading. Its last line is the folder.

@@ -86,8 +86,9 @@ bool NameInUse(const WorldState& w, const std::string& name) {
 std::string DrawUniqueName(Game& game, const std::string& surname) {
   std::string candidate;
   do {
-    candidate = surname + text::CharAt(kGivenNames,
-                                       static_cast<std::size_t>(DrawInt(game, kGivenNameCount)) + 1);
+    candidate =
+        surname +
+        text::CharAt(kGivenNames, static_cast<std::size_t>(DrawInt(game, kGivenNameCount)) + 1);
   } while (NameInUse(game.world(), candidate));
   return candidate;
 }

@@ -60,14 +60,12 @@ Picture ComposePortrait(Game& game) { return MakePortrait(DrawFaceRecipe(game), 
 
 Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets) {
   switch (recipe.kind) {
-    case FaceRecipe::Kind::Roster:
-      return PictureAt(assets.rosterPortraits, recipe.rosterSlot);
+    case FaceRecipe::Kind::Roster: return PictureAt(assets.rosterPortraits, recipe.rosterSlot);
     case FaceRecipe::Kind::Composed:
       return ComposeFace(PictureAt(assets.faceBases, recipe.base),
                          PictureAt(assets.upperParts, recipe.upper),
                          PictureAt(assets.lowerParts, recipe.lower));
-    case FaceRecipe::Kind::Blank:
-      break;
+    case FaceRecipe::Kind::Blank: break;
   }
   return Picture();
 }

@@ -36,8 +36,8 @@ EncodedText EncodeCp932Lines(const std::vector<std::string>& lines) {
     const QString line = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     out.bytes += encoder.encode(line);
     if (encoder.hasError()) {
-      out.error = ("「" + FirstUnencodable(line) + "」はシフトJISで書けない文字です。")
-                      .toStdString();
+      out.error =
+          ("「" + FirstUnencodable(line) + "」はシフトJISで書けない文字です。").toStdString();
       out.bytes.clear();
       return out;
     }

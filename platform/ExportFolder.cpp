@@ -51,7 +51,8 @@ ExportFolder ChooseExportFolder() {
 }
 
 QString ExportFolderNotice(const QString& folder) {
-  return QStringLiteral("ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。\r\n") +
+  return QStringLiteral(
+             "ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。\r\n") +
          QDir::toNativeSeparators(folder);
 }
 

@@ -2,17 +2,15 @@
 
 #include <QFile>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace tarnel {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 FileKind KindOfMode(unsigned mode) {
   if (S_ISREG(mode)) return FileKind::Regular;
@@ -34,14 +32,17 @@ struct Descriptor {
   }
 };
 
-std::string NotRegular(FileKind kind) { return "通常のファイルではありません（" + KindName(kind) + "）"; }
+std::string NotRegular(FileKind kind) {
+  return "通常のファイルではありません（" + KindName(kind) + "）";
+}
 
 }  // namespace
 
 FileKind KindAt(const QString& path, bool followLinks, int* error) {
   const QByteArray name = QFile::encodeName(path);
-  struct stat info{};
-  const int result = followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
+  struct stat info {};
+  const int result =
+      followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
   if (result == 0) return KindOfMode(info.st_mode);
   if (errno == ENOENT) return FileKind::Missing;
   if (error) *error = errno;
@@ -104,8 +105,9 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
   }
   // Opened without waiting, and looked at again through the descriptor: a
   // pipe put there in the meantime is still refused.
-  const Descriptor file{::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  struct stat info{};
+  const Descriptor file{
+      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  struct stat info {};
   if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
     out.error = "ファイルを開けません（" + std::string(std::strerror(errno)) + "）";
     return out;
@@ -114,7 +116,8 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
     out.error = NotRegular(KindOfMode(info.st_mode));
     return out;
   }
-  const std::string tooLarge = "ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）";
+  const std::string tooLarge =
+      "ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）";
   if (info.st_size > maxBytes) {
     out.error = tooLarge;
     return out;

@@ -4,10 +4,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "platform/FileChecks.h"
 
@@ -31,10 +31,11 @@ struct TemporaryFile {
 // symbolic link would lead the file somewhere else. `mode` gets the
 // permissions of an older file, which the new one keeps.
 std::optional<std::string> RefuseWhatStandsThere(const QByteArray& target, mode_t* mode) {
-  struct stat info{};
+  struct stat info {};
   if (::lstat(target.constData(), &info) != 0)
     return errno == ENOENT ? std::nullopt : std::optional(SystemReason(errno));
-  if (!S_ISREG(info.st_mode)) return "同じ名前の" + KindName(KindOfMode(info.st_mode)) + "があります。";
+  if (!S_ISREG(info.st_mode))
+    return "同じ名前の" + KindName(KindOfMode(info.st_mode)) + "があります。";
   // A file made read-only is not replaced behind its owner's back.
   if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
     return errno == EACCES ? "同じ名前のファイルが書き込み禁止です。" : SystemReason(errno);
@@ -48,7 +49,8 @@ int CreateBeside(const QByteArray& folder, const QByteArray& name, QByteArray& p
   for (int attempt = 0; attempt < 100; ++attempt) {
     path = folder + "/." + name + '.' +
            QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }

@@ -50,7 +50,8 @@ SaveReadResult SavedGameFile::Read(const SaveChecks& checks) const {
     return result;
   }
   return ReadSavedGame(
-      std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())), checks);
+      std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())),
+      checks);
 }
 
 QString SavedGameFile::SetAside() const {

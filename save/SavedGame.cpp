@@ -32,12 +32,8 @@ class Writer {
   Writer& Flag(bool value) { return Num(value ? 1 : 0); }
   Writer& Face(const FaceRecipe& f) {
     switch (f.kind) {
-      case FaceRecipe::Kind::Blank:
-        out_ += " blank";
-        return *this;
-      case FaceRecipe::Kind::Roster:
-        out_ += " roster";
-        return Num(f.rosterSlot);
+      case FaceRecipe::Kind::Blank: out_ += " blank"; return *this;
+      case FaceRecipe::Kind::Roster: out_ += " roster"; return Num(f.rosterSlot);
       case FaceRecipe::Kind::Composed:
         out_ += " face";
         return Num(f.base).Num(f.upper).Num(f.lower);
@@ -137,10 +133,14 @@ bool IsValidUtf8(std::string_view s) {
       ++i;
       continue;
     }
-    if ((lead >> 5) == 0x6) n = 2, code = lead & 0x1F;
-    else if ((lead >> 4) == 0xE) n = 3, code = lead & 0x0F;
-    else if ((lead >> 3) == 0x1E) n = 4, code = lead & 0x07;
-    else return false;
+    if ((lead >> 5) == 0x6)
+      n = 2, code = lead & 0x1F;
+    else if ((lead >> 4) == 0xE)
+      n = 3, code = lead & 0x0F;
+    else if ((lead >> 3) == 0x1E)
+      n = 4, code = lead & 0x07;
+    else
+      return false;
     if (i + n > s.size()) return false;
     for (std::size_t k = 1; k < n; ++k) {
       const auto c = static_cast<unsigned char>(s[i + k]);
@@ -200,7 +200,8 @@ class Line {
     return static_cast<int>(index);
   }
   bool Flag(long long value) const {
-    if (value != 0 && value != 1) Refuse(std::string(key()) + " holds " + std::to_string(value) + ", not 0 or 1");
+    if (value != 0 && value != 1)
+      Refuse(std::string(key()) + " holds " + std::to_string(value) + ", not 0 or 1");
     return value == 1;
   }
 
@@ -240,8 +241,8 @@ class Line {
     long long value = 0;
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, value);
-    if (word.empty() || result.ec != std::errc() || result.ptr != end ||
-        value < INT32_MIN || value > INT32_MAX)
+    if (word.empty() || result.ec != std::errc() || result.ptr != end || value < INT32_MIN ||
+        value > INT32_MAX)
       Refuse("\"" + Shown(word) + "\" is not a number");
     return value;
   }
@@ -250,16 +251,21 @@ class Line {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Refuse("a control character in a text");
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        Refuse("a control character in a text");
       if (c != '\\') {
         out += c;
         continue;
       }
       const char next = i + 1 < s.size() ? s[++i] : '\0';
-      if (next == '\\') out += '\\';
-      else if (next == 'r') out += '\r';
-      else if (next == 'n') out += '\n';
-      else Refuse("a backslash not followed by \\, r or n");
+      if (next == '\\')
+        out += '\\';
+      else if (next == 'r')
+        out += '\r';
+      else if (next == 'n')
+        out += '\n';
+      else
+        Refuse("a backslash not followed by \\, r or n");
     }
     if (!IsValidUtf8(out)) Refuse("a text that is not UTF-8");
     return out;
@@ -276,8 +282,8 @@ class Lines {
 
   Line Next(std::string_view expectedKey) {
     if (at_ >= text_.size())
-      throw Refused{number_ + 1, "the file ends before \"" + std::string(expectedKey) +
-                                     "\"; it is cut short"};
+      throw Refused{number_ + 1,
+                    "the file ends before \"" + std::string(expectedKey) + "\"; it is cut short"};
     const std::size_t end = text_.find('\n', at_);
     ++number_;
     if (end == std::string_view::npos) throw Refused{number_, "the last line is cut short"};
@@ -404,7 +410,7 @@ class Reader {
       map_.provinces[static_cast<std::size_t>(i)] = line.number();
       const auto v = line.Numbers(10);
       Province& p = w.province(i);
-      int* fields[] = {&p.owner, &p.farmland, &p.town, &p.food, &p.gold,
+      int* fields[] = {&p.owner,    &p.farmland, &p.town,     &p.food,    &p.gold,
                        &p.soldiers, &p.training, &p.armament, &p.hasMoved};
       for (std::size_t k = 0; k < 9; ++k) *fields[k] = static_cast<int>(v[k + 1]);
     }
@@ -449,7 +455,8 @@ class Reader {
     const auto v = line.Numbers(7, &face);
     ShownPanel panel;
     for (std::size_t k = 0; k < 7; ++k) {
-      if (v[k] < 0 || v[k] > 200) line.Refuse("panel value " + std::to_string(v[k]) + " outside 0..200");
+      if (v[k] < 0 || v[k] > 200)
+        line.Refuse("panel value " + std::to_string(v[k]) + " outside 0..200");
       panel.values[k] = static_cast<int>(v[k]);
     }
     panel.lordFace = line.Face(face);
@@ -495,9 +502,7 @@ class Reader {
     }
   }
 
-  void Refuse(const BrokenInvariant& broken) const {
-    throw Refused{map_.Of(broken), broken.what};
-  }
+  void Refuse(const BrokenInvariant& broken) const { throw Refused{map_.Of(broken), broken.what}; }
 
   // The rules every turn start keeps, and the hand-over that began the turn.
   void CheckRules() const {
@@ -516,7 +521,7 @@ class Reader {
                                               : "buttons are enabled on the computer's turn"};
     if (saved_.computerTimer == playersTurn)
       throw Refused{map_.timer, playersTurn ? "the computer's timer runs on the player's turn"
-                                                  : "the computer's timer is off on its turn"};
+                                            : "the computer's timer is off on its turn"};
     if (saved_.panel) CheckPanel(*saved_.panel);
   }
 

@@ -33,10 +33,10 @@ struct SavedGame {
   // Portraits are not kept: each person's `face` makes his portrait again.
   WorldState world;
   std::array<bool, 8> buttons{};  // Command1(0..7) enabled
-  bool computerTimer = false;     // Timer1 armed: the turn is the computer's
+  bool computerTimer = false;  // Timer1 armed: the turn is the computer's
   bool chronicleVisible = false;
   std::optional<ShownPanel> panel;  // none until the panel was first filled
-  std::string random;               // RandomSource::SavedState()
+  std::string random;  // RandomSource::SavedState()
 };
 
 std::string WriteSavedGame(const SavedGame& saved);
@@ -47,13 +47,13 @@ struct SaveChecks {
   // A text the export files must hold (code page 932): every chronicle line,
   // and every name, since names go into the roster and later chronicle lines.
   std::function<std::string(const std::string&)> fileText;
-  std::function<std::string(std::string_view)> randomState;      // the game's draws
+  std::function<std::string(std::string_view)> randomState;  // the game's draws
 };
 
 struct SaveReadResult {
   std::optional<SavedGame> game;  // set when the whole file holds
-  int line = 0;                   // else the line that broke a rule (1-based)
-  std::string reason;             // and which rule
+  int line = 0;  // else the line that broke a rule (1-based)
+  std::string reason;  // and which rule
 };
 
 // Reads a whole saved game and checks every value against the rules that

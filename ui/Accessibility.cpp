@@ -1,7 +1,7 @@
 #include "ui/Accessibility.h"
 
-#include <QAccessible>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QTimer>
@@ -9,8 +9,8 @@
 
 #include <array>
 #include <functional>
-#include <type_traits>
 #include <initializer_list>
+#include <type_traits>
 
 #include "ui/Form1.h"
 #include "ui/Form5.h"
@@ -25,14 +25,14 @@ namespace {
 const QString kNeutral = QStringLiteral("空き国");
 
 // Long forms of the status panel's one- and two-character captions.
-constexpr std::array<const char*, 7> kPanelCaptions = {"産", "城街", "糧", "金",
-                                                        "兵", "訓練", "武備"};
+constexpr std::array<const char*, 7> kPanelCaptions = {"産", "城街", "糧",  "金",
+                                                       "兵", "訓練", "武備"};
 constexpr std::array<const char*, 7> kPanelMeanings = {
-    "番の国の産（耕地）", "番の国の城街", "番の国の糧", "番の国の金",
+    "番の国の産（耕地）", "番の国の城街", "番の国の糧",  "番の国の金",
     "番の国の兵",         "番の国の訓練", "番の国の武備"};
 
-constexpr std::array<const char*, 8> kCommandNames = {"耕地開発", "城街造", "兵備", "訓練",
-                                                      "武備", "糧購入", "領内視察", "無行動"};
+constexpr std::array<const char*, 8> kCommandNames = {"耕地開発", "城街造", "兵備",     "訓練",
+                                                      "武備",     "糧購入", "領内視察", "無行動"};
 constexpr std::array<const char*, 8> kCommandMeanings = {
     "F1　耕地を開発して産を上げます。秋の収穫が増えます。",
     "F2　城と街を造って城街を上げます。秋の税が増えます。",
@@ -70,9 +70,7 @@ class ButtonAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Name && text.isEmpty()) text = SpokenText(button()->text());
     return text;
   }
-  QStringList actionNames() const override {
-    return {pressAction(), setFocusAction()};
-  }
+  QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
   void doAction(const QString& action) override {
     if (action == pressAction())
       PressLater(button(), [b = button()] { b->click(); });
@@ -100,9 +98,7 @@ class ProvinceIconAccessible final : public QAccessibleWidget {
  public:
   explicit ProvinceIconAccessible(ProvinceIcon* icon)
       : QAccessibleWidget(icon, QAccessible::Button) {}
-  QStringList actionNames() const override {
-    return {pressAction(), showMenuAction()};
-  }
+  QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
   void doAction(const QString& action) override {
     auto* icon = static_cast<ProvinceIcon*>(widget());
     if (action != pressAction() && action != showMenuAction()) return;
@@ -258,14 +254,15 @@ void DescribeMainWindow(QWidget& form1) {
   }
   for (int i = 0; i < kProvinces; ++i) {
     if (auto* icon = form1.findChild<QWidget*>(QStringLiteral("Command2_%1").arg(i)))
-      icon->setAccessibleDescription(QStringLiteral("国。左クリックで進軍、右クリックで国の様子。"));
+      icon->setAccessibleDescription(
+          QStringLiteral("国。左クリックで進軍、右クリックで国の様子。"));
   }
 }
 
 void DescribeLordSelection(QWidget& form2) {
-  Describe(form2, {{"Form2", {},
-                    QStringLiteral("担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
-                   {"Label3", {}, QStringLiteral("問い")}});
+  Describe(form2,
+           {{"Form2", {}, QStringLiteral("担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
+            {"Label3", {}, QStringLiteral("問い")}});
   const std::array<const char*, 3> lords{"曹操", "劉備", "孫権"};
   for (int i = 0; i < 3; ++i) {
     const QString choose = QStringLiteral("クリックでこの英雄を選びます。");

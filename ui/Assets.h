@@ -15,16 +15,16 @@ namespace tarnel::ui {
 
 struct LoadedAssets {
   GameAssets game;  // portraits and face parts, as the rules keep them
-  QImage map;           // 497×487
+  QImage map;  // 497×487
   QImage provinceIcon;  // 32×32, transparent pixels
-  QImage gameIcon;      // 32×32, transparent pixels
+  QImage gameIcon;  // 32×32, transparent pixels
   QImage title;
-  QImage linkHelp;      // 72×32
-  QImage linkHome;      // 96×32
+  QImage linkHelp;  // 72×32
+  QImage linkHome;  // 96×32
 };
 
 struct AssetError {
-  QString file;    // the full path of the file that failed
+  QString file;  // the full path of the file that failed
   QString reason;  // in the player's language
 };
 

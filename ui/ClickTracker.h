@@ -12,8 +12,8 @@ class ClickTracker {
   void Press(const QMouseEvent* event) { pressed_ = event->button() == Qt::LeftButton; }
   // True when this release completes a click inside `area`.
   bool Release(const QMouseEvent* event, QRect area) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       area.contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && area.contains(event->position().toPoint());
     pressed_ = false;
     return click;
   }

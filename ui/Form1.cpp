@@ -26,8 +26,20 @@ namespace {
 // The top-left pixel of each province's icon; it is also the seed of the
 // province's region on the map picture.
 constexpr std::array<QPoint, kProvinces> kIconPositions = {{
-    {296, 128}, {248, 168}, {168, 168}, {288, 200}, {352, 224}, {424, 280}, {400, 240},
-    {232, 232}, {296, 280}, {224, 296}, {104, 280}, {152, 216}, {168, 288}, {352, 304},
+    {296, 128},
+    {248, 168},
+    {168, 168},
+    {288, 200},
+    {352, 224},
+    {424, 280},
+    {400, 240},
+    {232, 232},
+    {296, 280},
+    {224, 296},
+    {104, 280},
+    {152, 216},
+    {168, 288},
+    {352, 304},
 }};
 
 constexpr std::array<const char*, 8> kCommandCaptions = {
@@ -37,13 +49,13 @@ constexpr std::array<QPoint, 7> kValuePositions = {
     {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
 constexpr std::array<QPoint, 7> kCaptionPositions = {
     {{528, 136}, {528, 160}, {528, 184}, {528, 208}, {608, 136}, {608, 160}, {608, 184}}};
-constexpr std::array<const char*, 7> kValueCaptions = {"産", "城街", "糧", "金",
-                                                        "兵", "訓練", "武備"};
+constexpr std::array<const char*, 7> kValueCaptions = {"産", "城街", "糧",  "金",
+                                                       "兵", "訓練", "武備"};
 
 QColor ValueColor(int index) {
   if (index <= 1) return QColor(0, 128, 128);  // farmland, town
-  if (index <= 3) return QColor(0, 0, 255);    // food, gold
-  return QColor(255, 0, 0);                    // the army
+  if (index <= 3) return QColor(0, 0, 255);  // food, gold
+  return QColor(255, 0, 0);  // the army
 }
 
 QColor ToQColor(Rgb c) { return QColor(c.red(), c.green(), c.blue()); }
@@ -137,24 +149,27 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   image1Help_->setImage(assets.linkHelp);
   image1Home_->setCursor(Qt::PointingHandCursor);
   image1Help_->setCursor(Qt::PointingHandCursor);
-  connect(image1Help_, &PortraitLabel::clicked, this, [this] { OpenPage(QStringLiteral("vorak.htm")); });
-  connect(image1Home_, &PortraitLabel::clicked, this, [this] { OpenPage(QStringLiteral("kelto.htm")); });
+  connect(image1Help_, &PortraitLabel::clicked, this,
+          [this] { OpenPage(QStringLiteral("vorak.htm")); });
+  connect(image1Home_, &PortraitLabel::clicked, this,
+          [this] { OpenPage(QStringLiteral("kelto.htm")); });
   imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
   new ShapeWidget(this, "Line2", QRect(520, 120, 161, 1), QColor(Qt::black), Qt::black, 0);
   label11_ = MakeLabel(this, "Label11", QRect(528, 24, 145, 17), QString(),
                        {GameFont(12), Qt::white, kFrameRed, Qt::AlignCenter, false});
-  label12_ = MakeLabel(this, "Label12", QRect(578, 72, 108, 21), QStringLiteral("----"),
-                       {GameFont(15.75), Qt::black, std::nullopt, Qt::AlignHCenter | Qt::AlignTop,
-                        false});
+  label12_ =
+      MakeLabel(this, "Label12", QRect(578, 72, 108, 21), QStringLiteral("----"),
+                {GameFont(15.75), Qt::black, std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false});
   for (int i = 6; i >= 0; --i)
-    label10_[std::size_t(i)] =
-        MakeFittedLabel(this, QStringLiteral("Label10_%1").arg(i), kCaptionPositions[std::size_t(i)],
-                        QString::fromUtf8(kValueCaptions[std::size_t(i)]), DefaultFont(), Qt::black);
+    label10_[std::size_t(i)] = MakeFittedLabel(
+        this, QStringLiteral("Label10_%1").arg(i), kCaptionPositions[std::size_t(i)],
+        QString::fromUtf8(kValueCaptions[std::size_t(i)]), DefaultFont(), Qt::black);
   for (int i = 6; i >= 0; --i)
-    label9_[std::size_t(i)] = MakeLabel(
-        this, QStringLiteral("Label9_%1").arg(i), QRect(kValuePositions[std::size_t(i)], QSize(41, 25)),
-        QStringLiteral("--"),
-        {GameFont(15.75, true), ValueColor(i), std::nullopt, Qt::AlignHCenter | Qt::AlignTop, false});
+    label9_[std::size_t(i)] =
+        MakeLabel(this, QStringLiteral("Label9_%1").arg(i),
+                  QRect(kValuePositions[std::size_t(i)], QSize(41, 25)), QStringLiteral("--"),
+                  {GameFont(15.75, true), ValueColor(i), std::nullopt,
+                   Qt::AlignHCenter | Qt::AlignTop, false});
   MakeCornerSquare(this, "Shape3_4", {680, 224});
   MakeCornerSquare(this, "Shape3_3", {680, 8});
   MakeCornerSquare(this, "Shape3_2", {504, 224});
@@ -173,8 +188,10 @@ void Form1::BuildControls(const LoadedAssets& assets) {
                             Qt::white);
   label2_ = MakeFittedLabel(this, "Label2", {584, 288}, QStringLiteral("----"), GameFont(11.25),
                             Qt::white);
-  shape2_ = new ShapeWidget(this, "Shape2", QRect(584, 384, 0, 41), QColor(Qt::white), Qt::white, 0);
-  shape1_ = new ShapeWidget(this, "Shape1", QRect(584, 312, 0, 41), QColor(Qt::white), Qt::white, 0);
+  shape2_ =
+      new ShapeWidget(this, "Shape2", QRect(584, 384, 0, 41), QColor(Qt::white), Qt::white, 0);
+  shape1_ =
+      new ShapeWidget(this, "Shape1", QRect(584, 312, 0, 41), QColor(Qt::white), Qt::white, 0);
 
   new ShapeWidget(this, "Shape3_5", QRect(104, 16, 89, 33), QColor(224, 224, 224), kFrameRed, 2);
   MakeCornerSquare(this, "Shape3_9", {184, 40});
@@ -221,7 +238,8 @@ void Form1::OpenPage(const QString& name) {
   // The opener may answer long after this window is gone.
   open_(path, [window = QPointer<Form1>(this), path](const QString& reason) {
     if (window)
-      window->QueueNotice(QStringLiteral("ページを開けませんでした。\r\n") + reason + "\r\n" + path);
+      window->QueueNotice(QStringLiteral("ページを開けませんでした。\r\n") + reason + "\r\n" +
+                          path);
   });
 }
 
@@ -444,8 +462,8 @@ bool Form1::HandleKey(QKeyEvent* event, const QWidget* window) {
   // and the Ctrl keys still play the game.
   if (window != this && window != warChart_.get()) return false;
   const bool commandKey = *key >= Key::F1 && *key <= Key::F8;
-  const bool ctrlLetter = !commandKey && *key != Key::F9 && *key != Key::F10 &&
-                          *key != Key::F11 && *key != Key::F12 && modifiers.onlyCtrl();
+  const bool ctrlLetter = !commandKey && *key != Key::F9 && *key != Key::F10 && *key != Key::F11 &&
+                          *key != Key::F12 && modifiers.onlyCtrl();
   if (!commandKey && !ctrlLetter) return false;
   if (game_ && !detached_) game_->PressKey(*key, modifiers);
   return true;

@@ -55,7 +55,7 @@ class ProvinceIcon : public QWidget {
 // runs with these defaults.
 struct Form1Timing {
   int computerTickMs = 100;  // Timer1, the computer's turn
-  int blinkMs = 300;         // Timer2, the marker
+  int blinkMs = 300;  // Timer2, the marker
 };
 
 class Form1 : public QWidget {
@@ -161,16 +161,16 @@ class Form1 : public QWidget {
   QListWidget* list1_ = nullptr;
   std::array<QPushButton*, 8> command1_{};
   std::array<ProvinceIcon*, kProvinces> command2_{};
-  QLabel* label7_ = nullptr;   // year
-  QLabel* label8_ = nullptr;   // season
+  QLabel* label7_ = nullptr;  // year
+  QLabel* label8_ = nullptr;  // season
   ShapeWidget* shape1_ = nullptr;  // attacker's bar
   ShapeWidget* shape2_ = nullptr;  // defender's bar
-  QLabel* label2_ = nullptr;   // attacker's caption
-  QLabel* label3_ = nullptr;   // defender's caption
+  QLabel* label2_ = nullptr;  // attacker's caption
+  QLabel* label3_ = nullptr;  // defender's caption
   PortraitLabel* imageK2_ = nullptr;
   PortraitLabel* imageK3_ = nullptr;
   QLabel* labelKuni_ = nullptr;
-  std::array<QLabel*, 7> label9_{};   // the province's values
+  std::array<QLabel*, 7> label9_{};  // the province's values
   std::array<QLabel*, 7> label10_{};  // their captions
   QLabel* label12_ = nullptr;  // lord's name
   QLabel* label11_ = nullptr;  // province's name

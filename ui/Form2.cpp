@@ -41,9 +41,9 @@ Form2::Form2(QWidget* parent)
                                      QStringLiteral("孫権")};
   const std::array<int, 3> nameX{48, 168, 288};
   for (int i = 0; i < 3; ++i) {
-    auto* label = MakeLabel(this, QString("Label2_%1").arg(i),
-                            QRect(nameX[std::size_t(i)], 136, 80, 33), names[std::size_t(i)],
-                            {GameFont(14.25), Qt::black, kPanelWhite});
+    auto* label =
+        MakeLabel(this, QString("Label2_%1").arg(i), QRect(nameX[std::size_t(i)], 136, 80, 33),
+                  names[std::size_t(i)], {GameFont(14.25), Qt::black, kPanelWhite});
     connect(label, &ClickLabel::clicked, this, [this, i] { Choose(i); });
     label2_[std::size_t(i)] = label;
   }
@@ -74,8 +74,7 @@ bool Form2::HandleKey(QKeyEvent* event) {
 }
 
 void Form2::StartDemo() {
-  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("デモモード"), QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("デモモード"), QMessageBox::Ok, this);
   box.setObjectName("DemoNotice");
   UsePlainButtons(box);
   box.exec();

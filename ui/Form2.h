@@ -17,7 +17,7 @@ class Form2 : public ModalWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kDemo = 8;   // Ctrl+Enter
+  static constexpr int kDemo = 8;  // Ctrl+Enter
   static constexpr int kQuit = -1;  // the player confirmed ending the program
 
   explicit Form2(QWidget* parent = nullptr);
@@ -39,9 +39,9 @@ class Form2 : public ModalWindow {
   void Choose(int index);
   void StartDemo();
 
-  std::array<ClickLabel*, 3> label2_{};     // the lords' names
+  std::array<ClickLabel*, 3> label2_{};  // the lords' names
   std::array<PortraitLabel*, 3> image1_{};  // the lords' portraits
-  ClickLabel* label3_;                      // the prompt
+  ClickLabel* label3_;  // the prompt
 };
 
 }  // namespace tarnel::ui

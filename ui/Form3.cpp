@@ -34,10 +34,11 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
                       {GameFont(14.25), kTextBlue, std::nullopt});
   for (int k = kSlots - 1; k >= 0; --k) {
     const QPoint origin = SlotOrigin(k);
-    auto* caption = MakeLabel(this, QString("Label2_%1").arg(k),
-                              QRect(origin + QPoint(0, 64), QSize(48, 33)), QString(),
-                              {GameFont(9.75), Qt::black, kPanelWhite});
-    auto* portrait = new PortraitLabel(this, QString("Image1_%1").arg(k), QRect(origin, QSize(48, 64)));
+    auto* caption =
+        MakeLabel(this, QString("Label2_%1").arg(k), QRect(origin + QPoint(0, 64), QSize(48, 33)),
+                  QString(), {GameFont(9.75), Qt::black, kPanelWhite});
+    auto* portrait =
+        new PortraitLabel(this, QString("Image1_%1").arg(k), QRect(origin, QSize(48, 64)));
     connect(caption, &ClickLabel::clicked, this, [this, k] { PickSlot(k); });
     connect(portrait, &PortraitLabel::clicked, this, [this, k] { PickSlot(k); });
     label2_[std::size_t(k)] = caption;
@@ -116,10 +117,8 @@ bool Form3::HandleKey(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-    case Qt::Key_Select:
-      return true;
-    default:
-      return false;
+    case Qt::Key_Select: return true;
+    default: return false;
   }
 }
 

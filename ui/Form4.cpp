@@ -6,8 +6,7 @@
 
 namespace tarnel::ui {
 
-Form4::Form4(QWidget* parent)
-    : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+Form4::Form4(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form4");
   setWindowTitle("Form4");
   setFixedSize(336, 256);

@@ -38,9 +38,9 @@ class Form4 : public ModalWindow {
 
   std::function<void()> whileShown_;
   QTimer timer1_;
-  PortraitLabel* image1_;   // the title artwork
-  PortraitLabel* image2_;   // the game's icon, 56×56
-  ClickLabel* label1_;      // "kelto soft♪"
+  PortraitLabel* image1_;  // the title artwork
+  PortraitLabel* image2_;  // the game's icon, 56×56
+  ClickLabel* label1_;  // "kelto soft♪"
 };
 
 }  // namespace tarnel::ui

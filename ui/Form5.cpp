@@ -27,7 +27,8 @@ QString ShortenedPath(const QString& line, const QFontMetrics& metrics, int widt
   if (slash > 0) {
     const QString name = line.mid(slash);
     const int room = width - metrics.horizontalAdvance(name);
-    if (room >= width / 3) return metrics.elidedText(line.left(slash), Qt::ElideMiddle, room) + name;
+    if (room >= width / 3)
+      return metrics.elidedText(line.left(slash), Qt::ElideMiddle, room) + name;
   }
   return metrics.elidedText(line, Qt::ElideMiddle, width);
 }

@@ -31,8 +31,7 @@ tarnel::Picture FromQImage(const QImage& image) {
 
 PortraitLabel::PortraitLabel(QWidget* parent) : QWidget(parent) {}
 
-PortraitLabel::PortraitLabel(QWidget* parent, const QString& name, QRect rect)
-    : QWidget(parent) {
+PortraitLabel::PortraitLabel(QWidget* parent, const QString& name, QRect rect) : QWidget(parent) {
   setObjectName(name);
   setGeometry(rect);
 }

@@ -32,7 +32,9 @@ class PortraitLabel : public QWidget {
   const QImage& image() const { return image_; }
   bool isEmpty() const { return image_.isNull(); }
   // Whether a click does anything here (something listens to clicked).
-  bool clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&PortraitLabel::clicked)); }
+  bool clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&PortraitLabel::clicked));
+  }
 
  signals:
   // A left click: pressed and released on the control.

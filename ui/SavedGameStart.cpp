@@ -28,13 +28,13 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const std::string& rea
 
 QString UnreadableSaveText(const QString& path, int line, const QString& reason,
                            const QString& movedTo) {
-  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") + QDir::toNativeSeparators(path) +
-                 QStringLiteral("\n");
+  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") +
+                 QDir::toNativeSeparators(path) + QStringLiteral("\n");
   if (line > 0) text += QStringLiteral("%1 行目：").arg(line);
   text += reason + QStringLiteral("\n");
-  text += movedTo.isEmpty()
-              ? QStringLiteral("このファイルを移せませんでした。")
-              : QStringLiteral("このファイルは %1 に移しました。").arg(QDir::toNativeSeparators(movedTo));
+  text += movedTo.isEmpty() ? QStringLiteral("このファイルを移せませんでした。")
+                            : QStringLiteral("このファイルは %1 に移しました。")
+                                  .arg(QDir::toNativeSeparators(movedTo));
   return text + QStringLiteral("\n新しいゲームを始めます。");
 }
 

@@ -86,7 +86,9 @@ class ClickLabel : public QLabel {
  public:
   explicit ClickLabel(QWidget* parent = nullptr);
   // Whether a click does anything here (something listens to clicked).
-  bool clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked)); }
+  bool clickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
+  }
 
  signals:
   void clicked();

@@ -18,10 +18,10 @@ namespace tarnel::ui {
 
 namespace {
 
-constexpr int kMargin = 8;         // around and between the panels
+constexpr int kMargin = 8;  // around and between the panels
 constexpr int kLegendHeight = 24;  // the row of names under the panels
-constexpr int kFrameWidth = 2;     // the red frame of a panel, as on the main window
-constexpr int kGapBeside = 8;      // between the main window and the chart
+constexpr int kFrameWidth = 2;  // the red frame of a panel, as on the main window
+constexpr int kGapBeside = 8;  // between the main window and the chart
 
 const QColor kNeutralGrey{128, 128, 128};
 const QColor kGridGrey{224, 224, 224};
@@ -79,7 +79,8 @@ QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect
   const int tall = std::min(mainFrame.height(), available.height());
   const int top = std::clamp(mainFrame.top(), available.top(), available.bottom() - tall + 1);
   if (roomRight >= least.width())
-    return QRect(mainFrame.right() + 1 + kGapBeside, top, std::min(wanted.width(), roomRight), tall);
+    return QRect(mainFrame.right() + 1 + kGapBeside, top, std::min(wanted.width(), roomRight),
+                 tall);
   if (roomLeft >= least.width()) {
     const int width = std::min(wanted.width(), roomLeft);
     return QRect(mainFrame.left() - kGapBeside - width, top, width, tall);
@@ -88,7 +89,8 @@ QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect
   const int wide = std::min(mainFrame.width(), available.width());
   const int left = std::clamp(mainFrame.left(), available.left(), available.right() - wide + 1);
   if (roomBelow >= least.height())
-    return QRect(left, mainFrame.bottom() + 1 + kGapBeside, wide, std::min(wanted.height(), roomBelow));
+    return QRect(left, mainFrame.bottom() + 1 + kGapBeside, wide,
+                 std::min(wanted.height(), roomBelow));
   if (roomAbove >= least.height()) {
     const int height = std::min(wanted.height(), roomAbove);
     return QRect(left, mainFrame.top() - kGapBeside - height, wide, height);
@@ -225,8 +227,7 @@ void WarChart::PaintChart(QPainter& painter, int chart, const Span& span) const 
   painter.setPen(Qt::black);
   const QRect titleRow(panel.left() + 10, panel.top() + 6, panel.width() - 20, 18);
   painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   chart == kProvinceChart ? QStringLiteral("支配国数")
-                                           : QStringLiteral("総兵力"));
+                   chart == kProvinceChart ? QStringLiteral("支配国数") : QStringLiteral("総兵力"));
   if (chart == kProvinceChart) {
     const SeasonDate now = seasonInProgress();
     painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
@@ -248,7 +249,8 @@ void WarChart::PaintSeasonInProgress(QPainter& painter, const QRect& plot, const
   // A season of a long war is narrower than a pixel; the mark never is.
   const int x0 = int(std::floor(left));
   const int x1 = std::max(int(std::ceil(right)), x0 + 3);
-  painter.fillRect(QRect(QPoint(x0, plot.top()), QPoint(x1 - 1, plot.bottom())) & plot, kSeasonMark);
+  painter.fillRect(QRect(QPoint(x0, plot.top()), QPoint(x1 - 1, plot.bottom())) & plot,
+                   kSeasonMark);
 }
 
 void WarChart::PaintValueAxis(QPainter& painter, const QRect& plot, const AxisScale& scale) const {
@@ -302,8 +304,9 @@ void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const
     const double apart =
         chart == kProvinceChart ? kLineApart[static_cast<std::size_t>(series)] : 0.0;
     const auto add = [&](const SeasonRecord& record) {
-      points.emplace_back(XOf(plot, CloseOfSeason(record.year, record.season), span.first, span.last),
-                          YOf(plot, Value(record, chart, series), scale.top) + apart);
+      points.emplace_back(
+          XOf(plot, CloseOfSeason(record.year, record.season), span.first, span.last),
+          YOf(plot, Value(record, chart, series), scale.top) + apart);
     };
     add(opening_);
     for (const SeasonRecord& record : history_) add(record);
@@ -329,8 +332,8 @@ void WarChart::PaintLegend(QPainter& painter) const {
   const QFontMetrics metrics(painter.font());
   int x = row.left();
   for (int series : {1, 2, 3, 0}) {
-    const QString name = series == 0 ? QStringLiteral("空き国")
-                                     : Q(lordNames_[static_cast<std::size_t>(series)]);
+    const QString name =
+        series == 0 ? QStringLiteral("空き国") : Q(lordNames_[static_cast<std::size_t>(series)]);
     const int middle = row.top() + row.height() / 2;
     painter.fillRect(QRect(x, middle - 1, 20, 2), SeriesColour(series));
     x += 24;

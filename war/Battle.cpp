@@ -119,8 +119,8 @@ void FightExchangesAtOnce(Game& game, Hits h) {
     if (defenders < 1) h.defence = 0;
     exchanges = std::min(exchanges, 1LL);
   } else {
-    exchanges = std::min({exchanges, ExchangesToFall(attackers, h.defence),
-                          ExchangesToFall(defenders, h.attack)});
+    exchanges = std::min(
+        {exchanges, ExchangesToFall(attackers, h.defence), ExchangesToFall(defenders, h.attack)});
   }
   if (exchanges < 1) return;
   attackers = static_cast<int>(std::max(0LL, attackers - exchanges * h.defence));

@@ -54,11 +54,11 @@ std::string ProvinceReport(const WorldState& w, ProvinceId id) {
   const Province& p = w.province(id);
   const std::string crlf(text::kCrLf);
   return ProvinceName(w, id) + " (" + w.person(p.owner).name + "領)" + crlf +
-         "－・－・－・－・－・－・－・－・－・－・－・－" + crlf +
-         " 産：" + std::to_string(p.farmland) + " 城：" + std::to_string(p.town) +
-         " 糧：" + std::to_string(p.food) + " 金：" + std::to_string(p.gold) + crlf +
-         " 兵：" + std::to_string(p.soldiers) + " 錬：" + std::to_string(p.training) +
-         " 備：" + std::to_string(p.armament);
+         "－・－・－・－・－・－・－・－・－・－・－・－" + crlf + " 産：" +
+         std::to_string(p.farmland) + " 城：" + std::to_string(p.town) + " 糧：" +
+         std::to_string(p.food) + " 金：" + std::to_string(p.gold) + crlf + " 兵：" +
+         std::to_string(p.soldiers) + " 錬：" + std::to_string(p.training) + " 備：" +
+         std::to_string(p.armament);
 }
 
 void PressProvinceIcon(Game& game, int icon, MouseButton button) {

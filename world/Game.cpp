@@ -1,13 +1,13 @@
 #include "world/Game.h"
 
-#include "commands/DomesticCommands.h"
 #include "commands/ComputerLord.h"
+#include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
 #include "people/Portraits.h"
 #include "turns/Scheduler.h"
 #include "war/MarchOrders.h"
-#include "world/Scenario.h"
 #include "world/Invariants.h"
+#include "world/Scenario.h"
 #include "world/Screen.h"
 #include "world/WorldRules.h"
 
@@ -143,7 +143,7 @@ void Game::WriteSave() {
   // Once a run: the game goes on, and the next save may well succeed.
   toldSaveFailed_ = true;
   ShowMessageEndingInPath(*this, "ゲームの続きを保存できませんでした。\r\n" + result.error,
-                         "保存先：" + result.path);
+                          "保存先：" + result.path);
 }
 
 void Game::WriteSnapshot() {
@@ -210,7 +210,8 @@ void Game::Close() {
 }
 
 void Game::EndProgram(GameEnd how) {
-  const bool over = how == GameEnd::Unified || how == GameEnd::Defeated || how == GameEnd::FactionFell;
+  const bool over =
+      how == GameEnd::Unified || how == GameEnd::Defeated || how == GameEnd::FactionFell;
   if (over && store_ && storeHoldsThisGame_) store_->Remove();
   end_ = how;
   timerArmed_ = false;

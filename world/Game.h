@@ -19,18 +19,18 @@ namespace tarnel {
 // The pictures the rules keep: roster portraits and the face kit.
 struct GameAssets {
   std::array<Picture, kPersonSlots> rosterPortraits{};  // blank for 0, 4, 19
-  std::array<Picture, 8> faceBases{};                   // 32×32
-  std::array<Picture, 5> upperParts{};                  // 32×16
-  std::array<Picture, 5> lowerParts{};                  // 32×16
+  std::array<Picture, 8> faceBases{};  // 32×32
+  std::array<Picture, 5> upperParts{};  // 32×16
+  std::array<Picture, 5> lowerParts{};  // 32×16
 };
 
 enum class GameEnd {
   Running,
-  Unified,         // CelebrateUnification finished
-  Defeated,        // GameOver
-  FactionFell,     // the player's lord died without a successor
-  YearLimit,       // the simulator's cut-off year was reached
-  Closed,          // the main window was closed
+  Unified,  // CelebrateUnification finished
+  Defeated,  // GameOver
+  FactionFell,  // the player's lord died without a successor
+  YearLimit,  // the simulator's cut-off year was reached
+  Closed,  // the main window was closed
 };
 
 enum class MouseButton { Left, Other };
@@ -72,11 +72,11 @@ class Game {
 
   // Event entry points. Each is ignored once the game has ended, and while
   // another handler is still running (a modal window of it is on screen).
-  void ComputerTick();                                  // Timer1
-  void BlinkMarker();                                   // Timer2
-  void PressCommand(int index);                         // Command1(index)
-  void PressProvinceIcon(int icon, MouseButton button); // Command2(icon)
-  void PressKey(Key key, KeyModifiers modifiers);       // keys of Form1
+  void ComputerTick();  // Timer1
+  void BlinkMarker();  // Timer2
+  void PressCommand(int index);  // Command1(index)
+  void PressProvinceIcon(int icon, MouseButton button);  // Command2(icon)
+  void PressKey(Key key, KeyModifiers modifiers);  // keys of Form1
   // The main window was closed: the game is over where it stands, also
   // between two events when no handler is there to unwind.
   void Close();
@@ -137,7 +137,7 @@ class Game {
   SaveStore* store_ = nullptr;
   std::optional<SavedGame> snapshot_;
   bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed
-  int writtenYear_ = 0;              // the year of the last save written
+  int writtenYear_ = 0;  // the year of the last save written
   bool toldSaveFailed_ = false;
 };
 

@@ -11,7 +11,7 @@
 
 namespace tarnel {
 
-inline constexpr int kFirstYear = 210;   // the game opens in spring 210
+inline constexpr int kFirstYear = 210;  // the game opens in spring 210
 inline constexpr int kFirstSeason = 3;
 
 struct SeasonDate {

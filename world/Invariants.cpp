@@ -14,7 +14,7 @@ namespace tarnel {
 namespace {
 
 constexpr int kLastYear = 32767;  // the year is a 16-bit number
-constexpr int kLongestName = 3;   // surname of up to two characters, one given name
+constexpr int kLongestName = 3;  // surname of up to two characters, one given name
 
 std::string Num(long long v) { return std::to_string(v); }
 
@@ -31,9 +31,9 @@ struct Range {
 // Soldiers are counted in thousandths only inside a battle, which never
 // spans the start of a turn or a new year.
 constexpr Range kProvinceRanges[] = {
-    {"owner", &Province::owner, 0, 3},       {"farmland", &Province::farmland, 0, 100},
-    {"town", &Province::town, 0, 100},       {"food", &Province::food, 0, 200},
-    {"gold", &Province::gold, 0, 200},       {"soldiers", &Province::soldiers, 0, 100},
+    {"owner", &Province::owner, 0, 3},         {"farmland", &Province::farmland, 0, 100},
+    {"town", &Province::town, 0, 100},         {"food", &Province::food, 0, 200},
+    {"gold", &Province::gold, 0, 200},         {"soldiers", &Province::soldiers, 0, 100},
     {"training", &Province::training, 0, 100}, {"armament", &Province::armament, 0, 100},
     {"hasMoved", &Province::hasMoved, 0, 1},
 };
@@ -46,7 +46,6 @@ BrokenInvariant About(Subject subject, int index, std::string what) {
 BrokenInvariant AtProvince(ProvinceId p, std::string what) {
   return About(Subject::Province, p, std::move(what));
 }
-
 
 BrokenInvariant CheckRanges(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
@@ -70,8 +69,8 @@ BrokenInvariant CheckLordsAlive(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
     const LordId owner = w.province(p).owner;
     if (owner != 0 && !w.person(owner).isOccupied())
-      return AtProvince(p, "province " + Num(p) + " belongs to lord " + Num(owner) +
-                               ", whose slot is empty");
+      return AtProvince(
+          p, "province " + Num(p) + " belongs to lord " + Num(owner) + ", whose slot is empty");
   }
   return {};
 }
@@ -90,8 +89,9 @@ BrokenInvariant CheckNamesDistinct(const WorldState& w) {
     return w.person(a).name == w.person(b).name;
   });
   if (twin == end) return {};
-  return About(Subject::Name, twin[1], "slots " + Num(twin[0]) + " and " + Num(twin[1]) + " both hold " +
-                               w.person(twin[0]).name);
+  return About(
+      Subject::Name, twin[1],
+      "slots " + Num(twin[0]) + " and " + Num(twin[1]) + " both hold " + w.person(twin[0]).name);
 }
 
 // Names are short runs of printable characters: no spaces, no controls.
@@ -103,8 +103,7 @@ bool IsPlainName(const std::string& name) {
 
 std::string CheckFaceOf(const FaceRecipe& f) {
   switch (f.kind) {
-    case FaceRecipe::Kind::Blank:
-      return {};
+    case FaceRecipe::Kind::Blank: return {};
     case FaceRecipe::Kind::Roster:
       if (!InOpeningRoster(f.rosterSlot))
         return "face of roster slot " + Num(f.rosterSlot) + ", which has no picture";
@@ -140,7 +139,8 @@ BrokenInvariant CheckPersonValues(PersonId slot, const Person& p) {
   }
   if (p.birthYear < 1 || p.birthYear > kLastYear)
     return person(Outside("birthYear", p.birthYear, 1, kLastYear));
-  if (p.name.empty()) return About(Subject::Name, slot, "slot " + Num(slot) + ": a person without a name");
+  if (p.name.empty())
+    return About(Subject::Name, slot, "slot " + Num(slot) + ": a person without a name");
   // Persons are made with 3..9, and nothing changes an ability afterwards.
   if (p.war < 3 || p.war > 9) return person(Outside("war", p.war, 3, 9));
   if (p.politics < 3 || p.politics > 9) return person(Outside("politics", p.politics, 3, 9));
@@ -159,12 +159,13 @@ BrokenInvariant CheckTooltips(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
     const std::string& tip = w.tooltips[static_cast<std::size_t>(p)];
     const std::string& head = kInitialTooltips[static_cast<std::size_t>(p)];
-    const std::string bad = "province " + Num(p) + ": tooltip \"" + tip + "\" is not \"" + head +
-                            "\" and the soldiers";
+    const std::string bad =
+        "province " + Num(p) + ": tooltip \"" + tip + "\" is not \"" + head + "\" and the soldiers";
     if (tip.compare(0, head.size(), head) != 0) return About(Subject::Tooltip, p, bad);
     const std::string digits = tip.substr(head.size());
     int soldiers = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
         soldiers < 0 || soldiers > 100 || std::to_string(soldiers) != digits)
       return About(Subject::Tooltip, p, bad);
@@ -175,9 +176,11 @@ BrokenInvariant CheckTooltips(const WorldState& w) {
 BrokenInvariant CheckTurnVariables(const WorldState& w) {
   if (w.year < kFirstYear || w.year > kLastYear)
     return About(Subject::Calendar, 0, Outside("year", w.year, kFirstYear, kLastYear));
-  if (w.season < 1 || w.season > 4) return About(Subject::Calendar, 0, Outside("season", w.season, 1, 4));
+  if (w.season < 1 || w.season > 4)
+    return About(Subject::Calendar, 0, Outside("season", w.season, 1, 4));
   if (!(w.playerLord >= 1 && w.playerLord <= 3) && w.playerLord != kDemoPlayer)
-    return About(Subject::Player, 0, "the player's lord " + Num(w.playerLord) + " is not 1..3 or 9");
+    return About(Subject::Player, 0,
+                 "the player's lord " + Num(w.playerLord) + " is not 1..3 or 9");
   if (w.currentProvince < 0 || w.currentProvince > kProvinces)
     return About(Subject::Turn, 0, Outside("currentProvince", w.currentProvince, 0, kProvinces));
   if (w.targetProvince < 0 || w.targetProvince > kProvinces)
@@ -200,8 +203,8 @@ BrokenInvariant AtRecord(std::size_t i, std::string what) {
 }  // namespace
 
 BrokenInvariant CheckWorld(const WorldState& w) {
-  for (auto check : {CheckRanges, CheckLordsAlive, CheckNamesDistinct, CheckPersons,
-                     CheckTooltips, CheckTurnVariables}) {
+  for (auto check : {CheckRanges, CheckLordsAlive, CheckNamesDistinct, CheckPersons, CheckTooltips,
+                     CheckTurnVariables}) {
     if (BrokenInvariant broken = check(w)) return broken;
   }
   return {};
@@ -220,10 +223,12 @@ BrokenInvariant CheckTurnStart(const WorldState& w) {
                      ", its owner is " + Num(w.province(current).owner));
   for (LordId lord = 1; lord <= 3; ++lord)
     if (CountProvincesOf(w, lord) == kProvinces)
-      return About(Subject::World, 0, "lord " + Num(lord) + " holds all 14 provinces, yet the game goes on");
+      return About(Subject::World, 0,
+                   "lord " + Num(lord) + " holds all 14 provinces, yet the game goes on");
   if (w.playerLord != kDemoPlayer && CountProvincesOf(w, w.playerLord) == 0)
-    return About(Subject::Player, 0,
-                 "the player's lord " + Num(w.playerLord) + " holds no province, yet the game goes on");
+    return About(
+        Subject::Player, 0,
+        "the player's lord " + Num(w.playerLord) + " holds no province, yet the game goes on");
   return {};
 }
 
@@ -245,8 +250,8 @@ BrokenInvariant CheckHistoryRecord(const WorldState& w, std::size_t index) {
   const std::string which = "history record " + Num(static_cast<long long>(index) + 1) + " (" +
                             Num(record.year) + " season " + Num(record.season) + ")";
   if (SeasonDate{record.year, record.season} != expected)
-    return AtRecord(index, which + " should be of " + Num(expected.year) + " season " +
-                               Num(expected.season));
+    return AtRecord(
+        index, which + " should be of " + Num(expected.year) + " season " + Num(expected.season));
   int provinces = 0;
   for (std::size_t lord = 0; lord < 4; ++lord) {
     const int held = record.provinces[lord], soldiers = record.soldiers[lord];

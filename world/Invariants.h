@@ -15,12 +15,23 @@ namespace tarnel {
 struct BrokenInvariant {
   // What the broken rule is about, so that a reader can point at its line.
   enum class Subject {
-    World, Province, Tooltip, Person, Name, Calendar, Player, Turn, Target, Acting, Defending,
-    BattleScale, History
+    World,
+    Province,
+    Tooltip,
+    Person,
+    Name,
+    Calendar,
+    Player,
+    Turn,
+    Target,
+    Acting,
+    Defending,
+    BattleScale,
+    History
   };
   std::string what;  // one line; empty while everything holds
   Subject subject = Subject::World;
-  int index = 0;     // the province, the person slot or the history record
+  int index = 0;  // the province, the person slot or the history record
 
   explicit operator bool() const { return !what.empty(); }
 };

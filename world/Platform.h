@@ -13,9 +13,9 @@ struct LocalDateTime {
 
 struct WriteResult {
   bool ok = true;
-  std::string path;   // the full path written or attempted
+  std::string path;  // the full path written or attempted
   std::string error;  // why it failed, in the player's language
-  std::string notice; // something the player is to be told (once) about where it went
+  std::string notice;  // something the player is to be told (once) about where it went
 };
 
 class Platform {

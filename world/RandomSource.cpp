@@ -34,8 +34,7 @@ bool IsWord64(std::string_view word, std::uint64_t limit) {
 }  // namespace
 
 std::uint64_t SeededRandom::SeedFromClock() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 std::string SeededRandom::SavedState() const {

@@ -40,7 +40,8 @@ void ShowProvincePanel(Game& game) {
   panel.lordName = w.person(w.currentLord).name;
   panel.values = {p.farmland, p.town, p.food, p.gold, p.soldiers, p.training, p.armament};
   panel.lordPortrait = w.person(w.currentLord).portrait;
-  game.RememberPanel({panel.provinceName, panel.lordName, panel.values, w.person(w.currentLord).face});
+  game.RememberPanel(
+      {panel.provinceName, panel.lordName, panel.values, w.person(w.currentLord).face});
   game.view().ShowProvincePanel(panel);
 }
 

@@ -28,11 +28,11 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // of s up to there.
 inline std::size_t CharBytesAt(std::string_view s, std::size_t i) {
   const unsigned char lead = static_cast<unsigned char>(s[i]);
-  const std::size_t n = lead < 0x80            ? 1
-                        : (lead >> 5) == 0x6   ? 2
-                        : (lead >> 4) == 0xE   ? 3
-                        : (lead >> 3) == 0x1E  ? 4
-                                               : 1;
+  const std::size_t n = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 1;
   return i + n > s.size() ? s.size() - i : n;
 }
 

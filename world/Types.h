@@ -5,9 +5,9 @@
 
 namespace tarnel {
 
-using PersonId = int;    // person slot 0..39
+using PersonId = int;  // person slot 0..39
 using ProvinceId = int;  // province 1..14; 0 means "no province"
-using LordId = int;      // 0 neutral, 1..3 the lords, 9 the demo "player"
+using LordId = int;  // 0 neutral, 1..3 the lords, 9 the demo "player"
 
 constexpr int kPersonSlots = 40;
 constexpr int kProvinces = 14;

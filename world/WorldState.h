@@ -17,8 +17,8 @@ namespace tarnel {
 struct FaceRecipe {
   enum class Kind { Blank, Roster, Composed };
   Kind kind = Kind::Blank;
-  PersonId rosterSlot = 0;              // Roster: whose opening picture it is
-  int base = 0, upper = 0, lower = 0;   // Composed: pictures of the face kit
+  PersonId rosterSlot = 0;  // Roster: whose opening picture it is
+  int base = 0, upper = 0, lower = 0;  // Composed: pictures of the face kit
 
   static FaceRecipe Roster(PersonId slot) {
     FaceRecipe r;
@@ -38,14 +38,14 @@ struct FaceRecipe {
 };
 
 struct Person {
-  std::string name;        // kept when the slot is emptied
-  int birthYear = 0;       // 0: the slot holds nobody
+  std::string name;  // kept when the slot is emptied
+  int birthYear = 0;  // 0: the slot holds nobody
   int war = 0;
   int politics = 0;
   int hasActed = 0;
   std::string parentName;  // family ties go by name, never by slot
-  Picture portrait;        // blank (0×0) for nobody
-  FaceRecipe face;         // what `portrait` was made from; copied with it
+  Picture portrait;  // blank (0×0) for nobody
+  FaceRecipe face;  // what `portrait` was made from; copied with it
 
   bool isOccupied() const { return birthYear != 0; }
 };

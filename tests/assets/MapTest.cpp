@@ -33,7 +33,7 @@ const QRgb kGrey = qRgb(128, 128, 128);
 struct Region {
   int province;
   QPoint seed;  // the top-left pixel of the province's icon
-  QRect box;    // the bounding box the game's region table gives
+  QRect box;  // the bounding box the game's region table gives
 };
 
 QRect box(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2, y2)); }
@@ -108,7 +108,8 @@ QStringList regionFaults(const QImage& map) {
                     .arg(extent.bottom());
     }
     if (!extent.contains(QRect(seed, QSize(32, 32)))) {
-      faults << QStringLiteral("province %1: icon square leaves the region's box").arg(region.province);
+      faults << QStringLiteral("province %1: icon square leaves the region's box")
+                    .arg(region.province);
     }
   }
   for (int y = 0; y < kHeight; ++y) {
@@ -127,7 +128,11 @@ QStringList regionFaults(const QImage& map) {
           const QRgb c = rgb(map, nx, ny);
           if (c == kBlack) continue;
           if (c == kWhite && owner[ny * kWidth + nx] == mine) continue;
-          faults << QStringLiteral("white pixel (%1,%2) touches (%3,%4)").arg(x).arg(y).arg(nx).arg(ny);
+          faults << QStringLiteral("white pixel (%1,%2) touches (%3,%4)")
+                        .arg(x)
+                        .arg(y)
+                        .arg(nx)
+                        .arg(ny);
           return faults;
         }
       }
@@ -157,12 +162,13 @@ TEST_F(MapPicture, IsSmallPaletteWithTheMapColoursOnly) {
     for (int x = 0; x < map.width(); ++x) {
       const QRgb c = rgb(map, x, y);
       const auto it = std::find(std::begin(allowed), std::end(allowed), c);
-      ASSERT_NE(it, std::end(allowed)) << "stray colour " << QColor(c).name().toStdString() << " at " << x
-                                       << "," << y;
+      ASSERT_NE(it, std::end(allowed))
+          << "stray colour " << QColor(c).name().toStdString() << " at " << x << "," << y;
       ++seen[it - std::begin(allowed)];
     }
   }
-  for (int k = 0; k < 6; ++k) EXPECT_GT(seen[k], 0) << "colour " << QColor(allowed[k]).name().toStdString();
+  for (int k = 0; k < 6; ++k)
+    EXPECT_GT(seen[k], 0) << "colour " << QColor(allowed[k]).name().toStdString();
 }
 
 TEST_F(MapPicture, EveryProvinceIsOneFloodFillRegionAroundItsIcon) {
@@ -176,7 +182,8 @@ TEST_F(MapPicture, GroundUnderEachIconAndTurnMarkerIsOpenProvince) {
   for (const Region& region : kRegions)
     for (int y = region.seed.y(); y <= region.seed.y() + 32; ++y)
       for (int x = region.seed.x(); x <= region.seed.x() + 32; ++x)
-        ASSERT_EQ(rgb(map, x, y), kWhite) << "province " << region.province << " at " << x << "," << y;
+        ASSERT_EQ(rgb(map, x, y), kWhite)
+            << "province " << region.province << " at " << x << "," << y;
 }
 
 TEST_F(MapPicture, MountainsAreInkedAllRound) {
@@ -188,7 +195,8 @@ TEST_F(MapPicture, MountainsAreInkedAllRound) {
       ++mountainPixels;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-          const QRgb n = rgb(map, std::clamp(x + dx, 0, kWidth - 1), std::clamp(y + dy, 0, kHeight - 1));
+          const QRgb n =
+              rgb(map, std::clamp(x + dx, 0, kWidth - 1), std::clamp(y + dy, 0, kHeight - 1));
           EXPECT_TRUE(n == kBlack || n == kGrey || n == kLightGrey)
               << "mountain pixel " << x << "," << y << " is not outlined";
         }

@@ -32,11 +32,13 @@ TEST_P(Page, IsUtf8AndEveryReferenceResolvesNextToIt) {
     const QString target = it.next().captured(1);
     ++count;
     if (target.startsWith('#')) {
-      EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(target.mid(1)))) << target.toStdString();
+      EXPECT_TRUE(html.contains(QStringLiteral("id=\"%1\"").arg(target.mid(1))))
+          << target.toStdString();
       continue;
     }
     // The game's pages must work offline: no scheme, no absolute path, no way out of the folder.
-    EXPECT_FALSE(target.contains(':') || target.startsWith('/') || target.contains(QStringLiteral("..")))
+    EXPECT_FALSE(target.contains(':') || target.startsWith('/') ||
+                 target.contains(QStringLiteral("..")))
         << GetParam() << ": " << target.toStdString();
     const QString file = target.section('#', 0, 0);
     EXPECT_TRUE(QFileInfo::exists(assetPath(QStringLiteral("pages/") + file)))
@@ -50,21 +52,21 @@ TEST_P(Page, IsUtf8AndEveryReferenceResolvesNextToIt) {
 TEST_P(Page, JapaneseProseHasNoHalfWidthSpacesBetweenLetters) {
   QString text = readPage(GetParam());
   text.remove(QRegularExpression(QStringLiteral("<code>.*?</code>|「[^」]*」|<[^>]*>")));
-  const QRegularExpression stray(
-      QStringLiteral("[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}] [\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
+  const QRegularExpression stray(QStringLiteral(
+      "[\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}] [\\x{3040}-\\x{30FF}\\x{4E00}-\\x{9FFF}]"));
   for (auto it = stray.globalMatch(text); it.hasNext();)
     ADD_FAILURE() << GetParam() << ": \"" << it.next().captured().toStdString() << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, Page, ::testing::Values("vorak.htm", "kelto.htm"), [](const auto& info) {
-  return std::string(info.param).substr(0, 5);
-});
+INSTANTIATE_TEST_SUITE_P(Bundled, Page, ::testing::Values("vorak.htm", "kelto.htm"),
+                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 TEST(HelpPage, CoversTheCommandsKeysAndLinksTheMaker) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
-  const char* const expected[] = {"耕地開発", "城街造", "兵　備", "訓　練", "武　備", "糧購入", "領内視察", "無行動",
-                                  "F1",       "F8",     "F11",    "Ctrl",   "デモモード", "年表", "戦況グラフ",
-                                  "<kbd>G</kbd>", "kelto.htm", TARNEL_VERSION};
+  const char* const expected[] = {
+      "耕地開発",   "城街造", "兵　備",     "訓　練",       "武　備",    "糧購入",
+      "領内視察",   "無行動", "F1",         "F8",           "F11",       "Ctrl",
+      "デモモード", "年表",   "戦況グラフ", "<kbd>G</kbd>", "kelto.htm", TARNEL_VERSION};
   for (const char* text : expected) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
 }
@@ -79,19 +81,20 @@ TEST(HelpPage, SaysHowToReadTheSavedFilesOnLinux) {
 
 TEST(HelpPage, SaysTheGameKeepsItselfWhereAndHowToStartAfresh) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
-  for (const char* text : {"前回の続きから遊びますか？", "~/.local/share/tarnel/tarnel-save.txt", "いいえ",
-                           "tarnel-save.txt.bad", "最初からやり直すには"})
+  for (const char* text : {"前回の続きから遊びますか？", "~/.local/share/tarnel/tarnel-save.txt",
+                           "いいえ", "tarnel-save.txt.bad", "最初からやり直すには"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
   const QString html = readPage(QStringLiteral("kelto.htm"));
-  for (const char* text : {"kelto soft", TARNEL_VERSION, "MIT License", "IPA Font License", "vorak.htm"})
+  for (const char* text :
+       {"kelto soft", TARNEL_VERSION, "MIT License", "IPA Font License", "vorak.htm"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   // Credits are for what the player gets (the font, the library the game
   // runs on), not for the tools it was made with.
-  for (const char* tool : {"CMake", "GoogleTest", "Python", "Pillow", "Chromium", "Debian", "C++",
-                           "tools/assets"})
+  for (const char* tool :
+       {"CMake", "GoogleTest", "Python", "Pillow", "Chromium", "Debian", "C++", "tools/assets"})
     EXPECT_FALSE(html.contains(QString::fromUtf8(tool))) << tool;
   QFile licence(QStringLiteral(TARNEL_SOURCE_DIR "/LICENSE"));
   ASSERT_TRUE(licence.open(QIODevice::ReadOnly));

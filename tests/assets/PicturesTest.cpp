@@ -62,11 +62,19 @@ struct IconCase {
   const char* what;
 };
 
-bool darkRed(QRgb c) { return qAlpha(c) == 255 && qRed(c) >= 96 && qGreen(c) < 48 && qBlue(c) < 48; }
-bool yellow(QRgb c) { return qAlpha(c) == 255 && qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 64; }
+bool darkRed(QRgb c) {
+  return qAlpha(c) == 255 && qRed(c) >= 96 && qGreen(c) < 48 && qBlue(c) < 48;
+}
+bool yellow(QRgb c) {
+  return qAlpha(c) == 255 && qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 64;
+}
 bool opaqueWhite(QRgb c) { return c == 0xFFFFFFFFu; }
-bool blueOrb(QRgb c) { return qAlpha(c) == 255 && qBlue(c) > 192 && qRed(c) < 64 && qGreen(c) < 128; }
-bool greenOrb(QRgb c) { return qAlpha(c) == 255 && qGreen(c) > 150 && qRed(c) < 64 && qBlue(c) < 96; }
+bool blueOrb(QRgb c) {
+  return qAlpha(c) == 255 && qBlue(c) > 192 && qRed(c) < 64 && qGreen(c) < 128;
+}
+bool greenOrb(QRgb c) {
+  return qAlpha(c) == 255 && qGreen(c) > 150 && qRed(c) < 64 && qBlue(c) < 96;
+}
 bool redOrb(QRgb c) { return qAlpha(c) == 255 && qRed(c) > 220 && qGreen(c) < 64 && qBlue(c) < 64; }
 bool transparent(QRgb c) { return qAlpha(c) == 0; }
 
@@ -124,12 +132,16 @@ const std::vector<int> kOccupiedSlots = [] {
   return occupied;
 }();
 
-QString portraitFile(int slot) { return QStringLiteral("pictures/portraits/%1.png").arg(slot, 2, 10, QChar('0')); }
+QString portraitFile(int slot) {
+  return QStringLiteral("pictures/portraits/%1.png").arg(slot, 2, 10, QChar('0'));
+}
 
 TEST(Portraits, OneForEachOccupiedSlotAndNoneForTheEmptyOnes) {
   EXPECT_EQ(kOccupiedSlots.size(), 37u);
-  for (int slot : {0, 4, 19}) EXPECT_FALSE(QFileInfo::exists(assetPath(portraitFile(slot)))) << slot;
-  for (int slot : kOccupiedSlots) EXPECT_TRUE(QFileInfo::exists(assetPath(portraitFile(slot)))) << slot;
+  for (int slot : {0, 4, 19})
+    EXPECT_FALSE(QFileInfo::exists(assetPath(portraitFile(slot)))) << slot;
+  for (int slot : kOccupiedSlots)
+    EXPECT_TRUE(QFileInfo::exists(assetPath(portraitFile(slot)))) << slot;
 }
 
 TEST(Portraits, AreOpaque32SquareGreysOfSixteenColoursAtMost) {
@@ -139,7 +151,8 @@ TEST(Portraits, AreOpaque32SquareGreysOfSixteenColoursAtMost) {
     EXPECT_TRUE(isOpaque(p)) << slot;
     const QSet<QRgb> set = colours(p);
     EXPECT_LE(set.size(), 16) << slot;
-    for (QRgb c : set) EXPECT_TRUE(isGrey(c)) << slot << " has colour " << QColor(c).name().toStdString();
+    for (QRgb c : set)
+      EXPECT_TRUE(isGrey(c)) << slot << " has colour " << QColor(c).name().toStdString();
     EXPECT_TRUE(set.contains(qRgb(0, 0, 0)) && set.contains(kWhite)) << slot;
   }
 }
@@ -170,7 +183,8 @@ TEST(FaceKit, BasesUseTheFourGreysOnly) {
     const QImage b = base(n);
     ASSERT_EQ(b.size(), QSize(32, 32)) << n;
     EXPECT_TRUE(isOpaque(b)) << n;
-    for (QRgb c : colours(b)) EXPECT_TRUE(allowed.contains(c)) << "base " << n << ": " << QColor(c).name().toStdString();
+    for (QRgb c : colours(b))
+      EXPECT_TRUE(allowed.contains(c)) << "base " << n << ": " << QColor(c).name().toStdString();
   }
 }
 
@@ -223,8 +237,8 @@ TEST(FaceKit, PartsShowOnEveryBase) {
               ++ink;
               if ((face.pixel(x, y + offset) | 0xFF000000u) == kPartGrey) ++hidden;
             }
-        EXPECT_LE(hidden * 10, ink) << "base " << b << ", " << name << n << ": " << hidden << " of " << ink
-                                    << " pixels vanish";
+        EXPECT_LE(hidden * 10, ink) << "base " << b << ", " << name << n << ": " << hidden << " of "
+                                    << ink << " pixels vanish";
       }
     }
   }
@@ -236,7 +250,8 @@ TEST(FaceKit, TheTwoHundredFacesAreAllDifferent) {
     for (int u = 0; u < 5; ++u)
       for (int l = 0; l < 5; ++l) {
         const QImage face = compose(base(b), upper(u), lower(l));
-        seen.insert(QByteArray(reinterpret_cast<const char*>(face.constBits()), face.sizeInBytes()));
+        seen.insert(
+            QByteArray(reinterpret_cast<const char*>(face.constBits()), face.sizeInBytes()));
       }
   EXPECT_EQ(seen.size(), 200);
 }
@@ -268,7 +283,8 @@ TEST(LinkPictures, AreFullColourOnALightFrame) {
     const char* file;
     QSize size;
     bool (*symbol)(QRgb);
-  } cases[] = {{"pictures/link_help.png", {72, 32}, blue}, {"pictures/link_home.png", {96, 32}, roofRed}};
+  } cases[] = {{"pictures/link_help.png", {72, 32}, blue},
+               {"pictures/link_home.png", {96, 32}, roofRed}};
   for (const auto& c : cases) {
     const QImage raw(assetPath(c.file));
     ASSERT_FALSE(raw.isNull()) << c.file;

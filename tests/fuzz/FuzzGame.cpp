@@ -118,17 +118,14 @@ class FuzzView final : public sim::QuietView {
   sim::InvariantChecker checker_;
 };
 
-
-constexpr Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,  Key::F5,  Key::F6, Key::F7,
-                         Key::F8, Key::F9, Key::F10, Key::F11, Key::F12, Key::L,  Key::P,
-                         Key::D,  Key::Enter};
+constexpr Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,   Key::F5,  Key::F6,
+                         Key::F7, Key::F8, Key::F9, Key::F10,  Key::F11, Key::F12,
+                         Key::L,  Key::P,  Key::D,  Key::Enter};
 
 // One event of the main window, from one or two bytes.
 void PlayEvent(Game& game, std::uint8_t what, std::uint8_t detail) {
   switch (what % 8) {
-    case 0:
-      game.PressCommand(detail % 8);
-      break;
+    case 0: game.PressCommand(detail % 8); break;
     case 1:
       game.PressProvinceIcon(detail % kProvinces,
                              detail / kProvinces % 2 ? MouseButton::Other : MouseButton::Left);
@@ -137,9 +134,7 @@ void PlayEvent(Game& game, std::uint8_t what, std::uint8_t detail) {
       game.PressKey(kKeys[detail % std::size(kKeys)],
                     {(detail & 0x10) != 0, (detail & 0x20) != 0, (detail & 0x40) != 0});
       break;
-    case 3:
-      game.BlinkMarker();
-      break;
+    case 3: game.BlinkMarker(); break;
     default:  // the computer's turns are most of a game
       game.ComputerTick();
       break;

@@ -36,7 +36,8 @@ void PlayOn(const SavedGame& accepted) {
   settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };
   settings.saveAtTurn = TurnsBegun(demo.world) + kTurnsPlayed;
   const sim::GameOutcome outcome = sim::PlayDemoGame(random, platform, settings);
-  if (!outcome.resumeRefused.empty()) Fail("an accepted save was refused: " + outcome.resumeRefused);
+  if (!outcome.resumeRefused.empty())
+    Fail("an accepted save was refused: " + outcome.resumeRefused);
   if (!outcome.invariantBroken.empty())
     Fail("an accepted save broke an invariant in play: " + outcome.invariantBroken);
 }

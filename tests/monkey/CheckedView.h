@@ -67,9 +67,7 @@ class CheckedView final : public GameView {
   void SetBattleBars(int attackerWidth, int defenderWidth) override {
     real_.SetBattleBars(attackerWidth, defenderWidth);
   }
-  void SetAttackedProvince(const std::string& name) override {
-    real_.SetAttackedProvince(name);
-  }
+  void SetAttackedProvince(const std::string& name) override { real_.SetAttackedProvince(name); }
 
   void AppendChronicleLine(const std::string& line) override {
     real_.AppendChronicleLine(line);

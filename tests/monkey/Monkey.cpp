@@ -65,14 +65,30 @@ struct KeyChoice {
 
 // Weighted towards what the windows answer to; letters stand for the rest.
 constexpr KeyChoice kGameKeys[] = {
-    {Qt::Key_F1, "F1"},   {Qt::Key_F2, "F2"},         {Qt::Key_F3, "F3"},
-    {Qt::Key_F4, "F4"},   {Qt::Key_F5, "F5"},         {Qt::Key_F6, "F6"},
-    {Qt::Key_F7, "F7"},   {Qt::Key_F8, "F8"},         {Qt::Key_F9, "F9"},
-    {Qt::Key_F10, "F10"}, {Qt::Key_F11, "F11"},       {Qt::Key_F12, "F12"},
-    {Qt::Key_L, "L"},     {Qt::Key_P, "P"},           {Qt::Key_D, "D"},
-    {Qt::Key_Return, "Enter"}, {Qt::Key_Enter, "KeypadEnter"}, {Qt::Key_Escape, "Escape"},
-    {Qt::Key_Space, "Space"},  {Qt::Key_Tab, "Tab"},  {Qt::Key_Left, "Left"},
-    {Qt::Key_Right, "Right"},  {Qt::Key_Up, "Up"},    {Qt::Key_Down, "Down"},
+    {Qt::Key_F1, "F1"},
+    {Qt::Key_F2, "F2"},
+    {Qt::Key_F3, "F3"},
+    {Qt::Key_F4, "F4"},
+    {Qt::Key_F5, "F5"},
+    {Qt::Key_F6, "F6"},
+    {Qt::Key_F7, "F7"},
+    {Qt::Key_F8, "F8"},
+    {Qt::Key_F9, "F9"},
+    {Qt::Key_F10, "F10"},
+    {Qt::Key_F11, "F11"},
+    {Qt::Key_F12, "F12"},
+    {Qt::Key_L, "L"},
+    {Qt::Key_P, "P"},
+    {Qt::Key_D, "D"},
+    {Qt::Key_Return, "Enter"},
+    {Qt::Key_Enter, "KeypadEnter"},
+    {Qt::Key_Escape, "Escape"},
+    {Qt::Key_Space, "Space"},
+    {Qt::Key_Tab, "Tab"},
+    {Qt::Key_Left, "Left"},
+    {Qt::Key_Right, "Right"},
+    {Qt::Key_Up, "Up"},
+    {Qt::Key_Down, "Down"},
 };
 
 }  // namespace
@@ -110,7 +126,9 @@ struct Session {
 };
 
 Monkey::Monkey(MonkeyOptions options, const ui::LoadedAssets& assets, QString exportFolder)
-    : options_(options), assets_(assets), exportFolder_(std::move(exportFolder)),
+    : options_(options),
+      assets_(assets),
+      exportFolder_(std::move(exportFolder)),
       rng_(options.seed) {}
 
 Monkey::~Monkey() = default;
@@ -126,10 +144,11 @@ void Monkey::PlayOneGame() {
   const std::uint64_t gameSeed = rng_();
   ++gameIndex_;
   ++tally_.games;
-  if (options_.verbose) qInfo("game %ld, draws seeded %llu", gameIndex_, (unsigned long long)gameSeed);
-  session_ = std::make_unique<Session>(
-      assets_, gameSeed, ui::Form1Timing{options_.computerTickMs, 300}, exportFolder_, tally_,
-      [this](bool newYear) { OnCheckPoint(newYear); });
+  if (options_.verbose)
+    qInfo("game %ld, draws seeded %llu", gameIndex_, (unsigned long long)gameSeed);
+  session_ = std::make_unique<Session>(assets_, gameSeed,
+                                       ui::Form1Timing{options_.computerTickMs, 300}, exportFolder_,
+                                       tally_, [this](bool newYear) { OnCheckPoint(newYear); });
   Session& s = *session_;
   s.view.SetExitRequest([] {});  // the monkey goes on with a new game
   s.form1.SetDocumentOpener([this](const QString&) { ++tally_.linksOpened; });
@@ -256,8 +275,9 @@ void Monkey::PressKey(QWidget* target) {
     if (Uniform() < 0.03) modifiers |= Qt::AltModifier;
   }
   Note(std::string(modifiers & Qt::ControlModifier ? "Ctrl+" : "") +
-       (modifiers & Qt::ShiftModifier ? "Shift+" : "") + (modifiers & Qt::AltModifier ? "Alt+" : "") +
-       name + " to " + target->objectName().toStdString());
+       (modifiers & Qt::ShiftModifier ? "Shift+" : "") +
+       (modifiers & Qt::AltModifier ? "Alt+" : "") + name + " to " +
+       target->objectName().toStdString());
   QString text;
   if (key >= Qt::Key_A && key <= Qt::Key_Z && !(modifiers & Qt::ControlModifier))
     text = QChar(modifiers & Qt::ShiftModifier ? key : key + 32);
@@ -278,17 +298,22 @@ void Monkey::PressMouse(QWidget* target) {
   if (Uniform() < 0.25) {
     std::vector<QWidget*> controls;
     for (QWidget* child : target->findChildren<QWidget*>())
-      if (child->isVisible() && child->width() > 0 && child->height() > 0) controls.push_back(child);
+      if (child->isVisible() && child->width() > 0 && child->height() > 0)
+        controls.push_back(child);
     if (!controls.empty()) {
       QWidget* control = controls[std::size_t(Below(int(controls.size())))];
       at = control->mapTo(target, QPoint(Below(control->width()), Below(control->height())));
     }
   }
   const double b = Uniform();
-  const Qt::MouseButton button = b < 0.7 ? Qt::LeftButton : b < 0.95 ? Qt::RightButton : Qt::MiddleButton;
+  const Qt::MouseButton button = b < 0.7    ? Qt::LeftButton
+                                 : b < 0.95 ? Qt::RightButton
+                                            : Qt::MiddleButton;
   QWidget* hit = target->childAt(at);
   QPointer<QWidget> receiver = hit ? hit : target;
-  Note(std::string(button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle") +
+  Note(std::string(button == Qt::LeftButton    ? "left"
+                   : button == Qt::RightButton ? "right"
+                                               : "middle") +
        " press at " + std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " +
        target->objectName().toStdString() + "/" + receiver->objectName().toStdString());
   const QPointF local = receiver->mapFrom(target, at);

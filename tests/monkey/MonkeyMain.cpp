@@ -51,20 +51,34 @@ using Refusal = std::optional<QString>;
 // time, so it stays well inside int.
 std::vector<cli::OptionRow> Rows(monkey::MonkeyOptions& o) {
   return {
-      {"seed", {"N"}, "the run's seed; the same seed replays the same inputs and draws",
+      {"seed",
+       {"N"},
+       "the run's seed; the same seed replays the same inputs and draws",
        [&o](const QStringList& v) {
          return cli::ReadNumber<std::uint64_t>(v[0], 0, std::numeric_limits<std::uint64_t>::max(),
                                                o.seed);
        }},
-      {"inputs", {"N"}, "keys, presses and close requests to send (default 3000)",
+      {"inputs",
+       {"N"},
+       "keys, presses and close requests to send (default 3000)",
        [&o](const QStringList& v) {
          return cli::ReadNumber<long>(v[0], 1, std::numeric_limits<long>::max(), o.inputs);
        }},
-      {"tick-ms", {"N"}, "interval of the computer's turns in ms (the game's own: 100)",
-       [&o](const QStringList& v) { return cli::ReadNumber<int>(v[0], 1, 60'000, o.computerTickMs); }},
-      {"stall-seconds", {"N"}, "a game without a new turn for this long has hung (default 20)",
-       [&o](const QStringList& v) { return cli::ReadNumber<int>(v[0], 1, 86'400, o.stallSeconds); }},
-      {"verbose", {}, "print every input",
+      {"tick-ms",
+       {"N"},
+       "interval of the computer's turns in ms (the game's own: 100)",
+       [&o](const QStringList& v) {
+         return cli::ReadNumber<int>(v[0], 1, 60'000, o.computerTickMs);
+       }},
+      {"stall-seconds",
+       {"N"},
+       "a game without a new turn for this long has hung (default 20)",
+       [&o](const QStringList& v) {
+         return cli::ReadNumber<int>(v[0], 1, 86'400, o.stallSeconds);
+       }},
+      {"verbose",
+       {},
+       "print every input",
        [&o](const QStringList&) -> Refusal {
          o.verbose = true;
          return std::nullopt;
@@ -76,10 +90,11 @@ QString Usage() {
   monkey::MonkeyOptions unused;
   return cli::UsageText(
       QStringLiteral("tarnel_monkey"),
-      QStringLiteral("Random keys and presses on the real windows, the world checked at every turn.\n"
-                     "TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS and TARNEL_MONKEY_TICK_MS set the\n"
-                     "first three; the command line wins. Exit codes: 0 all held, 1 a failure,\n"
-                     "2 bad arguments, 3 the event loop hung."),
+      QStringLiteral(
+          "Random keys and presses on the real windows, the world checked at every turn.\n"
+          "TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS and TARNEL_MONKEY_TICK_MS set the\n"
+          "first three; the command line wins. Exit codes: 0 all held, 1 a failure,\n"
+          "2 bad arguments, 3 the event loop hung."),
       Rows(unused));
 }
 
@@ -125,7 +140,8 @@ int main(int argc, char** argv) {
   }
 
   ui::LoadedAssets assets;
-  if (const auto error = ui::LoadAssets(QDir(QStringLiteral(TARNEL_SOURCE_DIR "/assets/pictures")), assets)) {
+  if (const auto error =
+          ui::LoadAssets(QDir(QStringLiteral(TARNEL_SOURCE_DIR "/assets/pictures")), assets)) {
     std::fprintf(stderr, "pictures: %s: %s\n", qPrintable(error->file), qPrintable(error->reason));
     return 2;
   }
@@ -183,7 +199,8 @@ int main(int argc, char** argv) {
   }
   if (!ok) {
     for (const std::string& f : monkey.failures())
-      std::fprintf(stderr, "MONKEY FAILED (seed %llu): %s\n", (unsigned long long)options.seed, f.c_str());
+      std::fprintf(stderr, "MONKEY FAILED (seed %llu): %s\n", (unsigned long long)options.seed,
+                   f.c_str());
     PrintReplay(options);
     PrintRecent(monkey);
     return 1;

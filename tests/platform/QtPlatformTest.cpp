@@ -6,21 +6,21 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
-#include <cstdio>
-#include <functional>
-#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "people/NameTables.h"
-#include "support/FailingFolders.h"
 #include "platform/Cp932.h"
 #include "platform/QtPlatform.h"
+#include "support/FailingFolders.h"
 
 namespace tarnel {
 namespace {
@@ -30,7 +30,8 @@ namespace {
 const QByteArray kIbmExtensionNames("\xFA\xB9\xFA\xC2\xFA\xCF\xFB\x57\xFB\x6A\xFB\xAA\r\n", 14);
 // 01曹操16097 and 10曹丕 175 7 7 曹操 of the opening roster.
 const QByteArray kRosterLines(
-    "01\x91\x82\x91\x80" "16097\r\n"
+    "01\x91\x82\x91\x80"
+    "16097\r\n"
     "10\x91\x82\x98\xA1 175 7 7 \x91\x82\x91\x80\r\n");
 
 QByteArray ReadAll(const QString& path) {
@@ -52,10 +53,18 @@ TEST(Cp932Encoding, EveryLineEndsInCrLfAndNothingElseIsAdded) {
 }
 
 TEST(Cp932Encoding, EveryNameCharacterAndFixedTextHasACode) {
-  const std::vector<std::string> texts = {
-      kSurnamesA, kSurnamesB, kSurnamesC, kGivenNames, "*** 215 ***",
-      "夏侯淵(曹操 配下) 死す", "曹操 死す", "後継者が誰もいません・・・", "215曹操は滅亡した",
-      "曹丕(曹操 の子) が継ぎました", "配下の 夏侯淵 が継ぎました", "曹融(曹操の子) 生"};
+  const std::vector<std::string> texts = {kSurnamesA,
+                                          kSurnamesB,
+                                          kSurnamesC,
+                                          kGivenNames,
+                                          "*** 215 ***",
+                                          "夏侯淵(曹操 配下) 死す",
+                                          "曹操 死す",
+                                          "後継者が誰もいません・・・",
+                                          "215曹操は滅亡した",
+                                          "曹丕(曹操 の子) が継ぎました",
+                                          "配下の 夏侯淵 が継ぎました",
+                                          "曹融(曹操の子) 生"};
   const EncodedText encoded = EncodeCp932Lines(texts);
   EXPECT_EQ(encoded.error, "");
   // Decoding gives the texts back, character for character.
@@ -77,8 +86,8 @@ class QtPlatformFiles : public ::testing::Test {
   QTemporaryDir dir;
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QStringList Entries() const {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                      QDir::NoDotAndDotDot);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 };
 
@@ -192,7 +201,7 @@ TEST_F(QtPlatformFiles, OnlyARegularFileOrNothingIsReplaced) {
   struct Case {
     const char* what;
     std::function<QString()> make;  // puts the thing in place; returns the folder
-    const char* error;              // empty: the save succeeds
+    const char* error;  // empty: the save succeeds
   };
   const std::vector<Case> cases = {
       {"nothing yet", [&] { return dir.path(); }, ""},
@@ -204,7 +213,11 @@ TEST_F(QtPlatformFiles, OnlyARegularFileOrNothingIsReplaced) {
          return dir.path();
        },
        ""},
-      {"a folder", [&] { EXPECT_TRUE(QDir(dir.path()).mkdir(name)); return dir.path(); },
+      {"a folder",
+       [&] {
+         EXPECT_TRUE(QDir(dir.path()).mkdir(name));
+         return dir.path();
+       },
        "同じ名前のフォルダーがあります。"},
       {"a link to a file",
        [&] {
@@ -241,7 +254,8 @@ TEST_F(QtPlatformFiles, OnlyARegularFileOrNothingIsReplaced) {
     const QFileInfo after(dir.filePath(name));
     if (*c.error == '\0') {
       EXPECT_TRUE(r.ok) << r.error;
-      EXPECT_EQ(ReadAll(dir.filePath(name)), QByteArray("01\x91\x82\x91\x80" "16097\r\n"));
+      EXPECT_EQ(ReadAll(dir.filePath(name)), QByteArray("01\x91\x82\x91\x80"
+                                                        "16097\r\n"));
     } else {
       EXPECT_FALSE(r.ok);
       EXPECT_EQ(r.error, c.error);
@@ -264,7 +278,7 @@ TEST_F(QtPlatformFiles, ADeviceIsRefusedAndStaysADevice) {
   const WriteResult r = QtPlatform(dir.path()).WriteTextFile("D2405171435.txt", {"*** 210 ***"});
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "同じ名前のデバイスがあります。");
-  struct stat after{};
+  struct stat after {};
   ASSERT_EQ(stat(node.constData(), &after), 0);
   EXPECT_TRUE(S_ISCHR(after.st_mode));
   EXPECT_EQ(Entries(), QStringList{"D2405171435.txt"});

@@ -217,8 +217,8 @@ TEST_F(BattleTest, WithoutBarsTheBattleComesOutTheSame) {
         EXPECT_TRUE(view.bars.empty());
       }
     }
-    ASSERT_EQ(outcomes[0], outcomes[1]) << "case " << i << ": " << attackers << " against "
-                                        << defenders << ", town " << town;
+    ASSERT_EQ(outcomes[0], outcomes[1])
+        << "case " << i << ": " << attackers << " against " << defenders << ", town " << town;
   }
 }
 

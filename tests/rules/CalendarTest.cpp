@@ -60,10 +60,10 @@ struct UpkeepCase {
 
 TEST(UpkeepTest, HarvestTaxesHungerAndCaps) {
   const UpkeepCase cases[] = {
-      {10, 20, 50, 10, 45, 0, 25, 15},     // starving: half the soldiers, rounded down
-      {0, 0, 25, 0, 20, 0, 12, 3},         // 25 starving soldiers become 12
+      {10, 20, 50, 10, 45, 0, 25, 15},  // starving: half the soldiers, rounded down
+      {0, 0, 25, 0, 20, 0, 12, 3},  // 25 starving soldiers become 12
       {190, 30, 10, 199, 100, 200, 10, 200},  // food and gold capped at 200
-      {30, 20, 0, 10, 20, 50, 0, 13},      // a neutral province gains its farmland
+      {30, 20, 0, 10, 20, 50, 0, 13},  // a neutral province gains its farmland
   };
   for (const auto& c : cases) {
     Province p;
@@ -118,7 +118,7 @@ TEST_F(CalendarTest, ComingOfAgeIsAnnouncedWithTheMatchingPattern) {
   world().person(27).birthYear = 191;  // 関興, son of 関羽, turns 20 in 211
   world().person(29).birthYear = 191;  // 姜維, no parent
   world().person(28).birthYear = 190;  // 21: not announced
-  world().person(2).birthYear = 191;   // a lord turning 20 is not announced
+  world().person(2).birthYear = 191;  // a lord turning 20 is not announced
   PushQuietDraws(33);
   CloseRound(*game);
   ASSERT_EQ(view.messages.size(), 2u);

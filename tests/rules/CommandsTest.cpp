@@ -39,10 +39,10 @@ struct GainCase {
 TEST_F(CommandsTest, GainsFollowTheAbilityAndTheDraw) {
   // e = 10 for ability 9: /2.5 gives 4..7, /1.5 gives 6..13, food 10..109.
   const GainCase cases[] = {
-      {0, 1, 0.0, &Province::farmland, 20, 24},   {0, 1, 0.999, &Province::farmland, 20, 27},
-      {1, 1, 0.5, &Province::town, 40, 46},       {2, 18, 0.0, &Province::soldiers, 20, 24},
+      {0, 1, 0.0, &Province::farmland, 20, 24},    {0, 1, 0.999, &Province::farmland, 20, 27},
+      {1, 1, 0.5, &Province::town, 40, 46},        {2, 18, 0.0, &Province::soldiers, 20, 24},
       {3, 18, 0.999, &Province::training, 20, 33}, {4, 18, 0.0, &Province::armament, 20, 26},
-      {5, 1, 0.0, &Province::food, 30, 40},       {5, 1, 0.999, &Province::food, 30, 139},
+      {5, 1, 0.0, &Province::food, 30, 40},        {5, 1, 0.999, &Province::food, 30, 139},
   };
   for (const auto& c : cases) {
     Restart();

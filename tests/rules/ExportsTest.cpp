@@ -75,8 +75,9 @@ TEST_F(ExportsTest, AFailedSaveIsShownWithPathAndReasonAndTheGameGoesOn) {
   game->PressKey(Key::P, {true, false, false});
   ASSERT_EQ(view.messages.size(), 1u);
   const ShownMessage& m = view.messages[0];
-  EXPECT_EQ(m.text,
-            "ファイルを保存できませんでした。\r\n書き込みできません\r\n保存先：/game/P2405171435.txt");
+  EXPECT_EQ(
+      m.text,
+      "ファイルを保存できませんでした。\r\n書き込みできません\r\n保存先：/game/P2405171435.txt");
   EXPECT_EQ(m.person, 0);
   EXPECT_FALSE(m.autoClose);
   EXPECT_FALSE(game->ended());

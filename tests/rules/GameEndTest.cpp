@@ -28,10 +28,10 @@ TEST_F(GameEndTest, PlayersLastProvinceTakenMeansSurrenderThenGameOver) {
   // person, c, threshold, neighbour slot, attacker, r1, r2, r3, r4
   random.Push({0.0, 0.0, 0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.9});
   game->ComputerTick();
-  EXPECT_EQ(view.messageTexts(),
-            (std::vector<std::string>{"曹操(曹操軍)が荊州 に攻め込みました",
-                                      "劉備 は降伏しました。国は滅びました・・・",
-                                      "ゲームオーバー！"}));
+  EXPECT_EQ(
+      view.messageTexts(),
+      (std::vector<std::string>{"曹操(曹操軍)が荊州 に攻め込みました",
+                                "劉備 は降伏しました。国は滅びました・・・", "ゲームオーバー！"}));
   EXPECT_TRUE(view.messages.back().autoClose);
   EXPECT_EQ(view.messages.back().person, 0);
   EXPECT_EQ(view.endCalls, 1);

@@ -45,9 +45,9 @@ TEST_F(MarchOrdersTest, RefusalsInTheirOrder) {
   at(2).soldiers = 31;
   at(2).food = 30;
   Press(3);
-  EXPECT_EQ(view.messageTexts(), (std::vector<std::string>{"隣接国 ではありません",
-                                                           "兵 が少なすぎます",
-                                                           "糧 が少なすぎます"}));
+  EXPECT_EQ(view.messageTexts(),
+            (std::vector<std::string>{"隣接国 ではありません", "兵 が少なすぎます",
+                                      "糧 が少なすぎます"}));
   for (const auto& m : view.messages) EXPECT_EQ(m.person, 0);
   EXPECT_EQ(world().currentProvince, 2);
   EXPECT_TRUE(game->commandButtons()[0]);

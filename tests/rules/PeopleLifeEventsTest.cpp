@@ -165,7 +165,8 @@ TEST_F(LifeEventTest, TheBestOfficerIsChosenWithTheSurnameBonusOnTheCandidatesSi
     put(22, c.name22, c.sum22);
     const std::string name = slot(c.heir).name;
     RunLifeEvent(*game, 2);
-    EXPECT_EQ(shown(), (Shown{{"劉備 死す・・・", 2}, {"配下の " + name + " が継ぎました", c.heir}}))
+    EXPECT_EQ(shown(),
+              (Shown{{"劉備 死す・・・", 2}, {"配下の " + name + " が継ぎました", c.heir}}))
         << c.name22 << c.sum22;
     EXPECT_EQ(view.chronicle, (Lines{"劉備 死す", "配下の " + name + " が継ぎました"}));
     EXPECT_EQ(slot(2).name, name);
@@ -207,10 +208,11 @@ TEST_F(LifeEventTest, ThePlayersLordWithoutSuccessorEndsTheProgramWithoutExports
   game->SetChronicleVisible(true);
   EXPECT_THROW(RunLifeEvent(*game, 1), ProgramEnded);
 
-  EXPECT_EQ(shown(), (Shown{{"曹操 死す・・・", 1},
-                            {"後継者が誰もいません・・・", 0},
-                            {"230曹操は滅亡した", 1}}));
-  EXPECT_EQ(view.chronicle, (Lines{"曹操 死す", "後継者が誰もいません・・・", "230曹操は滅亡した"}));
+  EXPECT_EQ(
+      shown(),
+      (Shown{{"曹操 死す・・・", 1}, {"後継者が誰もいません・・・", 0}, {"230曹操は滅亡した", 1}}));
+  EXPECT_EQ(view.chronicle,
+            (Lines{"曹操 死す", "後継者が誰もいません・・・", "230曹操は滅亡した"}));
   EXPECT_EQ(view.paints.size(), 5u);  // 魏, 洛陽, 許昌, 寿春, 襄陽 turned white
   EXPECT_EQ(CountProvincesOf(world(), 1), 0);
   EXPECT_EQ(game->end(), GameEnd::FactionFell);

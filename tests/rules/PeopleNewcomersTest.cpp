@@ -40,8 +40,8 @@ class NewcomerTest : public GameFixture {
 };
 
 TEST_F(NewcomerTest, ALordsChildTakesHisSurnameAndIsWrittenToTheChronicle) {
-  for (auto [lordName, child] : {std::pair<std::string, std::string>{"曹操", "曹籍"},
-                                 {"諸葛亮", "諸葛籍"}}) {
+  for (auto [lordName, child] :
+       {std::pair<std::string, std::string>{"曹操", "曹籍"}, {"諸葛亮", "諸葛籍"}}) {
     SetUp();
     slot(1).name = lordName;
     for (PersonId k = 10; k <= 19; ++k) slot(k).parentName.clear();
@@ -129,9 +129,12 @@ TEST_F(NewcomerTest, StrangersTakeBirthYearAndSurnameFromTheirDraws) {
     std::string name;
   };
   const Case cases[] = {
-      {0.0, Pick(0, 3), Pick(0, 20), 228, "袁籍"},   {0.99, Pick(0, 3), Pick(19, 20), 232, "蔡籍"},
-      {Pick(2, 5), Pick(1, 3), Pick(5, 20), 230, "程籍"}, {0.5, Pick(2, 3), Pick(0, 10), 230, "諸葛籍"},
-      {0.5, Pick(2, 3), Pick(2, 10), 230, "夏侯籍"},    {0.5, Pick(2, 3), Pick(3, 10), 230, "李籍"},
+      {0.0, Pick(0, 3), Pick(0, 20), 228, "袁籍"},
+      {0.99, Pick(0, 3), Pick(19, 20), 232, "蔡籍"},
+      {Pick(2, 5), Pick(1, 3), Pick(5, 20), 230, "程籍"},
+      {0.5, Pick(2, 3), Pick(0, 10), 230, "諸葛籍"},
+      {0.5, Pick(2, 3), Pick(2, 10), 230, "夏侯籍"},
+      {0.5, Pick(2, 3), Pick(3, 10), 230, "李籍"},
       {0.5, Pick(2, 3), Pick(9, 10), 230, "趙籍"},
   };
   for (const Case& c : cases) {

@@ -44,7 +44,7 @@ TEST(ComposeFace, BlankOrSmallKitPicturesCountAsWhite) {
   Picture smallBase(8, 8, Opaque(Rgb(0, 0, 0)));
   Picture shortPart(32, 4, Opaque(Rgb(0, 0, 0)));
   const Picture mixed = ComposeFace(smallBase, shortPart, Picture());
-  EXPECT_EQ(mixed.at(7, 2), kGrey);   // the part's four rows over the base
+  EXPECT_EQ(mixed.at(7, 2), kGrey);  // the part's four rows over the base
   EXPECT_EQ(mixed.at(20, 3), kGrey);  // and beyond it
   EXPECT_EQ(mixed.at(7, 7), Opaque(Rgb(0, 0, 0)));
   EXPECT_EQ(mixed.at(3, 4), Opaque(Rgb(0, 0, 0)));
@@ -56,7 +56,8 @@ TEST(ComposeFace, BlankOrSmallKitPicturesCountAsWhite) {
 // Base k is filled with colour k; part k has one ink pixel in column k.
 GameAssets NumberedKit() {
   GameAssets kit;
-  for (int k = 0; k < 8; ++k) kit.faceBases[std::size_t(k)] = Picture(32, 32, Opaque(Rgb(0, 0, k + 1)));
+  for (int k = 0; k < 8; ++k)
+    kit.faceBases[std::size_t(k)] = Picture(32, 32, Opaque(Rgb(0, 0, k + 1)));
   for (int k = 0; k < 5; ++k) {
     kit.upperParts[std::size_t(k)] = Picture(32, 16);
     kit.upperParts[std::size_t(k)].set(k, 12, Opaque(Rgb(0, 0, 0)));

@@ -60,7 +60,8 @@ class SoakView : public FakeView {
                                      : lastMessage;
     if (EndsWith(lastMessage, "死す・・・") || EndsWith(lastMessage, "が継ぎました") ||
         EndsWith(lastMessage, "配下) 死す") || lastMessage == "後継者が誰もいません・・・")
-      if (line != expected) Fail("chronicle \"" + line + "\" after message \"" + lastMessage + "\"");
+      if (line != expected)
+        Fail("chronicle \"" + line + "\" after message \"" + lastMessage + "\"");
     lastMessage.clear();
     Check();
   }
@@ -85,7 +86,8 @@ class SoakView : public FakeView {
       ++tally->newcomers;
       const int age = w.year - p.birthYear;
       if (age < -2 || age > 2) Fail("newcomer " + p.name + " aged " + std::to_string(age));
-      if (p.war < 3 || p.war > 9 || p.politics < 3 || p.politics > 9) continue;  // Check() reports it
+      if (p.war < 3 || p.war > 9 || p.politics < 3 || p.politics > 9)
+        continue;  // Check() reports it
       ++tally->abilities[std::size_t(p.war)];
       ++tally->abilities[std::size_t(p.politics)];
       if (p.parentName.empty() && age >= -2 && age <= 2) ++tally->strangerAge[std::size_t(age + 2)];
@@ -108,11 +110,13 @@ class SoakView : public FakeView {
       const Person& p = w.person(s);
       const std::string where = "slot " + std::to_string(s) + " " + p.name;
       if (!p.isOccupied()) {
-        if (p.war || p.politics || p.hasActed || !p.parentName.empty()) Fail(where + " empty but not cleared");
+        if (p.war || p.politics || p.hasActed || !p.parentName.empty())
+          Fail(where + " empty but not cleared");
         continue;
       }
       const std::size_t length = text::Length(p.name);
-      if (length < 2 || length > 3 || p.name.find("\u3000") != std::string::npos) Fail(where + " name");
+      if (length < 2 || length > 3 || p.name.find("\u3000") != std::string::npos)
+        Fail(where + " name");
       if (!occupiedNames.insert(p.name).second) Fail(where + " name twice");
       if (p.war < 3 || p.war > 9 || p.politics < 3 || p.politics > 9) Fail(where + " abilities");
       if (p.portrait.width != 32 || p.portrait.height != 32) Fail(where + " face");
@@ -158,15 +162,16 @@ TEST(PeopleSoak, DemoGamesKeepNamesUniqueAndValuesInRange) {
     ++tally.games;
     ASSERT_EQ(view.broken, "") << "seed " << seed;
     if (tally.falls > before.falls) fallSeeds.push_back(seed);
-    if (tally.officerSuccessions > before.officerSuccessions) officerSuccessionSeeds.push_back(seed);
+    if (tally.officerSuccessions > before.officerSuccessions)
+      officerSuccessionSeeds.push_back(seed);
     ASSERT_TRUE(game.ended());
   }
   std::cout << "games " << tally.games << ", years " << tally.years << ", turns " << tally.turns
             << "\nofficer deaths " << tally.officerDeaths << ", lord deaths " << tally.lordDeaths
             << ", successions by a child " << tally.childSuccessions << ", by an officer "
-            << tally.officerSuccessions << ", falls " << tally.falls
-            << "\nlords' children born " << tally.lordsChildren << ", newcomers " << tally.newcomers
-            << ", comings of age " << tally.comingOfAge << "\nnewcomers' abilities 3..9:";
+            << tally.officerSuccessions << ", falls " << tally.falls << "\nlords' children born "
+            << tally.lordsChildren << ", newcomers " << tally.newcomers << ", comings of age "
+            << tally.comingOfAge << "\nnewcomers' abilities 3..9:";
   for (int a = 3; a <= 9; ++a) std::cout << ' ' << tally.abilities[std::size_t(a)];
   std::cout << "\nstrangers' ages at arrival -2..2:";
   for (auto n : tally.strangerAge) std::cout << ' ' << n;

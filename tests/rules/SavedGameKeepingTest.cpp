@@ -128,7 +128,9 @@ TEST(KeptGame, AFailedSaveIsToldOnceAndTheGameGoesOn) {
   for (const ShownMessage& m : view.messages) {
     if (m.text.rfind("ゲームの続きを保存できませんでした。\r\n", 0) != 0) continue;
     ++told;
-    EXPECT_EQ(m.text, "ゲームの続きを保存できませんでした。\r\nディスクがいっぱいです。\r\n保存先：/data/tarnel-save.txt");
+    EXPECT_EQ(
+        m.text,
+        "ゲームの続きを保存できませんでした。\r\nディスクがいっぱいです。\r\n保存先：/data/tarnel-save.txt");
     EXPECT_FALSE(m.autoClose);
   }
   EXPECT_EQ(told, 1);

@@ -63,7 +63,8 @@ constexpr long long kLateTurn = 1400;
 // the player saw and the chronicle list shown.
 SavedGame LateSave(const Game& game) {
   SavedGame saved = game.Capture();
-  saved.panel = ShownPanel{"呉　", "孫権", {20, 40, 200, 0, 100, 7, 9}, FaceRecipe::Composed(7, 4, 0)};
+  saved.panel =
+      ShownPanel{"呉　", "孫権", {20, 40, 200, 0, 100, 7, 9}, FaceRecipe::Composed(7, 4, 0)};
   saved.chronicleVisible = true;
   return saved;
 }
@@ -105,8 +106,8 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
     const Province& y = b.province(p);
     EXPECT_TRUE(x.owner == y.owner && x.farmland == y.farmland && x.town == y.town &&
                 x.food == y.food && x.gold == y.gold && x.soldiers == y.soldiers &&
-                x.training == y.training && x.armament == y.armament &&
-                x.hasMoved == y.hasMoved && x.neighbors == y.neighbors)
+                x.training == y.training && x.armament == y.armament && x.hasMoved == y.hasMoved &&
+                x.neighbors == y.neighbors)
         << "province " << p;
   }
   EXPECT_EQ(a.tooltips, b.tooltips);
@@ -119,7 +120,8 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
 TEST(SavedGameText, TextsWithSpacesBackslashesAndLineBreaksComeBackWhole) {
   PlayedGame played(kSeed, 20);
   SavedGame saved = played.game.Capture();
-  const std::vector<std::string> lines = {"", " a  b ", "C:\\tarnel\\", "一行目\r\n二行目", "\\r\\n"};
+  const std::vector<std::string> lines = {"", " a  b ", "C:\\tarnel\\", "一行目\r\n二行目",
+                                          "\\r\\n"};
   saved.world.chronicle = lines;
   const SaveReadResult read = ReadSavedGame(WriteSavedGame(saved));
   ASSERT_TRUE(read.game) << read.reason;
@@ -179,7 +181,8 @@ std::string Word(const std::vector<std::string>& lines, const std::string& prefi
   return word;
 }
 
-std::size_t SetLine(std::vector<std::string>& lines, const std::string& prefix, const std::string& to) {
+std::size_t SetLine(std::vector<std::string>& lines, const std::string& prefix,
+                    const std::string& to) {
   const std::size_t i = Find(lines, prefix);
   lines[i] = to;
   return i;
@@ -217,58 +220,90 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
       {"year 209 outside 210..32767", [](auto& l) { return SetWord(l, "calendar ", 1, "209"); }},
       {"season 5 outside 1..4", [](auto& l) { return SetWord(l, "calendar ", 2, "5"); }},
       {"\"21x\" is not a number", [](auto& l) { return SetWord(l, "calendar ", 1, "21x"); }},
-      {"\"99999999999\" is not a number", [](auto& l) { return SetWord(l, "calendar ", 1, "99999999999"); }},
-      {"calendar has 1 numbers, not 2", [](auto& l) { return SetLine(l, "calendar ", "calendar 215"); }},
-      {"calendar has more than 2 numbers", [](auto& l) { return SetLine(l, "calendar ", "calendar 215 3 1"); }},
-      {"the player's lord 4 is not 1..3 or 9", [](auto& l) { return SetWord(l, "player ", 1, "4"); }},
+      {"\"99999999999\" is not a number",
+       [](auto& l) { return SetWord(l, "calendar ", 1, "99999999999"); }},
+      {"calendar has 1 numbers, not 2",
+       [](auto& l) { return SetLine(l, "calendar ", "calendar 215"); }},
+      {"calendar has more than 2 numbers",
+       [](auto& l) { return SetLine(l, "calendar ", "calendar 215 3 1"); }},
+      {"the player's lord 4 is not 1..3 or 9",
+       [](auto& l) { return SetWord(l, "player ", 1, "4"); }},
       {"currentProvince 15 outside 0..14", [](auto& l) { return SetWord(l, "turn ", 1, "15"); }},
       {"targetProvince -1 outside 0..14", [](auto& l) { return SetWord(l, "target ", 1, "-1"); }},
       {"actingPerson 40 outside 0..39", [](auto& l) { return SetWord(l, "acting ", 1, "40"); }},
-      {"defendingPerson -2 outside 0..39", [](auto& l) { return SetWord(l, "defending ", 1, "-2"); }},
-      {"battleScale 60 is not 0, 50, 75 or 100", [](auto& l) { return SetWord(l, "battleScale ", 1, "60"); }},
+      {"defendingPerson -2 outside 0..39",
+       [](auto& l) { return SetWord(l, "defending ", 1, "-2"); }},
+      {"battleScale 60 is not 0, 50, 75 or 100",
+       [](auto& l) { return SetWord(l, "battleScale ", 1, "60"); }},
       {"buttons holds 2, not 0 or 1", [](auto& l) { return SetWord(l, "buttons ", 8, "2"); }},
-      {"buttons are enabled on the computer's turn", [](auto& l) { return SetWord(l, "buttons ", 7, "1"); }},
-      {"the computer's timer is off on its turn", [](auto& l) { return SetWord(l, "timer ", 1, "0"); }},
-      {"the generator's state has 3 numbers, not 313", [](auto& l) { return SetLine(l, "random ", "random seeded 1 2 3"); }},
-      {"not saved from the game's own generator", [](auto& l) { return SetLine(l, "random ", "random draws 5 9 ab"); }},
-      {"province 3: owner 4 outside 0..3", [](auto& l) { return SetWord(l, "province 3 ", 2, "4"); }},
-      {"province 3: farmland 101 outside 0..100", [](auto& l) { return SetWord(l, "province 3 ", 3, "101"); }},
-      {"province 3: food 201 outside 0..200", [](auto& l) { return SetWord(l, "province 3 ", 5, "201"); }},
-      {"province 3: soldiers -1 outside 0..100", [](auto& l) { return SetWord(l, "province 3 ", 7, "-1"); }},
-      {"province 3: hasMoved 2 outside 0..1", [](auto& l) { return SetWord(l, "province 3 ", 10, "2"); }},
+      {"buttons are enabled on the computer's turn",
+       [](auto& l) { return SetWord(l, "buttons ", 7, "1"); }},
+      {"the computer's timer is off on its turn",
+       [](auto& l) { return SetWord(l, "timer ", 1, "0"); }},
+      {"the generator's state has 3 numbers, not 313",
+       [](auto& l) { return SetLine(l, "random ", "random seeded 1 2 3"); }},
+      {"not saved from the game's own generator",
+       [](auto& l) { return SetLine(l, "random ", "random draws 5 9 ab"); }},
+      {"province 3: owner 4 outside 0..3",
+       [](auto& l) { return SetWord(l, "province 3 ", 2, "4"); }},
+      {"province 3: farmland 101 outside 0..100",
+       [](auto& l) { return SetWord(l, "province 3 ", 3, "101"); }},
+      {"province 3: food 201 outside 0..200",
+       [](auto& l) { return SetWord(l, "province 3 ", 5, "201"); }},
+      {"province 3: soldiers -1 outside 0..100",
+       [](auto& l) { return SetWord(l, "province 3 ", 7, "-1"); }},
+      {"province 3: hasMoved 2 outside 0..1",
+       [](auto& l) { return SetWord(l, "province 3 ", 10, "2"); }},
       {"province 4 where 3 was due", [](auto& l) { return SetWord(l, "province 3 ", 1, "4"); }},
-      {"tooltip \"洛陽：abc\"", [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 洛陽：abc"); }},
-      {"tooltip \"長安：20\" is not \"洛陽：\"", [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 長安：20"); }},
-      {"slot 1: birthYear -1 outside 1..32767", [](auto& l) { return SetWord(l, "person 1 ", 2, "-1"); }},
+      {"tooltip \"洛陽：abc\"",
+       [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 洛陽：abc"); }},
+      {"tooltip \"長安：20\" is not \"洛陽：\"",
+       [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 長安：20"); }},
+      {"slot 1: birthYear -1 outside 1..32767",
+       [](auto& l) { return SetWord(l, "person 1 ", 2, "-1"); }},
       {"slot 1: war 10 outside 3..9", [](auto& l) { return SetWord(l, "person 1 ", 3, "10"); }},
       {"slot 1: politics 2 outside 3..9", [](auto& l) { return SetWord(l, "person 1 ", 4, "2"); }},
       {"slot 1: hasActed 2 outside 0..1", [](auto& l) { return SetWord(l, "person 1 ", 5, "2"); }},
       {"face of roster slot 4, which has no picture",
        [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0 0 0 roster 4"); }},
-      {"face base 8 outside 0..7", [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0 0 0 face 8 0 0"); }},
-      {"is not blank, roster N or face B U L", [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0 0 0 smile"); }},
-      {"slot 4 holds somebody", [](auto& l) { return SetLine(l, "person 4 ", "person 4 200 5 5 0 blank"); }},
-      {"is not one to three characters", [](auto& l) { return SetLine(l, "name 1 ", "name 1 曹操曹操"); }},
-      {"a text that is not UTF-8", [](auto& l) { return SetLine(l, "name 1 ", "name 1 \xff\xfe"); }},
-      {"a control character in a text", [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\tb"); }},
-      {"a backslash not followed by", [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\\qb"); }},
-      {"expected \"name\", found \"parent\"", [](auto& l) { return SetLine(l, "name 7 ", "parent 7"); }},
+      {"face base 8 outside 0..7",
+       [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0 0 0 face 8 0 0"); }},
+      {"is not blank, roster N or face B U L",
+       [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0 0 0 smile"); }},
+      {"slot 4 holds somebody",
+       [](auto& l) { return SetLine(l, "person 4 ", "person 4 200 5 5 0 blank"); }},
+      {"is not one to three characters",
+       [](auto& l) { return SetLine(l, "name 1 ", "name 1 曹操曹操"); }},
+      {"a text that is not UTF-8",
+       [](auto& l) { return SetLine(l, "name 1 ", "name 1 \xff\xfe"); }},
+      {"a control character in a text",
+       [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\tb"); }},
+      {"a backslash not followed by",
+       [](auto& l) { return SetLine(l, "chronicle ", "chronicle a\\qb"); }},
+      {"expected \"name\", found \"parent\"",
+       [](auto& l) { return SetLine(l, "name 7 ", "parent 7"); }},
       {"history record 3 (210 season 1): 13 provinces, not 14",
-       [](auto& l) { return SetWord(l, "season 210 1 ", 4, std::to_string(std::stoi(Word(l, "season 210 1 ", 4)) - 1)); }},
+       [](auto& l) {
+         return SetWord(l, "season 210 1 ", 4,
+                        std::to_string(std::stoi(Word(l, "season 210 1 ", 4)) - 1));
+       }},
       {"history record 2 (210 season 1) should be of 210 season 4",
        [](auto& l) { return SetWord(l, "season 210 4 ", 2, "1"); }},
       {"history record 1 (210 season 3): lord 1 holds 5 provinces with 501 soldiers",
        [](auto& l) { return SetLine(l, "season 210 3 ", "season 210 3 4 5 1 4 0 501 20 80"); }},
       {"the history holds 22 seasons, 21 have closed",
        [](auto& l) { return InsertBefore(l, "chronicle ", "season 215 3 4 5 1 4 0 100 20 80"); }},
-      {"the panel names no province", [](auto& l) {
+      {"the panel names no province",
+       [](auto& l) {
          const std::size_t i = InsertBefore(l, "season ", "panel 20 20 30 10 20 20 20 roster 1");
-         l.insert(l.begin() + static_cast<std::ptrdiff_t>(i) + 1, {"panelProvince 火星", "panelLord 曹操"});
+         l.insert(l.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  {"panelProvince 火星", "panelLord 曹操"});
          return i + 1;
        }},
       {"saved in version 2; this game reads version 1",
        [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 2"); }},
-      {"this is not a saved game of Tarnel", [](auto& l) { return SetLine(l, "tarnel-save ", "TARNEL 1"); }},
+      {"this is not a saved game of Tarnel",
+       [](auto& l) { return SetLine(l, "tarnel-save ", "TARNEL 1"); }},
       {"\"end\" has values", [](auto& l) { return SetLine(l, "end", "end 1"); }},
   };
   for (const auto& c : cases) {
@@ -306,10 +341,12 @@ TEST_F(RefusedSave, RulesAcrossLinesPointAtTheLineThatBreaksThem) {
     std::string blamed;  // the line blamed starts with this
   } cases[] = {
       // Two living persons of one name: the later slot is blamed.
-      {"slots 1 and 2 both hold", [&](auto& l) { SetLine(l, "name 2 ", "name 2 " + played.game.world().person(1).name); },
+      {"slots 1 and 2 both hold",
+       [&](auto& l) { SetLine(l, "name 2 ", "name 2 " + played.game.world().person(1).name); },
        "name 2 "},
       // A province of lord 2 while his slot holds nobody.
-      {"belongs to lord 2, whose slot is empty", [](auto& l) { SetWord(l, "person 2 ", 2, "0"); }, "province "},
+      {"belongs to lord 2, whose slot is empty", [](auto& l) { SetWord(l, "person 2 ", 2, "0"); },
+       "province "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -362,8 +399,8 @@ TEST(SavedDraws, ABrokenStateIsRefusedAndChangesNothing) {
   const std::string last = good.substr(good.rfind(' ') + 1);
   const std::string noPosition = good.substr(0, good.rfind(' '));
   for (const std::string& bad :
-       {std::string(), std::string("seeded"), noPosition, noPosition + " 313",
-        noPosition + " -1", noPosition + " " + last + " 0", "draws" + good.substr(6),
+       {std::string(), std::string("seeded"), noPosition, noPosition + " 313", noPosition + " -1",
+        noPosition + " " + last + " 0", "draws" + good.substr(6),
         noPosition.substr(0, 10) + "x" + noPosition.substr(11) + " 0",
         good.substr(0, 7) + "18446744073709551616" + good.substr(good.find(' ', 7))}) {
     SeededRandom r(5);

@@ -46,7 +46,8 @@ TEST_F(SchedulerTest, PlayersTurnEnablesButtonsByGold) {
   random.Push(0.0);
   StartNextTurn(*game);
   EXPECT_EQ(world().currentProvince, 2);
-  EXPECT_EQ(view.buttons, (std::array<bool, 8>{false, false, false, false, false, false, true, true}));
+  EXPECT_EQ(view.buttons,
+            (std::array<bool, 8>{false, false, false, false, false, false, true, true}));
 }
 
 TEST_F(SchedulerTest, NeutralAndForeignTurnsArmTheTimer) {

@@ -31,7 +31,7 @@ TEST_F(StartupTest, EveryProvinceIsPaintedInItsOwnersColour) {
   StartAs(2);
   ASSERT_EQ(view.paints.size(), 14u);
   const Rgb blue(0, 0, 255), green(0, 255, 0), red(255, 0, 0), white(255, 255, 255);
-  const Rgb expected[15] = {white, blue, blue, white, blue, blue, red, red,
+  const Rgb expected[15] = {white, blue, blue,  white, blue,  blue,  red, red,
                             blue,  red,  green, white, white, white, red};
   for (auto [p, colour] : view.paints) EXPECT_EQ(colour, expected[p]) << "province " << p;
 }

@@ -10,7 +10,9 @@ namespace {
 // ASCII digits, and texts cut inside a character or holding a stray byte.
 TEST(TextTest, CountsAndCutsByCharacters) {
   const std::string cut = std::string("魏") + "\xE3\x80";  // a full-width space cut short
-  const std::string stray = "a\x80" "b";
+  const std::string stray =
+      "a\x80"
+      "b";
   const struct {
     std::string s;
     std::size_t length;
@@ -45,9 +47,9 @@ TEST(TextTest, TooltipTakesTheSoldiersAfterItsFirstThreeCharacters) {
     std::string after;
     bool changed;
   } cases[] = {
-      {"魏　：5", 5, "魏　：5", false},   {"魏　：5", 100, "魏　：100", true},
-      {"洛陽：100", 7, "洛陽：7", true},  {"洛陽：", 0, "洛陽：0", true},
-      {"ab", 12, "ab12", true},           {"長安：10", -3, "長安：-3", true},
+      {"魏　：5", 5, "魏　：5", false},  {"魏　：5", 100, "魏　：100", true},
+      {"洛陽：100", 7, "洛陽：7", true}, {"洛陽：", 0, "洛陽：0", true},
+      {"ab", 12, "ab12", true},          {"長安：10", -3, "長安：-3", true},
   };
   for (const auto& c : cases) {
     WorldState w;

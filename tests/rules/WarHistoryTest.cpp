@@ -57,8 +57,7 @@ TEST_F(WarHistoryTest, EachClosedSeasonIsRecordedAsItStoodAfterItsLastTurn) {
       {[](WorldState& w) { w.province(1).food = 0, w.province(1).farmland = 0; },
        {210, 4, {3, 6, 1, 4}, {0, 130, 20, 80}}},
       // Lord 2's one province falls back to neutral.
-      {[](WorldState& w) { w.province(10).owner = 0; },
-       {210, 1, {4, 6, 0, 4}, {20, 120, 0, 80}}},
+      {[](WorldState& w) { w.province(10).owner = 0; }, {210, 1, {4, 6, 0, 4}, {20, 120, 0, 80}}},
       // A quiet winter, closed in the year it belongs to.
       {[](WorldState&) {}, {210, 2, {4, 6, 0, 4}, {20, 120, 0, 80}}},
   };

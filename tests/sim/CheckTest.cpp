@@ -40,16 +40,19 @@ TEST_F(CheckTest, EachBrokenStateIsNamedAfterATurnBegan) {
     const char* expected;
     std::function<void(WorldState&)> breakIt;
   } cases[] = {
-      {"province 2: farmland 101 outside 0..100", [](WorldState& w) { w.province(2).farmland = 101; }},
+      {"province 2: farmland 101 outside 0..100",
+       [](WorldState& w) { w.province(2).farmland = 101; }},
       {"province 2: town -1 outside 0..100", [](WorldState& w) { w.province(2).town = -1; }},
-      {"province 14: soldiers 101 outside 0..100", [](WorldState& w) { w.province(14).soldiers = 101; }},
+      {"province 14: soldiers 101 outside 0..100",
+       [](WorldState& w) { w.province(14).soldiers = 101; }},
       {"province 1: training 101 outside", [](WorldState& w) { w.province(1).training = 101; }},
       {"province 1: armament -3 outside", [](WorldState& w) { w.province(1).armament = -3; }},
       {"province 3: food 201 outside 0..200", [](WorldState& w) { w.province(3).food = 201; }},
       {"province 3: gold -1 outside 0..200", [](WorldState& w) { w.province(3).gold = -1; }},
       {"province 4: owner 4 outside 0..3", [](WorldState& w) { w.province(4).owner = 4; }},
       {"province 6: hasMoved 2 outside 0..1", [](WorldState& w) { w.province(6).hasMoved = 2; }},
-      {"province 0 (no province): soldiers 5, not 0", [](WorldState& w) { w.province(0).soldiers = 5; }},
+      {"province 0 (no province): soldiers 5, not 0",
+       [](WorldState& w) { w.province(0).soldiers = 5; }},
       {"belongs to lord 2, whose slot is empty", [](WorldState& w) { w.person(2).birthYear = 0; }},
       {"slots 10 and 12 both hold 曹丕",
        [](WorldState& w) { w.person(12).name = w.person(10).name; }},

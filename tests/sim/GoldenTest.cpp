@@ -179,9 +179,7 @@ void PlayAtRandom(Game& game, std::mt19937& player, int events) {
         if (n != 0) game.PressProvinceIcon(n - 1, MouseButton::Left);
         break;
       }
-      case 4:
-        game.PressProvinceIcon(int(player() % kProvinces), MouseButton::Other);
-        break;
+      case 4: game.PressProvinceIcon(int(player() % kProvinces), MouseButton::Other); break;
       default:
         if (player() % 2) {
           game.BlinkMarker();

@@ -62,7 +62,9 @@ TEST(SimOptions, HelpAndBadArgumentsAreTold) {
       {{"--help"}, Outcome::Help, ""},
       {{"-h", "--frobnicate"}, Outcome::Bad, "frobnicate"},
       {{"--seed", "1", "-h"}, Outcome::Help, ""},
-      {{"--max-years", "2147483647"}, Outcome::Bad, "--max-years: 2147483647 is outside 1..1000000"},
+      {{"--max-years", "2147483647"},
+       Outcome::Bad,
+       "--max-years: 2147483647 is outside 1..1000000"},
       {{"--max-years", "99999999999999999999"}, Outcome::Bad, "is outside 1..1000000"},
       {{"--max-years", "0"}, Outcome::Bad, "--max-years: 0 is outside"},
       {{"--max-years", "-3"}, Outcome::Bad, "outside"},
@@ -107,9 +109,9 @@ TEST(SimOptions, SaveAfterAndResumeSetTheirFields) {
 
 TEST(SimOptions, UsageNamesEveryOption) {
   const std::string usage = sim::Usage();
-  for (const char* option : {"--help", "--seed N", "--games K", "--max-years Y", "--draws FILE",
-                             "--trace", "--export DIR", "--check", "1000000",
-                             "--save-after TURNS FILE", "--resume FILE"})
+  for (const char* option :
+       {"--help", "--seed N", "--games K", "--max-years Y", "--draws FILE", "--trace",
+        "--export DIR", "--check", "1000000", "--save-after TURNS FILE", "--resume FILE"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -118,11 +120,17 @@ TEST(CommandLineTable, AnOptionTakesSeveralValuesInARowEachTime) {
   std::vector<QStringList> saves;
   bool flag = false;
   const std::vector<cli::OptionRow> rows = {
-      {"save-after", {"TURNS", "FILE"}, "", [&](const QStringList& v) -> std::optional<QString> {
+      {"save-after",
+       {"TURNS", "FILE"},
+       "",
+       [&](const QStringList& v) -> std::optional<QString> {
          saves.push_back(v);
          return std::nullopt;
        }},
-      {"flag", {}, "", [&](const QStringList&) -> std::optional<QString> {
+      {"flag",
+       {},
+       "",
+       [&](const QStringList&) -> std::optional<QString> {
          flag = true;
          return std::nullopt;
        }},

@@ -41,8 +41,9 @@ TEST(ProgressTest, ShowsOnlyWhenAsked) {
   EXPECT_EQ(shown.str(), "\rgames 20/100, 10.0 games/s, 0:08 left");
   line.Update(21, start + 2s + 100ms);  // too soon
   line.Update(40, start + 4s);
-  EXPECT_EQ(shown.str(), "\rgames 20/100, 10.0 games/s, 0:08 left"
-                         "\rgames 40/100, 10.0 games/s, 0:06 left");
+  EXPECT_EQ(shown.str(),
+            "\rgames 20/100, 10.0 games/s, 0:08 left"
+            "\rgames 40/100, 10.0 games/s, 0:06 left");
   shown.str("");
   line.Clear();
   EXPECT_EQ(shown.str(), "\r" + std::string(37, ' ') + "\r");

@@ -57,8 +57,8 @@ TEST(TallyTest, QuantilesAndIntervals) {
   const struct {
     long long hits, trials;
     double low, high;
-  } cases[] = {{5, 10, 0.2366, 0.7634}, {0, 10, 0.0, 0.2775}, {949, 1000, 0.9336, 0.9610},
-               {0, 0, 0.0, 0.0}};
+  } cases[] = {
+      {5, 10, 0.2366, 0.7634}, {0, 10, 0.0, 0.2775}, {949, 1000, 0.9336, 0.9610}, {0, 0, 0.0, 0.0}};
   for (const auto& c : cases) {
     const sim::Interval ci = sim::WilsonInterval(c.hits, c.trials);
     EXPECT_NEAR(ci.low, c.low, 5e-5) << c.hits << "/" << c.trials;
@@ -125,7 +125,7 @@ TEST(ReportTest, FiguresEqualTheSummaryAndThePageIsXml) {
   const std::string page = sim::BalanceReport(tally, run);
   ReadPage read = Read(page);
   const std::pair<const char*, int> figures[] = {
-      {"played", 1}, {"wins-1", 2},    {"wins-2", 3},      {"wins-3", 4},
+      {"played", 1},     {"wins-1", 2},    {"wins-2", 3},      {"wins-3", 4},
       {"unfinished", 5}, {"year-mean", 6}, {"year-median", 7}, {"turns-total", 8}};
   for (auto [id, group] : figures) EXPECT_EQ(read.byId[id], m[group].str()) << id;
   EXPECT_FALSE(read.scriptOrLink);

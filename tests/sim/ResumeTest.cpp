@@ -61,7 +61,8 @@ std::map<std::string, long long> SavePoints(const std::string& trace) {
   int year = 0;
   for (std::string line; std::getline(lines, line);) {
     if (line.rfind("C *** ", 0) == 0 && turn > 0) yearTurned = true;
-    if (line.rfind("M ", 0) == 0 && line.find("に攻め込みました") != std::string::npos) ++battles[year];
+    if (line.rfind("M ", 0) == 0 && line.find("に攻め込みました") != std::string::npos)
+      ++battles[year];
     if (line.rfind("T ", 0) != 0) continue;
     ++turn;
     year = std::stoi(line.substr(2));
@@ -133,8 +134,7 @@ TEST(ResumedDemoGame, ADrawFileStateFitsOnlyItsOwnFile) {
   const struct {
     std::vector<double> file;
     const char* reason;
-  } cases[] = {{std::vector<double>(99, 0.5), "another draw file"},
-               {other, "another draw file"}};
+  } cases[] = {{std::vector<double>(99, 0.5), "another draw file"}, {other, "another draw file"}};
   for (const auto& c : cases) {
     sim::ListedRandom b(c.file);
     EXPECT_NE(b.RestoreState(state).find(c.reason), std::string::npos);

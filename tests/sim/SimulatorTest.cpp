@@ -41,8 +41,11 @@ TEST(DrawFileTest, ReadsValuesAndNamesTheFirstBadLine) {
   const struct {
     const char* content;
     const char* expected;
-  } bad[] = {{"0.5\n1\n", "line 2"}, {"0.5\nabc\n", "line 2"}, {"-0.1\n", "line 1"},
-             {"0.1\n\n0.2\n", "line 2"}, {"0.5x\n", "line 1"}};
+  } bad[] = {{"0.5\n1\n", "line 2"},
+             {"0.5\nabc\n", "line 2"},
+             {"-0.1\n", "line 1"},
+             {"0.1\n\n0.2\n", "line 2"},
+             {"0.5x\n", "line 1"}};
   for (const auto& b : bad) {
     try {
       sim::ReadDrawFile(TempFile(b.content));
@@ -64,12 +67,19 @@ TEST(DrawFileTest, BadFilesAreToldSafelyAndNotReadOn) {
   } cases[] = {
       {"too large", TempFile("0.5\n1e400\n"), {"line 2: 1e400 is outside [0, 1)"}},
       {"too small and negative", TempFile("-1e-400\n"), {"line 1: -1e-400 is outside [0, 1)"}},
-      {"an escape sequence", TempFile("a\033]0;x\007\n"),
+      {"an escape sequence",
+       TempFile("a\033]0;x\007\n"),
        {"line 1: \"a\\x1B]0;x\\x07\" is not a decimal number"}},
-      {"NUL bytes", TempFile(std::string("0.5\n0.\0\0" "5\n", 9)), {"line 2: \"0.\\x00\\x005\""}},
-      {"a 20 MB line", TempFile("0.1\n" + longLine + "\n"),
+      {"NUL bytes",
+       TempFile(std::string("0.5\n0.\0\0"
+                            "5\n",
+                            9)),
+       {"line 2: \"0.\\x00\\x005\""}},
+      {"a 20 MB line",
+       TempFile("0.1\n" + longLine + "\n"),
        {"line 2: \"" + longLine.substr(0, 40) + "...\" is longer than 64 bytes"}},
-      {"a valid number in too long a line", TempFile("0." + std::string(63, '1') + "\n"),
+      {"a valid number in too long a line",
+       TempFile("0." + std::string(63, '1') + "\n"),
        {"line 1:", "longer than 64 bytes"}},
       {"an endless device", "/dev/zero", {"/dev/zero line 1: \"\\x00", "longer than 64 bytes"}},
       {"a folder", "/tmp", {"/tmp line 1: cannot be read: Is a directory"}},

@@ -4,16 +4,16 @@
 // which CI has; without it the full disk is unavailable and says why, and
 // the read-only folder is one without write permission.
 
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <cstring>
 #include <fcntl.h>
-#include <functional>
-#include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
 
 namespace tarnel::testing {
 
@@ -40,7 +40,8 @@ class FailingFolder {
       unavailable_ = "a full disk is a small tmpfs, and mounting one needs root";
       return;
     }
-    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") != 0) {
+    if (::mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") !=
+        0) {
       unavailable_ = std::string("mount -t tmpfs: ") + std::strerror(errno);
       return;
     }

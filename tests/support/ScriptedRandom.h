@@ -18,7 +18,9 @@ class ScriptedRandom final : public RandomSource {
  public:
   ScriptedRandom() = default;
   explicit ScriptedRandom(std::vector<double> values) { Push(values); }
-  void Push(std::vector<double> values) { values_.insert(values_.end(), values.begin(), values.end()); }
+  void Push(std::vector<double> values) {
+    values_.insert(values_.end(), values.begin(), values.end());
+  }
   void Push(double value) { values_.push_back(value); }
   double Next() override {
     if (values_.empty()) throw DrawsExhausted();

@@ -98,9 +98,10 @@ TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
   }
 
   const std::vector<std::pair<const char*, const char*>> names{
-      {"Label7", "210年"},  {"Label8", "春"},      {"Label11", "魏"},     {"Label12", "曹操"},
-      {"ImageK_0", "曹操"}, {"Label9_0", "産 20"}, {"Label9_2", "糧 30"}, {"Label9_4", "兵 20"},
-      {"Image1_0", "説明書"}, {"List1", "年表"},   {"Command1_2", "兵備"}, {"Command1_7", "無行動"}};
+      {"Label7", "210年"},   {"Label8", "春"},       {"Label11", "魏"},
+      {"Label12", "曹操"},   {"ImageK_0", "曹操"},   {"Label9_0", "産 20"},
+      {"Label9_2", "糧 30"}, {"Label9_4", "兵 20"},  {"Image1_0", "説明書"},
+      {"List1", "年表"},     {"Command1_2", "兵備"}, {"Command1_7", "無行動"}};
   for (const auto& [control, name] : names)
     EXPECT_EQ(NameOf(Named(form1.get(), control)), QString::fromUtf8(name)) << control;
   for (int k = 0; k < 8; ++k)
@@ -164,7 +165,9 @@ TEST_F(MainWindowTest, ChooserSlotsReadAsThePersonsAndTheirKeys) {
   });
   // 耕地開発 pressed by the reader; it has its answer before the chooser opens.
   EXPECT_EQ(NameOf(form1->command1(0)), QStringLiteral("耕地開発"));
-  Reader(form1->command1(0))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Reader(form1->command1(0))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(names.empty());
   RunUntil([&] { return !names.empty(); });
   EXPECT_EQ(names, (std::vector<QString>{"曹操", "曹丕", "曹仁"}));
@@ -182,7 +185,9 @@ TEST(AccessibleNames, LordSelectionReadsTheLordsAndTheirPortraitsChooseByAction)
     EXPECT_EQ(Reader(selection.label2(i))->role(), QAccessible::Button);
   }
   QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
-    Reader(selection.image1(2))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Reader(selection.image1(2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
   });
   EXPECT_EQ(selection.Select({}), 2);
 }

@@ -38,8 +38,7 @@ void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF global = widget->mapToGlobal(at);
   QMouseEvent press(QEvent::MouseButtonPress, at, global, button, button, Qt::NoModifier);
   QApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, button, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
 }
 
@@ -123,9 +122,7 @@ void ExpectLayout(QWidget& window, const std::vector<Placed>& controls) {
   }
 }
 
-QRgb PixelAt(QWidget& window, QPoint at) {
-  return window.grab().toImage().pixel(at) | 0xFF000000u;
-}
+QRgb PixelAt(QWidget& window, QPoint at) { return window.grab().toImage().pixel(at) | 0xFF000000u; }
 
 // Every case starts with no window aborted; a window that never closes
 // fails the case instead of hanging the suite.
@@ -152,8 +149,8 @@ class Dialogs : public ::testing::Test {
 // ---- the shared look ---------------------------------------------------------
 
 TEST_F(Dialogs, GameFontIsTheGothicStandInAtNinetySixDpiPixelSizes) {
-  const std::vector<std::pair<double, int>> sizes{
-      {14.25, 19}, {9.75, 13}, {11.25, 15}, {12.0, 16}, {15.75, 21}, {9.0, 12}};
+  const std::vector<std::pair<double, int>> sizes{{14.25, 19}, {9.75, 13},  {11.25, 15},
+                                                  {12.0, 16},  {15.75, 21}, {9.0, 12}};
   for (auto [points, pixels] : sizes) {
     const QFont font = GameFont(points);
     EXPECT_EQ(font.pixelSize(), pixels) << points;
@@ -216,14 +213,15 @@ TEST_F(Dialogs, WindowsAreCentredInTheAreaGiven) {
   };
   const std::vector<Case> cases{
       {{700, 460}, {0, 0, 1280, 1024}, {290, 282}},
-      {{700, 460}, {0, 32, 1280, 992}, {290, 298}},    // a panel along the top
-      {{416, 208}, {64, 0, 1216, 1024}, {464, 408}},   // a dock on the left
+      {{700, 460}, {0, 32, 1280, 992}, {290, 298}},  // a panel along the top
+      {{416, 208}, {64, 0, 1216, 1024}, {464, 408}},  // a dock on the left
       {{417, 209}, {1280, 0, 1920, 1080}, {2031, 435}},  // the second screen, odd sizes
-      {{1400, 1100}, {0, 32, 1280, 992}, {0, 32}},     // too large: top-left inside
+      {{1400, 1100}, {0, 32, 1280, 992}, {0, 32}},  // too large: top-left inside
       {{1400, 400}, {10, 20, 1280, 992}, {10, 316}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CentredTopLeft(c.frame, c.area), c.topLeft) << c.frame.width() << "x" << c.frame.height();
+    EXPECT_EQ(CentredTopLeft(c.frame, c.area), c.topLeft)
+        << c.frame.width() << "x" << c.frame.height();
 }
 
 // ---- Form4, the splash ---------------------------------------------------------
@@ -354,8 +352,8 @@ TEST_F(Dialogs, CtrlEnterAloneStartsTheDemoAfterItsNotice) {
       EXPECT_TRUE(selection.isOpen());
       EXPECT_EQ(VisibleMessageBox(), nullptr);
       AnswerNextBox(QMessageBox::Ok, &seen);
-      Key(&selection, key, key == Qt::Key_Enter ? Qt::ControlModifier | Qt::KeypadModifier
-                                                : Qt::ControlModifier);
+      Key(&selection, key,
+          key == Qt::Key_Enter ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier);
     });
     EXPECT_EQ(selection.Select(LordPortraits()), Form2::kDemo);
     EXPECT_EQ(seen.title, QStringLiteral("Tarnel"));
@@ -435,14 +433,10 @@ TEST_F(Dialogs, ChooserLayout) {
   EXPECT_EQ(chooser.size(), QSize(408, 272));
   EXPECT_TRUE(chooser.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(chooser.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-  std::vector<Placed> layout{{"Command1", {320, 192, 65, 25}},
-                             {"Label4", {16, 224, 377, 25}},
-                             {"Shape1", {0, 0, 409, 273}},
-                             {"Shape3_11", {8, 8, 17, 17}},
-                             {"Shape3_12", {8, 248, 17, 17}},
-                             {"Shape3_13", {384, 8, 17, 17}},
-                             {"Shape3_14", {384, 248, 17, 17}},
-                             {"Shape3_10", {16, 16, 377, 241}}};
+  std::vector<Placed> layout{{"Command1", {320, 192, 65, 25}},  {"Label4", {16, 224, 377, 25}},
+                             {"Shape1", {0, 0, 409, 273}},      {"Shape3_11", {8, 8, 17, 17}},
+                             {"Shape3_12", {8, 248, 17, 17}},   {"Shape3_13", {384, 8, 17, 17}},
+                             {"Shape3_14", {384, 248, 17, 17}}, {"Shape3_10", {16, 16, 377, 241}}};
   std::vector<std::string> names;
   for (int k = 0; k < 11; ++k) {
     names.push_back("Image1_" + std::to_string(k));

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "MainWindowFixture.h"
-#include "support/FailingFolders.h"
 #include "platform/QtPlatform.h"
+#include "support/FailingFolders.h"
 #include "ui/Form2.h"
 
 namespace tarnel::ui::testing {
@@ -82,7 +82,8 @@ class Faults : public MainWindowTest {
     if (&place == &kFullDisk) {
       failing = std::make_unique<FailingFolder>(FailingFolder::Kind::FullDisk);
       if (!failing->unavailable().empty()) {
-        std::printf("[   NOTE   ] %s: a read-only folder instead\n", failing->unavailable().c_str());
+        std::printf("[   NOTE   ] %s: a read-only folder instead\n",
+                    failing->unavailable().c_str());
         failing = std::make_unique<FailingFolder>(FailingFolder::Kind::ReadOnly);
       }
       if (!failing->unavailable().empty()) {
@@ -154,10 +155,10 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     const char* file;
     const BadPlace& place;
   };
-  for (const Case& c : {Case{Qt::Key_P, kChronicleFile, kMissingFolder},
-                        Case{Qt::Key_D, kRosterFile, kMissingFolder},
-                        Case{Qt::Key_P, kChronicleFile, kFullDisk},
-                        Case{Qt::Key_D, kRosterFile, kFullDisk}}) {
+  for (const Case& c :
+       {Case{Qt::Key_P, kChronicleFile, kMissingFolder},
+        Case{Qt::Key_D, kRosterFile, kMissingFolder}, Case{Qt::Key_P, kChronicleFile, kFullDisk},
+        Case{Qt::Key_D, kRosterFile, kFullDisk}}) {
     SCOPED_TRACE(std::string(c.file) + " into " + c.place.name);
     messages.clear();
     const QString folder = SaveInto(c.place);
@@ -192,7 +193,8 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     for (int k = 0; k < 8; ++k) EXPECT_TRUE(form1->command1(k)->isEnabled()) << k;
     EXPECT_FALSE(form1->timer1().isActive());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp")) << Entries(folder).join(" ").toStdString();
+    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp"))
+        << Entries(folder).join(" ").toStdString();
     // And the game goes on: 無行動 ends the turn.
     SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
     EXPECT_EQ(MovedProvinces(), 2);
@@ -269,7 +271,8 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     }
     EXPECT_EQ(Describe(game->world()), worldWhenAsked);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
-    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp")) << Entries(folder).join(" ").toStdString();
+    EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp"))
+        << Entries(folder).join(" ").toStdString();
 
     form1->Detach();
     ASSERT_TRUE(QDir(dir.path()).removeRecursively());
@@ -284,8 +287,13 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
 // the program ends at once, nothing of the turn is finished.
 TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
   enum class Moment {
-    PlayersTurn, CommandChooser, AttackChooser, ProvinceReport, FailedSave,
-    InvasionMessage, DefenceChooser,
+    PlayersTurn,
+    CommandChooser,
+    AttackChooser,
+    ProvinceReport,
+    FailedSave,
+    InvasionMessage,
+    DefenceChooser,
   };
   const std::vector<std::pair<Moment, const char*>> moments = {
       {Moment::PlayersTurn, "the player's turn, nothing open"},
@@ -360,7 +368,7 @@ TEST_F(Faults, ClosingTheChooserOfTheTurnIsACancelAndTheTurnStaysWithThePlayer) 
   onChooser = [&] { form3->close(); };
   const std::string before = Describe(game->world());
   SendKey(form1.get(), Qt::Key_F1, Qt::NoModifier);  // 耕地開発
-  SendPress(form1->command2(11), Qt::LeftButton);     // march on 漢中
+  SendPress(form1->command2(11), Qt::LeftButton);  // march on 漢中
   EXPECT_EQ(choosersOpened, 2);
   EXPECT_FALSE(form3->isVisible());
   EXPECT_EQ(game->world().actingPerson, 0);

@@ -38,7 +38,8 @@ class AssetsTest : public ::testing::Test {
       if (HasRosterPortrait(slot))
         Save(QStringLiteral("portraits/%1.png").arg(slot, 2, 10, QChar('0')),
              Square(32, 32, qRgb(slot, slot, slot)));
-    for (int i = 0; i < 8; ++i) Save(QStringLiteral("faces/base%1.png").arg(i), Square(32, 32, qRgb(0, 0, i)));
+    for (int i = 0; i < 8; ++i)
+      Save(QStringLiteral("faces/base%1.png").arg(i), Square(32, 32, qRgb(0, 0, i)));
     for (int i = 0; i < 5; ++i) {
       Save(QStringLiteral("faces/upper%1.png").arg(i), Square(32, 16, qRgb(0, i, 0)));
       Save(QStringLiteral("faces/lower%1.png").arg(i), Square(32, 16, qRgb(i, 0, 0)));
@@ -83,7 +84,8 @@ TEST_F(AssetsTest, TheFirstBadPictureIsNamed) {
     const char* reason;
   };
   const std::vector<Case> cases = {
-      {"portraits/17.png", [](AssetsTest& t) { t.folder.remove("portraits/17.png"); }, "ありません"},
+      {"portraits/17.png", [](AssetsTest& t) { t.folder.remove("portraits/17.png"); },
+       "ありません"},
       {"map.png",
        [](AssetsTest& t) {
          QFile f(t.folder.filePath("map.png"));
@@ -91,8 +93,8 @@ TEST_F(AssetsTest, TheFirstBadPictureIsNamed) {
          f.write("not a picture");
        },
        "読み込めません"},
-      {"faces/upper2.png",
-       [](AssetsTest& t) { t.Save("faces/upper2.png", Square(32, 32, 0)); }, "大きさ"},
+      {"faces/upper2.png", [](AssetsTest& t) { t.Save("faces/upper2.png", Square(32, 32, 0)); },
+       "大きさ"},
       // Not even opened: a FIFO would block the start, a device never end.
       {"title.png",
        [](AssetsTest& t) {
@@ -137,7 +139,12 @@ TEST_F(AssetsTest, OnlyARegularOrMissingPageGoesToTheViewer) {
     std::function<void()> make;
     const char* refusal;  // empty: handed on
   } cases[] = {
-      {"a page", [&] { QFile f(page); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }, ""},
+      {"a page",
+       [&] {
+         QFile f(page);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       },
+       ""},
       {"no page", [] {}, ""},
       {"a FIFO", [&] { ASSERT_EQ(mkfifo(QFile::encodeName(page).constData(), 0644), 0); },
        "通常のファイルではありません（FIFO）。"},

@@ -28,8 +28,20 @@
 namespace tarnel::ui::testing {
 
 inline const std::array<QPoint, kProvinces> kSeeds = {{
-    {296, 128}, {248, 168}, {168, 168}, {288, 200}, {352, 224}, {424, 280}, {400, 240},
-    {232, 232}, {296, 280}, {224, 296}, {104, 280}, {152, 216}, {168, 288}, {352, 304},
+    {296, 128},
+    {248, 168},
+    {168, 168},
+    {288, 200},
+    {352, 224},
+    {424, 280},
+    {400, 240},
+    {232, 232},
+    {296, 280},
+    {224, 296},
+    {104, 280},
+    {152, 216},
+    {168, 288},
+    {352, 304},
 }};
 
 // Every pixel belongs to its nearest seed; a pixel whose right or lower
@@ -82,7 +94,8 @@ inline LoadedAssets FixtureAssets() {
 
 // Runs the event loop until `done` holds or the game's program ended.
 inline void RunUntil(const std::function<bool()>& done) {
-  while (!done()) QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  while (!done())
+    QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
 }
 
 // Lets the event loop run for about `ms` milliseconds (timers keep ticking).
@@ -99,7 +112,8 @@ inline void SendKey(QWidget* to, int key, Qt::KeyboardModifiers modifiers) {
   QApplication::sendEvent(to, &release);
 }
 
-inline void SendPress(QWidget* to, Qt::MouseButton button, QEvent::Type type = QEvent::MouseButtonPress) {
+inline void SendPress(QWidget* to, Qt::MouseButton button,
+                      QEvent::Type type = QEvent::MouseButtonPress) {
   const QPointF at(4, 4);
   QMouseEvent event(type, at, to->mapToGlobal(at), button,
                     type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);

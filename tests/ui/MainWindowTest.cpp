@@ -53,18 +53,23 @@ TEST_F(MainWindowTest, EveryControlAtItsPlaceAndSize) {
       {"Image1_0", {320, 8, 72, 32}},      {"Image1_1", {216, 8, 96, 32}},
       {"Shape3_0", {512, 16, 177, 217}},   {"ShapeTrg", {296, 128, 33, 33}},
   };
-  for (const auto& [name, rect] : layout) EXPECT_EQ(Control(form1.get(), name)->geometry(), rect) << name;
+  for (const auto& [name, rect] : layout)
+    EXPECT_EQ(Control(form1.get(), name)->geometry(), rect) << name;
   // Labels sized to their text keep their top-left corner.
-  for (const auto& [name, at] : std::vector<std::pair<const char*, QPoint>>{
-           {"Label7", {121, 24}}, {"Label8", {160, 24}}, {"Label2", {584, 288}},
-           {"Label3", {584, 360}}, {"Label10_0", {528, 136}}, {"Label10_6", {608, 184}}})
+  for (const auto& [name, at] :
+       std::vector<std::pair<const char*, QPoint>>{{"Label7", {121, 24}},
+                                                   {"Label8", {160, 24}},
+                                                   {"Label2", {584, 288}},
+                                                   {"Label3", {584, 360}},
+                                                   {"Label10_0", {528, 136}},
+                                                   {"Label10_6", {608, 184}}})
     EXPECT_EQ(Control(form1.get(), name)->pos(), at) << name;
 }
 
 TEST_F(MainWindowTest, StartingTextsColoursAndFonts) {
   Build(std::make_unique<SeededRandom>(1));
-  const QStringList captions = {"耕地開発", "城街造", "兵　備", "訓　練",
-                                "武　備", "糧購入", "領内視察", "無行動"};
+  const QStringList captions = {"耕地開発", "城街造", "兵　備",   "訓　練",
+                                "武　備",   "糧購入", "領内視察", "無行動"};
   for (int k = 0; k < 8; ++k) {
     EXPECT_EQ(form1->command1(k)->text(), captions[k]);
     EXPECT_FALSE(form1->command1(k)->isEnabled());
@@ -124,12 +129,13 @@ TEST_F(MainWindowTest, StartUpPaintsOwnersColoursAndFillsTheLabels) {
   const QImage& map = form1->map().image();
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
     const Rgb colour = LordColor(game->world().province(p).owner);
-    EXPECT_EQ(map.pixel(kSeeds[std::size_t(p - 1)]), qRgb(colour.red(), colour.green(), colour.blue()))
+    EXPECT_EQ(map.pixel(kSeeds[std::size_t(p - 1)]),
+              qRgb(colour.red(), colour.green(), colour.blue()))
         << "province " << p;
   }
-  EXPECT_EQ(map.pixel(kSeeds[0]), qRgb(0, 0, 255));    // 魏, 曹操's blue
-  EXPECT_EQ(map.pixel(kSeeds[9]), qRgb(0, 255, 0));    // 荊州, 劉備's green
-  EXPECT_EQ(map.pixel(kSeeds[6]), qRgb(255, 0, 0));    // 呉, 孫権's red
+  EXPECT_EQ(map.pixel(kSeeds[0]), qRgb(0, 0, 255));  // 魏, 曹操's blue
+  EXPECT_EQ(map.pixel(kSeeds[9]), qRgb(0, 255, 0));  // 荊州, 劉備's green
+  EXPECT_EQ(map.pixel(kSeeds[6]), qRgb(255, 0, 0));  // 呉, 孫権's red
   EXPECT_EQ(map.pixel(kSeeds[2]), qRgb(255, 255, 255));  // 長安, neutral
   EXPECT_EQ(form1->command2(0)->toolTip(), "魏　：20");
   EXPECT_EQ(form1->command2(2)->toolTip(), "長安：0");
@@ -158,11 +164,12 @@ TEST_F(MainWindowTest, KeysReachTheGameWhicheverControlHasTheFocus) {
     bool chronicleShown;
   };
   // Ctrl+L alone toggles the chronicle; Shift or Alt held as well, or no Ctrl, does nothing.
-  for (const Case& c : std::vector<Case>{{Qt::Key_L, Qt::NoModifier, false},
-                                         {Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, false},
-                                         {Qt::Key_L, Qt::ControlModifier | Qt::AltModifier, false},
-                                         {Qt::Key_L, Qt::ControlModifier, true},
-                                         {Qt::Key_L, Qt::ControlModifier, false}}) {
+  for (const Case& c :
+       std::vector<Case>{{Qt::Key_L, Qt::NoModifier, false},
+                         {Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, false},
+                         {Qt::Key_L, Qt::ControlModifier | Qt::AltModifier, false},
+                         {Qt::Key_L, Qt::ControlModifier, true},
+                         {Qt::Key_L, Qt::ControlModifier, false}}) {
     SendKey(focus, c.key, c.modifiers);
     EXPECT_EQ(form1->list1()->isVisible(), c.chronicleShown) << c.modifiers.toInt();
   }

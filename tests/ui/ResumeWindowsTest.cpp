@@ -166,9 +166,10 @@ TEST_F(ResumeWindows, ClosedOnThePlayersTurnYesBringsBackTheSameGameAndWindow) {
   const std::string world = Describe(*game);
   const long long turn = game->turnsBegun();
   const WorldState& w = game->world();
-  const QString which = QStringLiteral("%1年 %2　曹操")
-                            .arg(w.year)
-                            .arg(QString::fromUtf8(std::string("秋冬春夏").substr(3 * (w.season - 1), 3)));
+  const QString which =
+      QStringLiteral("%1年 %2　曹操")
+          .arg(w.year)
+          .arg(QString::fromUtf8(std::string("秋冬春夏").substr(3 * (w.season - 1), 3)));
   form1->close();
 
   ASSERT_TRUE(StartAgain(QMessageBox::Yes));
@@ -227,7 +228,8 @@ TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn
   messages.clear();
   RunUntil([&] { return !messages.empty() || game->ended(); });
   ASSERT_FALSE(messages.empty());
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("に攻め込みました"))) << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("に攻め込みました")))
+      << messages[0].toStdString();
 }
 
 TEST_F(ResumeWindows, NoShowsTheLordSelectionAndTheOldSaveStaysUntilTheNewGameSaves) {
@@ -290,7 +292,8 @@ TEST_F(ResumeWindows, APipeInPlaceOfTheSaveNeverBlocksTheStart) {
   QObject::connect(form2.get(), &ModalWindow::opened, form2.get(),
                    [&] { Click(form2->label2(2)); });
   ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
-  EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n"))) << notice.toStdString();
+  EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n")))
+      << notice.toStdString();
   EXPECT_TRUE(QFileInfo(file->path() + ".bad").isFile() == false &&
               QFileInfo::exists(file->path() + ".bad"));
   EXPECT_EQ(game->world().playerLord, 3);

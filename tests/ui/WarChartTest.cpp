@@ -17,20 +17,31 @@ TEST(WarChartPlaceTest, BesideTheMainWindowOnTheFirstSideWithRoom) {
     const char* name;
     QRect available, mainFrame, expected;
   } cases[] = {
-      {"right, as tall as the main window", {0, 0, 1600, 1000}, {450, 270, 702, 482},
+      {"right, as tall as the main window",
+       {0, 0, 1600, 1000},
+       {450, 270, 702, 482},
        {1160, 270, 440, 482}},
-      {"left when the right is too narrow", {0, 0, 1600, 1000}, {890, 100, 702, 482},
+      {"left when the right is too narrow",
+       {0, 0, 1600, 1000},
+       {890, 100, 702, 482},
        {420, 100, 462, 482}},
-      {"kept level with the main window, but on the area", {0, 0, 1600, 1000},
-       {100, -40, 702, 482}, {810, 0, 462, 482}},
-      {"below and as wide when neither side has room", {0, 0, 1280, 1024},
-       {289, 271, 702, 482}, {289, 761, 702, 263}},
-      {"above when below has no room", {0, 0, 1280, 1024}, {289, 534, 702, 482},
+      {"kept level with the main window, but on the area",
+       {0, 0, 1600, 1000},
+       {100, -40, 702, 482},
+       {810, 0, 462, 482}},
+      {"below and as wide when neither side has room",
+       {0, 0, 1280, 1024},
+       {289, 271, 702, 482},
+       {289, 761, 702, 263}},
+      {"above when below has no room",
+       {0, 0, 1280, 1024},
+       {289, 534, 702, 482},
        {289, 44, 702, 482}},
-      {"on a second screen", {1920, 0, 1280, 1024}, {1920, 100, 702, 482},
-       {2630, 100, 462, 482}},
-      {"over it, on the area, when no side has room", {0, 0, 1024, 768},
-       {161, 143, 702, 482}, {562, 143, 462, 482}},
+      {"on a second screen", {1920, 0, 1280, 1024}, {1920, 100, 702, 482}, {2630, 100, 462, 482}},
+      {"over it, on the area, when no side has room",
+       {0, 0, 1024, 768},
+       {161, 143, 702, 482},
+       {562, 143, 462, 482}},
   };
   for (const auto& c : cases) {
     const QRect place = PlaceBeside(c.mainFrame, wanted, least, c.available);
@@ -145,10 +156,10 @@ TEST(WarChartLookTest, EdgesAreSharpAtEveryScale) {
       int firstRow, rows;
       QRgb colour;
     } bands[] = {
-        {panel.top() * scale, 2 * scale, qRgb(192, 0, 0) & 0xFFFFFFu},    // the frame
+        {panel.top() * scale, 2 * scale, qRgb(192, 0, 0) & 0xFFFFFFu},  // the frame
         {(panel.top() + 2) * scale, scale, qRgb(255, 255, 255) & 0xFFFFFFu},
         {plot.top() * scale - 1, 1, qRgb(255, 255, 255) & 0xFFFFFFu},
-        {plot.top() * scale, scale, qRgb(224, 224, 224) & 0xFFFFFFu},     // the line of 14
+        {plot.top() * scale, scale, qRgb(224, 224, 224) & 0xFFFFFFu},  // the line of 14
         {(plot.top() + 1) * scale, 1, qRgb(255, 255, 255) & 0xFFFFFFu},
     };
     for (const auto& band : bands)

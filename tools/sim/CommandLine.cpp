@@ -26,7 +26,8 @@ struct SplitArguments {
   QString error;
 };
 
-SplitArguments TakeOutFurtherValues(const QStringList& arguments, const std::vector<OptionRow>& rows) {
+SplitArguments TakeOutFurtherValues(const QStringList& arguments,
+                                    const std::vector<OptionRow>& rows) {
   SplitArguments out;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
@@ -99,8 +100,8 @@ ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<Opt
 
 QString UsageText(const QString& program, const QString& summary,
                   const std::vector<OptionRow>& rows) {
-  std::vector<std::pair<QString, QString>> lines{{QStringLiteral("-h, --help"),
-                                                  QStringLiteral("print this usage and exit")}};
+  std::vector<std::pair<QString, QString>> lines{
+      {QStringLiteral("-h, --help"), QStringLiteral("print this usage and exit")}};
   for (const OptionRow& row : rows) {
     QString left = QStringLiteral("--") + row.name;
     if (!row.valueNames.isEmpty()) left += QLatin1Char(' ') + row.valueNames.join(QLatin1Char(' '));

@@ -16,9 +16,9 @@
 namespace tarnel::cli {
 
 struct OptionRow {
-  QString name;            // the long name, without its dashes
+  QString name;  // the long name, without its dashes
   QStringList valueNames;  // none for a flag; several for an option followed by several values
-  QString description;     // for the usage; "\n" starts a new line
+  QString description;  // for the usage; "\n" starts a new line
   // Takes the values of one occurrence of the option; returns why they are
   // refused, or nothing. A flag is handed no values.
   std::function<std::optional<QString>(const QStringList& values)> apply;

@@ -125,7 +125,8 @@ std::vector<double> ReadDrawFile(const std::string& path) {
     switch (ParseDraw(text, value)) {
       case Draw::Valid: values.push_back(value); return;
       case Draw::NotANumber:
-        throw std::runtime_error(Where(path, number) + '"' + Shown(text) + "\" is not a decimal number");
+        throw std::runtime_error(Where(path, number) + '"' + Shown(text) +
+                                 "\" is not a decimal number");
       case Draw::OutOfRange:
         throw std::runtime_error(Where(path, number) + Shown(text) + " is outside [0, 1)");
     }

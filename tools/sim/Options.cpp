@@ -22,7 +22,9 @@ Refusal ReadPath(const QString& text, std::string& out) {
 
 std::vector<OptionRow> Rows(Options& o) {
   return {
-      {"seed", {"N"}, "first game's seed (default: from the clock); game i uses N + i",
+      {"seed",
+       {"N"},
+       "first game's seed (default: from the clock); game i uses N + i",
        [&o](const QStringList& v) -> Refusal {
          std::uint64_t seed = 0;
          if (auto refused = ReadNumber<std::uint64_t>(
@@ -31,47 +33,59 @@ std::vector<OptionRow> Rows(Options& o) {
          o.seed = seed;
          return std::nullopt;
        }},
-      {"games", {"K"}, "games to play (default 1)",
+      {"games",
+       {"K"},
+       "games to play (default 1)",
        [&o](const QStringList& v) {
          return ReadNumber<long long>(v[0], 1, std::numeric_limits<long long>::max(), o.games);
        }},
-      {"max-years", {"Y"},
+      {"max-years",
+       {"Y"},
        QStringLiteral("stop a game when a new year would reach 210 + Y (default 500,\n"
                       "at most %1)")
            .arg(kMostYears),
        [&o](const QStringList& v) { return ReadNumber<int>(v[0], 1, kMostYears, o.maxYears); }},
-      {"draws", {"FILE"}, "take every draw from FILE, one number in [0, 1) per line",
+      {"draws",
+       {"FILE"},
+       "take every draw from FILE, one number in [0, 1) per line",
        [&o](const QStringList& v) { return ReadPath(v[0], o.drawsFile); }},
-      {"trace", {}, "print every turn, message and chronicle line, and the final state",
+      {"trace",
+       {},
+       "print every turn, message and chronicle line, and the final state",
        [&o](const QStringList&) -> Refusal {
          o.trace = true;
          return std::nullopt;
        }},
-      {"export", {"DIR"},
+      {"export",
+       {"DIR"},
        "at the end of the last game write the chronicle and roster files\n"
        "into DIR, as the game does at the end of a won game",
        [&o](const QStringList& v) { return ReadPath(v[0], o.exportDir); }},
-      {"check", {},
+      {"check",
+       {},
        "check the game's invariants after every turn and every new year;\n"
        "stop at the first broken one, report it on stderr, exit 1",
        [&o](const QStringList&) -> Refusal {
          o.check = true;
          return std::nullopt;
        }},
-      {"save-after", {"TURNS", "FILE"},
+      {"save-after",
+       {"TURNS", "FILE"},
        "play one game to the start of turn TURNS (from 1, the T lines of\n"
        "--trace), write the saved game to FILE and stop",
        [&o](const QStringList& v) -> Refusal {
-         if (auto refused = ReadNumber<long long>(v[0], 1, std::numeric_limits<long long>::max(),
-                                                  o.saveAfter))
+         if (auto refused =
+                 ReadNumber<long long>(v[0], 1, std::numeric_limits<long long>::max(), o.saveAfter))
            return refused;
          return ReadPath(v[1], o.saveFile);
        }},
-      {"resume", {"FILE"},
+      {"resume",
+       {"FILE"},
        "play the saved game in FILE on to its end, in demo mode; a game\n"
        "saved playing --draws needs the same --draws FILE",
        [&o](const QStringList& v) { return ReadPath(v[0], o.resumeFile); }},
-      {"jobs", {"N"},
+      {"jobs",
+       {"N"},
        QStringLiteral("play games on N threads (default: one per core), with the same\n"
                       "results as on one; --trace, --export and --draws always play\n"
                       "on one thread (at most %1)")
@@ -82,7 +96,8 @@ std::vector<OptionRow> Rows(Options& o) {
          o.jobs = jobs;
          return std::nullopt;
        }},
-      {"report", {"FILE"},
+      {"report",
+       {"FILE"},
        "write the balance report of the games played into FILE, one page\n"
        "of HTML with its charts inside",
        [&o](const QStringList& v) { return ReadPath(v[0], o.reportFile); }},
@@ -94,7 +109,8 @@ std::optional<std::string> RefusedTogether(const Options& o) {
   if (o.saveAfter > 0 && o.games != 1) return "--save-after plays a single game, not --games";
   if (o.saveAfter > 0 && !o.exportDir.empty()) return "--save-after stops before any export";
   if (o.saveAfter > 0 && !o.resumeFile.empty()) return "--save-after and --resume go apart";
-  if (!o.resumeFile.empty() && o.games != 1) return "--resume plays the one saved game, not --games";
+  if (!o.resumeFile.empty() && o.games != 1)
+    return "--resume plays the one saved game, not --games";
   if (!o.resumeFile.empty() && o.seed) return "--resume takes its draws from the save, not --seed";
   return std::nullopt;
 }

@@ -27,7 +27,7 @@ struct Options {
   bool check = false;
   long long saveAfter = 0;  // 0: play on; else save at the start of this turn and stop
   std::string saveFile;
-  std::string resumeFile;   // play this saved game on instead of new ones
+  std::string resumeFile;  // play this saved game on instead of new ones
   std::optional<int> jobs;  // none: one per core
   std::string reportFile;
 };

@@ -80,9 +80,9 @@ struct Box {
 };
 
 std::string Svg(int width, int height, const std::string& label, const std::string& body) {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) +
-         " " + std::to_string(height) + "\" role=\"img\" aria-label=\"" + Escaped(label) +
-         "\">\n" + body + "</svg>\n";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(width) + " " +
+         std::to_string(height) + "\" role=\"img\" aria-label=\"" + Escaped(label) + "\">\n" +
+         body + "</svg>\n";
 }
 
 std::string Line(double x1, double y1, double x2, double y2, const std::string& cls) {
@@ -187,9 +187,9 @@ std::string HistogramChart(const Histogram& h, const std::vector<std::string>& c
     const double x = box.left + barWidth * double(i);
     double y = box.bottom();
     const long long from = h.first + h.step * static_cast<long long>(i);
-    const std::string range =
-        h.step == 1 ? WithCommas(from) + unit
-                    : WithCommas(from) + "–" + WithCommas(from + h.step - 1) + unit;
+    const std::string range = h.step == 1
+                                  ? WithCommas(from) + unit
+                                  : WithCommas(from) + "–" + WithCommas(from + h.step - 1) + unit;
     for (std::size_t s = 0; s < colours.size(); ++s) {
       const long long count = h.bins[i][s];
       if (count == 0) continue;
@@ -320,8 +320,7 @@ std::string Card(const std::string& caption, const std::string& id, const std::s
 }
 
 std::string WinsTable(const RunTally& tally) {
-  std::string out =
-      "<table>\n<tr><th>君主</th><th>統一</th><th>勝率</th><th>95%区間</th></tr>\n";
+  std::string out = "<table>\n<tr><th>君主</th><th>統一</th><th>勝率</th><th>95%区間</th></tr>\n";
   const long long n = tally.played();
   for (LordId lord = 1; lord <= 3; ++lord) {
     const Interval ci = WilsonInterval(tally.wins(lord), n);
@@ -341,14 +340,15 @@ std::string ParametersTable(const RunTally& tally, const ReportRun& run) {
   std::string out = "<table>\n";
   if (run.drawsFile.empty()) {
     out += row("最初のシード", std::to_string(run.firstSeed) + "（i 局目はシード " +
-                                  std::to_string(run.firstSeed) + " + i）");
+                                   std::to_string(run.firstSeed) + " + i）");
   } else {
     out += row("乱数", "ファイル " + run.drawsFile + " から");
   }
-  out += row("対局数", WithCommas(run.gamesAsked) + "局（終えた対局 " +
-                           WithCommas(tally.played()) + "局）");
-  out += row("最大年数", std::to_string(run.maxYears) + "年（" +
-                             std::to_string(kOpeningYear + run.maxYears) + "年を迎える前に打ち切り）");
+  out += row("対局数",
+             WithCommas(run.gamesAsked) + "局（終えた対局 " + WithCommas(tally.played()) + "局）");
+  out +=
+      row("最大年数", std::to_string(run.maxYears) + "年（" +
+                          std::to_string(kOpeningYear + run.maxYears) + "年を迎える前に打ち切り）");
   out += row("プログラム", "tarnel-sim " + run.version);
   return out + "</table>\n";
 }
@@ -371,20 +371,22 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
 
   page += "<header>\n<h1>勢力バランス報告<small>Tarnel " + Escaped(run.version) + "</small></h1>\n";
   page += "<p class=\"lead\">コンピュータが三君主すべてを受け持つデモ対局 <span id=\"played\">" +
-          std::to_string(n) + "</span> 局の結果です。</p>\n<div class=\"colours\"><i style=\"background:" +
+          std::to_string(n) +
+          "</span> 局の結果です。</p>\n<div class=\"colours\"><i style=\"background:" +
           kLooks[1].colour + "\"></i><i style=\"background:" + kLooks[2].colour +
           "\"></i><i style=\"background:" + kLooks[3].colour + "\"></i></div>\n</header>\n";
 
   page += "<div class=\"cards\">\n";
-  page += Card("曹操の勝率", "share-1",
-               Percent(n > 0 ? double(tally.wins(1)) / double(n) : 0));
+  page += Card("曹操の勝率", "share-1", Percent(n > 0 ? double(tally.wins(1)) / double(n) : 0));
   page += Card("平均の統一年", "year-mean", years.empty() ? "-" : Fixed(yearMean, 1), "年");
-  page += Card("統一年の中央値", "year-median", years.empty() ? "-" : Fixed(Median(years), 1), "年");
+  page +=
+      Card("統一年の中央値", "year-median", years.empty() ? "-" : Fixed(Median(years), 1), "年");
   page += Card("未決着", "unfinished", std::to_string(tally.unfinished()), "局");
   page += "</div>\n";
 
-  page += "<section>\n<h2>勝率</h2>\n<p class=\"note\">14州すべてを手にした君主の勝ち。"
-          "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。</p>\n";
+  page +=
+      "<section>\n<h2>勝率</h2>\n<p class=\"note\">14州すべてを手にした君主の勝ち。"
+      "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。</p>\n";
   page += WinsChart(tally) + WinsTable(tally) + "</section>\n";
 
   page += "<section>\n<h2>統一の年</h2>\n";
@@ -403,9 +405,10 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
   }
   page += "</section>\n";
 
-  page += "<section>\n<h2>年ごとの支配州数</h2>\n<p class=\"note\">毎年の春、年が改まった時に各勢力が"
-          "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
-          "数えます。</p>\n";
+  page +=
+      "<section>\n<h2>年ごとの支配州数</h2>\n<p class=\"note\">毎年の春、年が改まった時に各勢力が"
+      "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
+      "数えます。</p>\n";
   if (tally.yearsSeen() == 0) {
     page += "<p class=\"note\">記録がありません。</p>\n";
   } else {
@@ -418,20 +421,23 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
   }
   page += "</section>\n";
 
-  page += "<section>\n<h2>対局の長さ</h2>\n<p class=\"note\">1局のターン数（1ターンは1州の手番、"
-          "14ターンで1季節）。平均 " +
-          Fixed(turnsMean, 1) + "、中央値 " + Fixed(Median(turns), 1) + "、全 <span id=\"turns-total\">" +
-          std::to_string(tally.turnsPlayed()) + "</span> ターン。</p>\n";
+  page +=
+      "<section>\n<h2>対局の長さ</h2>\n<p class=\"note\">1局のターン数（1ターンは1州の手番、"
+      "14ターンで1季節）。平均 " +
+      Fixed(turnsMean, 1) + "、中央値 " + Fixed(Median(turns), 1) +
+      "、全 <span id=\"turns-total\">" + std::to_string(tally.turnsPlayed()) +
+      "</span> ターン。</p>\n";
   if (n > 0) {
     std::vector<long long> values(tally.turnsPerGame().begin(), tally.turnsPerGame().end());
-    page += HistogramChart(Bin(values, std::vector<int>(values.size(), 0)), {"#5d6f91"},
-                           "", "ターン数の分布");
+    page += HistogramChart(Bin(values, std::vector<int>(values.size(), 0)), {"#5d6f91"}, "",
+                           "ターン数の分布");
   }
   page += "</section>\n";
 
   page += "<section>\n<h2>実行条件</h2>\n" + ParametersTable(tally, run) + "</section>\n";
-  page += "<footer>tarnel-sim " + Escaped(run.version) +
-          " が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。</footer>\n";
+  page +=
+      "<footer>tarnel-sim " + Escaped(run.version) +
+      " が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。</footer>\n";
   page += "</main>\n</body>\n</html>\n";
   return page;
 }

@@ -19,7 +19,7 @@ struct RunPlan {
   // For every game. Traces and exports are not for here: their output would
   // interleave; they play on one thread through PlayDemoGame.
   int maxYears = 500;
-  bool check = false;           // invariants after every turn and new year
+  bool check = false;  // invariants after every turn and new year
   bool recordHoldings = false;  // provinces held at each new year
 };
 

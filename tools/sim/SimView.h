@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "world/Game.h"
 #include "QuietView.h"
 #include "Simulator.h"
+#include "world/Game.h"
 
 namespace tarnel::sim {
 

@@ -56,8 +56,8 @@ const std::string& OrDash(const std::string& s) {
 // holds is no limit at all.
 int StopYear(int maxYears) {
   const long long year = static_cast<long long>(kOpeningYear) + maxYears;
-  return static_cast<int>(std::clamp<long long>(year, kOpeningYear + 1,
-                                                std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(year, kOpeningYear + 1, std::numeric_limits<int>::max()));
 }
 
 LordId Unifier(const WorldState& w) {
@@ -65,7 +65,6 @@ LordId Unifier(const WorldState& w) {
     if (CountProvincesOf(w, lord) == kProvinces) return lord;
   return 0;
 }
-
 
 }  // namespace
 
@@ -96,8 +95,8 @@ void WriteFinalState(std::ostream& out, const WorldState& w) {
   out << "Y " << w.year << ' ' << w.season << '\n';
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
     const Province& p = w.province(i);
-    out << "P " << i << ' ' << p.owner << ' ' << p.farmland << ' ' << p.town << ' ' << p.food
-        << ' ' << p.gold << ' ' << p.soldiers << ' ' << p.training << ' ' << p.armament << ' '
+    out << "P " << i << ' ' << p.owner << ' ' << p.farmland << ' ' << p.town << ' ' << p.food << ' '
+        << p.gold << ' ' << p.soldiers << ' ' << p.training << ' ' << p.armament << ' '
         << p.hasMoved << '\n';
   }
   for (PersonId s = 0; s < kPersonSlots; ++s) {

@@ -20,14 +20,14 @@ using Holdings = std::array<int, 4>;
 
 struct GameOutcome {
   GameEnd end = GameEnd::Running;
-  LordId winner = 0;       // the lord holding all 14 provinces, when unified
-  int year = 0;            // the year the game stopped in
-  int season = 0;          // and its season
-  long long turns = 0;     // province turns begun
+  LordId winner = 0;  // the lord holding all 14 provinces, when unified
+  int year = 0;  // the year the game stopped in
+  int season = 0;  // and its season
+  long long turns = 0;  // province turns begun
   bool drawsExhausted = false;
   std::string invariantBroken;  // what a check reported; the game stopped there
   std::optional<SavedGame> saved;  // the start of GameSettings::saveAtTurn, the game stopped there
-  std::string resumeRefused;       // why GameSettings::resume could not be played on
+  std::string resumeRefused;  // why GameSettings::resume could not be played on
   // Provinces held, index 0 for the neutral ones and 1..3 for the lords: at
   // each new year's line from the opening year on (when asked for), and
   // when the game stopped.
@@ -36,9 +36,9 @@ struct GameOutcome {
 };
 
 struct GameSettings {
-  int maxYears = 500;           // stop when a new year would reach 210 + maxYears
+  int maxYears = 500;  // stop when a new year would reach 210 + maxYears
   std::ostream* out = nullptr;  // where "draws exhausted" and the final state go
-  bool trace = false;           // every turn, message and chronicle line, and the final state
+  bool trace = false;  // every turn, message and chronicle line, and the final state
   // Invariant checks, called after every turn has begun and after every
   // new year's chronicle line; a non-empty text stops the game there and
   // becomes GameOutcome::invariantBroken.

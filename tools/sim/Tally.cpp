@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iomanip>
 
-
 namespace tarnel::sim {
 
 void RunTally::Add(const GameOutcome& game) {

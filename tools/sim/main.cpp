@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,10 +17,10 @@
 #include "Check.h"
 #include "DrawFile.h"
 #include "Options.h"
-#include "SaveFiles.h"
 #include "Progress.h"
 #include "Report.h"
 #include "Runner.h"
+#include "SaveFiles.h"
 #include "Simulator.h"
 #include "Tally.h"
 #include "TarnelVersion.h"
@@ -38,10 +38,12 @@ using namespace tarnel;
 // The real files, with every result told on stderr.
 class ReportingPlatform final : public Platform {
  public:
-  explicit ReportingPlatform(const std::string& folder) : files_(QFile::decodeName(folder.c_str())) {}
+  explicit ReportingPlatform(const std::string& folder)
+      : files_(QFile::decodeName(folder.c_str())) {}
   bool failed = false;
   LocalDateTime Now() override { return files_.Now(); }
-  WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>& lines) override {
+  WriteResult WriteTextFile(const std::string& name,
+                            const std::vector<std::string>& lines) override {
     WriteResult r = files_.WriteTextFile(name, lines);
     if (r.ok) {
       std::cerr << "tarnel-sim: wrote " << r.path << '\n';
@@ -124,7 +126,8 @@ int PlayAndSave(const sim::Options& options, std::uint64_t firstSeed,
               << options.saveAfter << "; nothing was saved\n";
     return 1;
   }
-  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved); !failed.empty()) {
+  if (const std::string failed = sim::StoreSave(options.saveFile, *outcome.saved);
+      !failed.empty()) {
     std::cerr << "tarnel-sim: could not save: " << failed << '\n';
     return 1;
   }
@@ -170,9 +173,9 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
       ExportChronicle(game);
       ExportRoster(game);
     };
-    const sim::GameOutcome outcome =
-        exportHere ? sim::PlayDemoGame(random, *files, settings, exportFiles)
-                   : sim::PlayDemoGame(random, platform, settings);
+    const sim::GameOutcome outcome = exportHere
+                                         ? sim::PlayDemoGame(random, *files, settings, exportFiles)
+                                         : sim::PlayDemoGame(random, platform, settings);
     if (files && files->failed) exportsWritten = false;
     if (!outcome.resumeRefused.empty()) {
       std::cerr << "tarnel-sim: " << options.resumeFile << ": " << outcome.resumeRefused << '\n';
@@ -268,9 +271,8 @@ int main(int argc, char** argv) {
   bool exportFailed = false;
   bool refused = false;
   if (options.trace || !options.exportDir.empty() || listed || resumed) {
-    exportFailed =
-        !PlayOnThisThread(options, firstSeed, listed, resumed ? &*resumed : nullptr, wantReport,
-                          gameDone, refused);
+    exportFailed = !PlayOnThisThread(options, firstSeed, listed, resumed ? &*resumed : nullptr,
+                                     wantReport, gameDone, refused);
     if (refused) return 2;
   } else {
     sim::RunPlan plan;
