@@ -1,12 +1,11 @@
 # Copies assets/pages/* into the program's folder and assets/pictures/ into
-# <program folder>/pictures. Missing folders are skipped: the program itself
-# names any picture it cannot find.
-if(EXISTS "${SOURCE}/pages")
-  file(GLOB pages "${SOURCE}/pages/*")
-  if(pages)
-    file(COPY ${pages} DESTINATION "${DESTINATION}")
+# <program folder>/pictures. A missing folder is an error, not a game without
+# its pictures.
+foreach(folder pages pictures)
+  if(NOT IS_DIRECTORY "${SOURCE}/${folder}")
+    message(FATAL_ERROR "The game's ${folder} are missing: ${SOURCE}/${folder}")
   endif()
-endif()
-if(EXISTS "${SOURCE}/pictures")
-  file(COPY "${SOURCE}/pictures" DESTINATION "${DESTINATION}")
-endif()
+endforeach()
+file(GLOB pages "${SOURCE}/pages/*")
+file(COPY ${pages} DESTINATION "${DESTINATION}")
+file(COPY "${SOURCE}/pictures" DESTINATION "${DESTINATION}")

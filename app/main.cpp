@@ -11,7 +11,11 @@
 #include <memory>
 #include <optional>
 
+#include "TarnelVersion.h"
+#include "app/CommandLine.h"
+#include "app/ThisCopy.h"
 #include "platform/BackgroundSaveStore.h"
+#include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
 #include "platform/SavedGameFile.h"
@@ -69,6 +73,13 @@ int ReportAssetError(const AssetError& error) {
   return 1;
 }
 
+// Names the program for --version and the system; says which copy it is.
+void IntroduceProgram() {
+  QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
+  SetGameCopy(app::ThisCopy());
+}
+
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -80,6 +91,9 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  IntroduceProgram();
+  if (const auto exitCode = app::AnswerCommandLine(argc, argv)) return *exitCode;
+
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
   // pixel art is scaled nearest-neighbour, so nothing blurs.

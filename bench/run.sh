@@ -28,7 +28,7 @@ for tool in Xvfb xdotool cmake; do
 done
 
 echo "== building (preset default, RelWithDebInfo)" >&2
-(cd "$here" && cmake --preset default >/dev/null &&
+(cd "$here" && cmake --preset default -DBUILD_TESTING=ON >/dev/null &&
    cmake --build --preset default -j2 --target tarnel tarnel-bench tarnel-bare-window tarnel-launch-watch tarnel-dark-pixels >/dev/null)
 game="$build/app/tarnel"
 bare="$build/bench/tarnel-bare-window"

@@ -1,11 +1,12 @@
 # `cpack -G DEB` in the build folder makes tarnel_<version>_<arch>.deb.
 # dpkg-shlibdeps finds the Qt 6 and C++ libraries the program links; what it
-# cannot see is named here: the platform plugins Qt loads at run time and the
-# Gothic font the windows are drawn in.
+# cannot see is named here: the platform plugins Qt loads at run time, Qt's
+# own Japanese texts for the system message boxes (はい, いいえ) and the Gothic
+# font the windows are drawn in.
 
 set(CPACK_PACKAGE_NAME tarnel)
 set(CPACK_PACKAGE_VENDOR "kelto soft")
-set(CPACK_PACKAGE_CONTACT "kelto soft <tarnel@kelto.invalid>")
+set(CPACK_PACKAGE_CONTACT "${TARNEL_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "turn-based war game in third-century China, Japanese interface")
@@ -21,7 +22,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-ipafont-gothic")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk")
 

@@ -2,48 +2,35 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace tarnel {
 
 namespace {
 
-void AddOnce(QStringList& folders, const QString& folder) {
-  const QString clean = QDir::cleanPath(folder);
-  if (!clean.isEmpty() && !folders.contains(clean)) folders << clean;
+GameCopy thisCopy = GameCopy::Built;
+
+QString ProgramFolder() {
+  return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
 }  // namespace
 
-QStringList DataFolders(const QString& programFolder) {
-  QStringList folders;
-  if (!programFolder.isEmpty()) {
-    AddOnce(folders, programFolder);
-    // The GNU layout: <prefix>/bin/tarnel reads <prefix>/share/tarnel.
-    AddOnce(folders, QDir(programFolder).filePath(QStringLiteral("../share/tarnel")));
-  }
-  for (const QString& base : QStandardPaths::standardLocations(QStandardPaths::AppDataLocation))
-    AddOnce(folders, base);
-  for (const QString& base :
-       QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-    AddOnce(folders, QDir(base).filePath(QStringLiteral("tarnel")));
-  return folders;
+void SetGameCopy(GameCopy copy) { thisCopy = copy; }
+
+GameCopy ThisGameCopy() { return thisCopy; }
+
+QString InstalledDataFromProgram() { return QStringLiteral(TARNEL_DATA_FROM_PROGRAM); }
+
+QString DataFolder(GameCopy copy, const QString& programFolder) {
+  const QString relative =
+      copy == GameCopy::Installed ? InstalledDataFromProgram() : QStringLiteral(".");
+  return QDir::cleanPath(QDir(programFolder).filePath(relative));
 }
 
-QStringList DataFolders() {
-  return DataFolders(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                  : QString());
-}
+QString DataFolder() { return DataFolder(thisCopy, ProgramFolder()); }
 
-QString FindDataFile(const QString& relative, const QStringList& folders) {
-  for (const QString& folder : folders) {
-    const QString candidate = QDir(folder).filePath(relative);
-    if (QFileInfo::exists(candidate)) return QDir::cleanPath(candidate);
-  }
-  return {};
+QString DataFile(const QString& relative) {
+  return QDir::cleanPath(QDir(DataFolder()).filePath(relative));
 }
-
-QString FindDataFile(const QString& relative) { return FindDataFile(relative, DataFolders()); }
 
 }  // namespace tarnel

@@ -15,12 +15,6 @@ bool CanCreateFilesIn(const QString& folder) {
   return probe.open();
 }
 
-bool IsInstalledCopy(const QString& programFolder) {
-  const QDir dir(programFolder);
-  return !dir.exists(QStringLiteral("vorak.htm")) &&
-         QFileInfo(dir.filePath(QStringLiteral("../share/tarnel"))).isDir();
-}
-
 namespace {
 
 const QString kNoHome = QStringLiteral("HOME が空で、保存先が決まりません。");
@@ -37,9 +31,9 @@ QString RefuseDocumentsFolder(const QString& documents) {
 
 }  // namespace
 
-ExportFolder ChooseExportFolder(const QString& programFolder, const QString& documentsFolder) {
-  if (!programFolder.isEmpty() && !IsInstalledCopy(programFolder) &&
-      CanCreateFilesIn(programFolder))
+ExportFolder ChooseExportFolder(GameCopy copy, const QString& programFolder,
+                                const QString& documentsFolder) {
+  if (copy == GameCopy::Built && !programFolder.isEmpty() && CanCreateFilesIn(programFolder))
     return {QDir::cleanPath(programFolder), false, {}};
   const QString documents =
       QDir::cleanPath(documentsFolder.isEmpty() ? QDir::homePath() : documentsFolder);
@@ -52,7 +46,7 @@ ExportFolder ChooseExportFolder(const QString& programFolder, const QString& doc
 ExportFolder ChooseExportFolder() {
   const QString program =
       QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-  return ChooseExportFolder(program,
+  return ChooseExportFolder(ThisGameCopy(), program,
                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include "platform/DataPaths.h"
@@ -53,11 +54,8 @@ std::optional<AssetError> ReadPicture(const QDir& folder, const QString& name, P
 }  // namespace
 
 QDir PicturesFolder() {
-  // Beside the program in a build or unpacked folder, in share/tarnel when
-  // installed; when missing everywhere, the error names the program's folder.
-  const QString found = FindDataFile(QStringLiteral("pictures"));
-  if (!found.isEmpty()) return QDir(found);
-  return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures"));
+  // A missing folder is reported by the first picture read from it, by name.
+  return QDir(DataFile(QStringLiteral("pictures")));
 }
 
 bool HasRosterPortrait(PersonId slot) {

@@ -41,10 +41,7 @@ std::optional<QString> PageRefusal(const QString& path) {
 
 QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
 
-QString PageFile(const QString& name) {
-  const QString found = FindDataFile(name);
-  return found.isEmpty() ? ProgramFolder().filePath(name) : found;
-}
+QString PageFile(const QString& name) { return DataFile(name); }
 
 QString OpenerFailureReason(int exitCode) {
   switch (exitCode) {

@@ -15,8 +15,8 @@ namespace tarnel::ui {
 // The folder the program file lies in.
 QDir ProgramFolder();
 
-// A page that comes with the game (vorak.htm, kelto.htm): beside the program,
-// or in share/tarnel when installed; the program's folder when not found.
+// A page that comes with the game (vorak.htm, kelto.htm) in the game's data
+// folder: beside the build copy, in the installed data folder when installed.
 QString PageFile(const QString& name);
 
 // Why a page did not open, in a short Japanese sentence for the message

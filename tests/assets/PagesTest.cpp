@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "AssetFiles.h"
+#include "TarnelVersion.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(HelpPage, CoversTheCommandsKeysAndLinksTheMaker) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
   const char* const expected[] = {"耕地開発", "城街造", "兵　備", "訓　練", "武　備", "糧購入", "領内視察", "無行動",
                                   "F1",       "F8",     "F11",    "Ctrl",   "デモモード", "年表", "戦況グラフ",
-                                  "<kbd>G</kbd>", "kelto.htm"};
+                                  "<kbd>G</kbd>", "kelto.htm", TARNEL_VERSION};
   for (const char* text : expected) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   EXPECT_TRUE(html.contains(QStringLiteral("lang=\"ja\"")));
 }
@@ -85,7 +86,7 @@ TEST(HelpPage, SaysTheGameKeepsItselfWhereAndHowToStartAfresh) {
 
 TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
   const QString html = readPage(QStringLiteral("kelto.htm"));
-  for (const char* text : {"kelto soft", "0.1.0", "MIT License", "IPA Font License", "vorak.htm"})
+  for (const char* text : {"kelto soft", TARNEL_VERSION, "MIT License", "IPA Font License", "vorak.htm"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   // Credits are for what the player gets (the font, the library the game
   // runs on), not for the tools it was made with.

@@ -1,78 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "platform/DataPaths.h"
 
 namespace tarnel {
 namespace {
 
-// A scratch machine: an unpacked copy, an installed prefix and an XDG data
-// folder, with the XDG variables pointed into it for the test's length.
-class DataPaths : public ::testing::Test {
- protected:
-  QTemporaryDir root;
-  QString unpacked, bin, share, xdg;
-  QByteArray savedDataDirs, savedDataHome;
-
-  void SetUp() override {
-    ASSERT_TRUE(root.isValid());
-    unpacked = Make("Tarnel");
-    bin = Make("usr/bin");
-    share = Make("usr/share/tarnel");
-    xdg = Make("xdg");
-    savedDataDirs = qgetenv("XDG_DATA_DIRS");
-    savedDataHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_DIRS", xdg.toUtf8());
-    qputenv("XDG_DATA_HOME", root.filePath("home-data").toUtf8());
-  }
-  void TearDown() override {
-    qputenv("XDG_DATA_DIRS", savedDataDirs);
-    qputenv("XDG_DATA_HOME", savedDataHome);
-  }
-  QString Make(const QString& relative) {
-    QDir(root.path()).mkpath(relative);
-    return QDir::cleanPath(root.filePath(relative));
-  }
-  static void Touch(const QString& folder, const QString& relative) {
-    const QString path = QDir(folder).filePath(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-  }
+// Each copy knows where its files lie: files beside the program or in the
+// system's data folders never move the answer.
+struct CopyCase {
+  GameCopy copy;
+  QString program;
+  QString data;
 };
 
-TEST_F(DataPaths, AnUnpackedCopyReadsItsOwnFilesFirst) {
-  Touch(unpacked, "vorak.htm");
-  Touch(unpacked, "pictures/map.png");
-  Touch(QDir(xdg).filePath("tarnel"), "vorak.htm");  // an installed copy elsewhere
-  const QStringList folders = DataFolders(unpacked);
-  EXPECT_EQ(FindDataFile("vorak.htm", folders), unpacked + "/vorak.htm");
-  EXPECT_EQ(FindDataFile("pictures/map.png", folders), unpacked + "/pictures/map.png");
-  EXPECT_EQ(FindDataFile("pictures", folders), unpacked + "/pictures");
+TEST(DataFolders, EachCopyReadsTheFolderItWasBuiltFor) {
+  // The installed layout from the build: by default games/ and share/games/tarnel.
+  const QString bin = QStringLiteral(TARNEL_INSTALL_BINDIR);
+  const QString share = QStringLiteral(TARNEL_INSTALL_DATADIR);
+  const CopyCase cases[] = {
+      {GameCopy::Built, "/home/ryo/Tarnel", "/home/ryo/Tarnel"},
+      {GameCopy::Built, "/work/tarnel/build/default/app", "/work/tarnel/build/default/app"},
+      {GameCopy::Installed, "/usr/" + bin, "/usr/" + share},
+      {GameCopy::Installed, "/home/ryo/.local/" + bin, "/home/ryo/.local/" + share},
+      {GameCopy::Installed, "/opt/tarnel/./" + bin + "/", "/opt/tarnel/" + share},
+  };
+  for (const CopyCase& c : cases)
+    EXPECT_EQ(DataFolder(c.copy, c.program), QDir::cleanPath(c.data)) << c.program.toStdString();
 }
 
-TEST_F(DataPaths, AnInstalledCopyReadsShareTarnelBesideItsBinFolder) {
-  Touch(share, "vorak.htm");
-  Touch(share, "pictures/map.png");
-  Touch(QDir(xdg).filePath("tarnel"), "vorak.htm");
-  const QStringList folders = DataFolders(bin);
-  EXPECT_EQ(FindDataFile("vorak.htm", folders), share + "/vorak.htm");
-  EXPECT_EQ(FindDataFile("pictures", folders), share + "/pictures");
-}
-
-TEST_F(DataPaths, TheXdgDataFoldersAreTheLastResort) {
-  Touch(QDir(xdg).filePath("tarnel"), "kelto.htm");
-  EXPECT_EQ(FindDataFile("kelto.htm", DataFolders(bin)), xdg + "/tarnel/kelto.htm");
-  EXPECT_EQ(FindDataFile("kelto.htm", DataFolders(QString())), xdg + "/tarnel/kelto.htm");
-}
-
-TEST_F(DataPaths, AFileNoFolderHoldsIsNotFound) {
-  Touch(share, "vorak.htm");
-  EXPECT_EQ(FindDataFile("kelto.htm", DataFolders(bin)), QString());
-  EXPECT_EQ(FindDataFile("pictures/map.png", DataFolders(bin)), QString());
+TEST(DataFolders, EveryProgramIsTheBuildCopyUntilItSaysOtherwise) {
+  EXPECT_EQ(ThisGameCopy(), GameCopy::Built);
+  SetGameCopy(GameCopy::Installed);
+  EXPECT_EQ(ThisGameCopy(), GameCopy::Installed);
+  SetGameCopy(GameCopy::Built);
 }
 
 }  // namespace

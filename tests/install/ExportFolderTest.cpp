@@ -36,10 +36,10 @@ class ExportFolders : public ::testing::Test {
   }
 };
 
-TEST_F(ExportFolders, AWritableUnpackedFolderKeepsTheFilesBesideTheProgram) {
+TEST_F(ExportFolders, TheBuildCopyInAWritableFolderKeepsTheFilesBesideTheProgram) {
   const QString program = Make("Tarnel");
   Touch("Tarnel/vorak.htm");
-  const ExportFolder chosen = ChooseExportFolder(program, documents);
+  const ExportFolder chosen = ChooseExportFolder(GameCopy::Built, program, documents);
   EXPECT_EQ(chosen.path, program);
   EXPECT_FALSE(chosen.elsewhere);
   EXPECT_FALSE(QFileInfo::exists(documents));
@@ -47,20 +47,22 @@ TEST_F(ExportFolders, AWritableUnpackedFolderKeepsTheFilesBesideTheProgram) {
 }
 
 TEST_F(ExportFolders, AnInstalledCopyUsesTheDocumentsFolderAndCreatesIt) {
-  // Root can write into usr/bin, and it must still not get the player's files.
-  const QString bin = Make("usr/bin");
-  Make("usr/share/tarnel");
-  const ExportFolder chosen = ChooseExportFolder(bin, documents);
+  // Root can write into usr/games, and it must still not get the player's files.
+  const QString bin = Make("usr/games");
+  Make("usr/share/games/tarnel");
+  const ExportFolder chosen = ChooseExportFolder(GameCopy::Installed, bin, documents);
   EXPECT_EQ(chosen.path, documents);
   EXPECT_TRUE(chosen.elsewhere);
   EXPECT_TRUE(QFileInfo(documents).isDir());
 }
 
-TEST_F(ExportFolders, AnUnpackedCopyBesideAShareFolderIsStillUnpacked) {
+TEST_F(ExportFolders, TheFilesBesideAProgramDoNotMakeItTheBuildCopyOrNot) {
+  // A build copy beside a share folder, and an installed copy with pages beside it.
   const QString program = Make("games/bin");
-  Make("games/share/tarnel");
+  Make("games/share/games/tarnel");
   Touch("games/bin/vorak.htm");
-  EXPECT_EQ(ChooseExportFolder(program, documents).path, program);
+  EXPECT_EQ(ChooseExportFolder(GameCopy::Built, program, documents).path, program);
+  EXPECT_EQ(ChooseExportFolder(GameCopy::Installed, program, documents).path, documents);
 }
 
 TEST_F(ExportFolders, AFolderThatCannotTakeAFileSendsThemToTheDocuments) {
@@ -72,14 +74,14 @@ TEST_F(ExportFolders, AFolderThatCannotTakeAFileSendsThemToTheDocuments) {
     ASSERT_EQ(chmod(locked.toLocal8Bit().constData(), 0555), 0);
   }
   EXPECT_FALSE(CanCreateFilesIn(locked));
-  const ExportFolder chosen = ChooseExportFolder(locked, documents);
+  const ExportFolder chosen = ChooseExportFolder(GameCopy::Built, locked, documents);
   EXPECT_EQ(chosen.path, documents);
   EXPECT_TRUE(chosen.elsewhere);
   if (geteuid() != 0) chmod(locked.toLocal8Bit().constData(), 0755);
 }
 
 TEST_F(ExportFolders, NoDocumentsFolderMeansTheHomeFolder) {
-  const ExportFolder chosen = ChooseExportFolder("/proc/self", QString());
+  const ExportFolder chosen = ChooseExportFolder(GameCopy::Built, "/proc/self", QString());
   EXPECT_EQ(chosen.path, QDir::cleanPath(QDir::homePath()));
   EXPECT_TRUE(chosen.elsewhere);
 }
@@ -88,7 +90,7 @@ TEST_F(ExportFolders, NoDocumentsFolderMeansTheHomeFolder) {
 // crash and no silent loss: the write names the folder and the reason.
 TEST_F(ExportFolders, AnUncreatableDocumentsFolderFailsTheWriteWithItsName) {
   Touch("home");
-  const ExportFolder chosen = ChooseExportFolder("/proc/self", documents);
+  const ExportFolder chosen = ChooseExportFolder(GameCopy::Built, "/proc/self", documents);
   EXPECT_EQ(chosen.path, documents);
   const WriteResult r = QtPlatform(chosen.path).WriteTextFile("P2405001435.txt", {"*** 210 ***"});
   EXPECT_FALSE(r.ok);
@@ -113,7 +115,7 @@ TEST_F(ExportFolders, TheRootOrAnEmptyHomeIsRefusedAndNothingIsCreated) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     qputenv("HOME", c.homeVariable);
-    const ExportFolder chosen = ChooseExportFolder("/proc/self", c.documents);
+    const ExportFolder chosen = ChooseExportFolder(GameCopy::Built, "/proc/self", c.documents);
     qputenv("HOME", home);
     EXPECT_TRUE(chosen.elsewhere);
     EXPECT_FALSE(chosen.refusal.isEmpty()) << chosen.path.toStdString();
@@ -121,7 +123,7 @@ TEST_F(ExportFolders, TheRootOrAnEmptyHomeIsRefusedAndNothingIsCreated) {
     EXPECT_FALSE(QFileInfo::exists(root.filePath("Documents")));
   }
   // A folder deeper down is still made.
-  EXPECT_TRUE(ChooseExportFolder("/proc/self", documents).refusal.isEmpty());
+  EXPECT_TRUE(ChooseExportFolder(GameCopy::Built, "/proc/self", documents).refusal.isEmpty());
 }
 
 TEST(ExportFolderNoticeText, NamesTheFolder) {

@@ -1,8 +1,9 @@
-// Answers, from the folder it lies in, what the game would look up there:
-// its pages, its pictures and the folder its exports would go to. The
+// Answers, from the folder it lies in, what the installed game would look up
+// there: its pages, its pictures and the folder its exports would go to. The
 // install check copies it beside an installed tarnel and reads the answers.
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "platform/DataPaths.h"
@@ -11,11 +12,13 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  tarnel::SetGameCopy(tarnel::GameCopy::Installed);
   QTextStream out(stdout);
   int missing = 0;
   for (const char* relative : {"vorak.htm", "kelto.htm", "link_help.png", "pictures",
                                "pictures/map.png", "pictures/game_icon.png"}) {
-    const QString found = tarnel::FindDataFile(QString::fromUtf8(relative));
+    const QString path = tarnel::DataFile(QString::fromUtf8(relative));
+    const QString found = QFileInfo::exists(path) ? path : QString();
     if (found.isEmpty()) ++missing;
     out << relative << '=' << (found.isEmpty() ? QStringLiteral("<missing>") : found) << '\n';
   }

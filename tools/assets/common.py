@@ -1,8 +1,9 @@
-"""Shared helpers for the asset generators: deterministic noise and saving."""
+"""Shared helpers for the asset generators: deterministic noise, text and saving."""
 import math
 import os
 
-from PIL import Image
+import PIL
+from PIL import Image, ImageFont, features
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 ASSETS = os.path.join(ROOT, 'assets')
@@ -10,6 +11,11 @@ FONT_GOTHIC = '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf'
 
 
 _output = [ASSETS]
+
+# Every text drawn with a font, by the picture it lands in: what was drawn,
+# where and how (the generator's inputs), and the box it covers in this
+# run's rendering. See make_assets.py for how the check uses them.
+TEXTS = {}
 
 
 def set_output(folder):
@@ -78,3 +84,31 @@ def _noise(seed, cell):
 def save_png(img, path):
     # No time stamps or other chunks that would make two runs differ.
     img.save(path, format='PNG', optimize=False)
+
+
+def draw_text(draw, picture, xy, text, size, fill, anchor='mm', stroke_width=0, stroke_fill=None):
+    """Draws text in IPA P Gothic and records it under picture ('pictures/link_help.png')."""
+    font = ImageFont.truetype(FONT_GOTHIC, size)
+    box = render_text(draw, xy, text, font, fill, anchor, stroke_width, stroke_fill)
+    TEXTS.setdefault(picture, []).append({
+        'text': text, 'font': os.path.basename(FONT_GOTHIC), 'size': size, 'at': list(xy),
+        'anchor': anchor, 'fill': list(fill), 'stroke_width': stroke_width,
+        'stroke_fill': list(stroke_fill) if stroke_fill else None, 'box': list(box)})
+
+
+def render_text(draw, xy, text, font, fill, anchor, stroke_width, stroke_fill):
+    """Pillow and FreeType turn the text into pixels; returns the box it covers."""
+    draw.text(xy, text, font=font, fill=fill, anchor=anchor,
+              stroke_width=stroke_width, stroke_fill=stroke_fill)
+    return draw.textbbox(xy, text, font=font, anchor=anchor, stroke_width=stroke_width)
+
+
+def copy_texts(source, target):
+    """target is source's picture copied or cropped at its origin: it carries the same texts."""
+    TEXTS[target] = [dict(t) for t in TEXTS.get(source, [])]
+
+
+def renderer():
+    """What turns a font into pixels here; another version may shade glyphs otherwise."""
+    return {'pillow': PIL.__version__, 'freetype': features.version('freetype2'),
+            'raqm': features.version('raqm')}

@@ -1,7 +1,7 @@
 """Pictures for the help page and the maker's page, kept next to them."""
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
-from common import FONT_GOTHIC, out_path, save_png
+from common import copy_texts, draw_text, out_path, save_png
 from icons import desktop_sizes, dragon, gate_tower, scale2x
 from map import REGIONS
 
@@ -18,12 +18,11 @@ def labelled_map():
         if p in owners:
             ImageDraw.floodfill(img, (sx, sy), colours[owners[p]])
     tower = gate_tower()
-    font = ImageFont.truetype(FONT_GOTHIC, 13)
     d = ImageDraw.Draw(img)
     for p, ((sx, sy), _) in REGIONS.items():
         img.paste(tower, (sx, sy), tower)
-        d.text((sx + 16, sy + 40), NAMES[p], font=font, fill=(0, 0, 0), anchor='mm',
-               stroke_width=2, stroke_fill=(255, 255, 255))
+        draw_text(d, 'pages/map.png', (sx + 16, sy + 40), NAMES[p], 13, (0, 0, 0),
+                  stroke_width=2, stroke_fill=(255, 255, 255))
     return img.crop((0, 0, 497, 460))
 
 
@@ -33,3 +32,4 @@ def build():
     save_png(scale2x(gate_tower()), out_path('pages', 'province.png'))
     for name in ('link_help', 'link_home'):
         save_png(Image.open(out_path('pictures', name + '.png')), out_path('pages', name + '.png'))
+        copy_texts('pictures/%s.png' % name, 'pages/%s.png' % name)

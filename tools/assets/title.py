@@ -1,9 +1,9 @@
 """The title "Tarnel" in brush strokes, and the two link pictures."""
 import math
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
 
-from common import FONT_GOTHIC, fractal, out_path, save_png
+from common import draw_text, fractal, out_path, save_png
 
 SCALE = 4
 
@@ -93,10 +93,8 @@ def link_help():
     img, d = framed(72, 32)
     d.ellipse((4, 5, 25, 26), fill=(24, 72, 200), outline=(0, 32, 128))
     d.ellipse((7, 7, 14, 12), fill=(96, 144, 232))
-    font = ImageFont.truetype(FONT_GOTHIC, 19)
-    d.text((15, 16), '?', font=font, fill=(255, 255, 255), anchor='mm')
-    text = ImageFont.truetype(FONT_GOTHIC, 13)
-    d.text((49, 16), '説明書', font=text, fill=(0, 0, 96), anchor='mm')
+    draw_text(d, 'pictures/link_help.png', (15, 16), '?', 19, (255, 255, 255))
+    draw_text(d, 'pictures/link_help.png', (49, 16), '説明書', 13, (0, 0, 96))
     return img
 
 
@@ -109,8 +107,7 @@ def link_home():
     d.rectangle((12, 19, 16, 26), fill=(150, 90, 40))
     d.rectangle((18, 18, 20, 21), fill=(120, 180, 230))
     d.line((4, 27, 25, 27), fill=(40, 140, 40))
-    font = ImageFont.truetype(FONT_GOTHIC, 12)
-    d.text((61, 16), 'kelto soft', font=font, fill=(0, 0, 96), anchor='mm')
+    draw_text(d, 'pictures/link_home.png', (61, 16), 'kelto soft', 12, (0, 0, 96))
     return img
 
 

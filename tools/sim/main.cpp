@@ -23,6 +23,7 @@
 #include "Runner.h"
 #include "Simulator.h"
 #include "Tally.h"
+#include "TarnelVersion.h"
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
 #include "platform/SafeSave.h"
@@ -189,7 +190,7 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   run.firstSeed = firstSeed;
   run.gamesAsked = options.games;
   run.maxYears = options.maxYears;
-  run.version = TARNEL_SIM_VERSION;
+  run.version = TARNEL_VERSION;
   run.drawsFile = options.drawsFile;
   const QString path = QFile::decodeName(options.reportFile.c_str());
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));

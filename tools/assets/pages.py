@@ -1,0 +1,28 @@
+"""The help page and the maker's page: written from pages/*.htm.in with the
+version of the top CMakeLists.txt, the one place the version is kept."""
+import os
+import re
+
+from common import ROOT, out_path
+
+SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'pages')
+PAGES = ('vorak.htm', 'kelto.htm')
+
+
+def project_version():
+    with open(os.path.join(ROOT, 'CMakeLists.txt'), encoding='utf-8') as f:
+        found = re.search(r'^project\(Tarnel VERSION ([0-9]+(?:\.[0-9]+)*)', f.read(), re.M)
+    if not found:
+        raise SystemExit('CMakeLists.txt: no "project(Tarnel VERSION ...)" line')
+    return found.group(1)
+
+
+def build():
+    version = project_version()
+    for name in PAGES:
+        with open(os.path.join(SOURCES, name + '.in'), encoding='utf-8') as f:
+            page = f.read().replace('@PROJECT_VERSION@', version)
+        if '@PROJECT_' in page:
+            raise SystemExit('%s.in: a placeholder is left' % name)
+        with open(out_path('pages', name), 'w', encoding='utf-8', newline='\n') as f:
+            f.write(page)
