@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "war/Battle.h"
 #include "world/Invariants.h"
 #include "world/Scenario.h"
 #include "world/WorldRules.h"
@@ -106,6 +107,15 @@ void WritePanel(Writer& w, const ShownPanel& panel) {
   w.Face(panel.lordFace).End();
   w.Key("panelProvince").Text(panel.provinceName);
   w.Key("panelLord").Text(panel.lordName);
+}
+
+void WriteBattle(Writer& w, const ShownBattle& battle) {
+  for (std::size_t side = 0; side < 2; ++side) {
+    w.Key("battle").Num(static_cast<long long>(side)).Num(battle.captionColors[side].value);
+    w.Num(battle.barColors[side].value).Num(battle.bars[side]).Face(battle.faces[side]).End();
+    w.Key("battleCaption").Num(static_cast<long long>(side)).Text(battle.captions[side]);
+  }
+  w.Key("battleProvince").Text(battle.province);
 }
 
 void WriteHistory(Writer& w, const WorldState& world) {
@@ -308,6 +318,9 @@ class Lines {
 
 using Subject = BrokenInvariant::Subject;
 
+// A full province's soldiers, in the thousandths of a battle.
+const int kWidestBar = BarWidth(100 * 1000);
+
 // Where each part of the world was read, to name the line of a broken rule.
 struct LineMap {
   std::map<Subject, int> keys;
@@ -344,6 +357,7 @@ class Reader {
     ReadProvinces();
     ReadPersons();
     ReadPanel();
+    ReadBattle();
     ReadHistory();
     ReadChronicle();
     const Line end = lines_.Next("end");
@@ -477,6 +491,50 @@ class Reader {
     if (std::string why = checks_.fileText(text); !why.empty()) line.Refuse(why);
   }
 
+  // The battle panel's colours are the lords' (white for the neutral and an
+  // empty panel); its bars are at most a full province's width.
+  void ReadBattle() {
+    if (lines_.PeekKey() != "battle") return;
+    ShownBattle battle;
+    for (std::size_t side = 0; side < 2; ++side) {
+      const Line line = Take("battle");
+      line.Index(static_cast<long long>(side));
+      std::string_view face;
+      const auto v = line.Numbers(4, &face);
+      battle.captionColors[side] = LordColorOf(line, v[1]);
+      battle.barColors[side] = LordColorOf(line, v[2]);
+      if (v[3] < 0 || v[3] > kWidestBar)
+        line.Refuse("bar " + std::to_string(v[3]) + " outside 0.." + std::to_string(kWidestBar));
+      battle.bars[side] = static_cast<int>(v[3]);
+      battle.faces[side] = line.Face(face);
+      if (std::string why = CheckFaceRecipe(battle.faces[side]); !why.empty())
+        line.Refuse("the battle panel's " + why);
+      const Line caption = Take("battleCaption");
+      caption.Index(static_cast<long long>(side));
+      battle.captions[side] = caption.Text(1);
+      if (battle.captions[side].size() > 40) caption.Refuse("the caption is longer than an army's");
+      FitsTheFiles(caption, battle.captions[side]);
+    }
+    const Line province = Take("battleProvince");
+    battle.province = province.Text(0);
+    bool known = battle.province.empty();
+    for (ProvinceId p = 1; p <= kProvinces && !known; ++p) {
+      const std::string& tip = kInitialTooltips[static_cast<std::size_t>(p)];
+      known = tip.substr(0, tip.size() - std::string("：").size()) == battle.province;
+    }
+    if (!known) province.Refuse("the battle panel names no province");
+    saved_.battle = std::move(battle);
+  }
+
+  [[noreturn]] static Rgb LordColorRefused(const Line& line, long long value) {
+    line.Refuse("colour " + std::to_string(value) + " is no lord's");
+  }
+  static Rgb LordColorOf(const Line& line, long long value) {
+    for (LordId lord = 0; lord <= 3; ++lord)
+      if (static_cast<long long>(LordColor(lord).value) == value) return LordColor(lord);
+    LordColorRefused(line, value);
+  }
+
   void ReadHistory() {
     while (lines_.PeekKey() == "season") {
       const Line line = Take("season");
@@ -551,6 +609,7 @@ std::string WriteSavedGame(const SavedGame& saved) {
   WriteProvinces(w, world);
   WritePersons(w, world);
   if (saved.panel) WritePanel(w, *saved.panel);
+  if (saved.battle) WriteBattle(w, *saved.battle);
   WriteHistory(w, world);
   for (const std::string& line : world.chronicle) w.Key("chronicle").Text(line);
   w.Key("end").End();

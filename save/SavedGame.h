@@ -29,6 +29,19 @@ struct ShownPanel {
   friend bool operator==(const ShownPanel&, const ShownPanel&) = default;
 };
 
+// The battle panel as the last battle left it: its two sides (attacker
+// first) and the province fought over.
+struct ShownBattle {
+  std::array<std::string, 2> captions{"----", "----"};
+  std::array<Rgb, 2> captionColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
+  std::array<Rgb, 2> barColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
+  std::array<int, 2> bars{};
+  std::array<FaceRecipe, 2> faces{};
+  std::string province;
+
+  friend bool operator==(const ShownBattle&, const ShownBattle&) = default;
+};
+
 struct SavedGame {
   // Portraits are not kept: each person's `face` makes his portrait again.
   WorldState world;
@@ -36,6 +49,7 @@ struct SavedGame {
   bool computerTimer = false;  // Timer1 armed: the turn is the computer's
   bool chronicleVisible = false;
   std::optional<ShownPanel> panel;  // none until the panel was first filled
+  std::optional<ShownBattle> battle;  // none before the first battle
   std::string random;  // RandomSource::SavedState()
 };
 

@@ -18,12 +18,11 @@ constexpr BattleSide kA = BattleSide::Attacker;
 constexpr BattleSide kD = BattleSide::Defender;
 
 void ClearBattlePanel(Game& game) {
-  GameView& v = game.view();
   const Rgb panelWhite = PaletteColor(15);
   for (BattleSide side : {kA, kD}) {
-    v.SetBattleCaption(side, "");
-    v.SetBattleBarColor(side, panelWhite);
-    v.SetBattlePortrait(side, game.world().person(0).portrait);
+    SetBattleCaption(game, side, "");
+    SetBattleBarColor(game, side, panelWhite);
+    SetBattlePortrait(game, side, 0);
   }
 }
 
@@ -196,14 +195,13 @@ void UpdateBattleBars(Game& game) {
 
 void RunBattle(Game& game) {
   WorldState& w = game.world();
-  GameView& v = game.view();
   ClearBattlePanel(game);
   if (!ChooseAttacker(game)) return;
   const LordId attackerLord = w.province(w.currentProvince).owner;
-  v.SetBattleCaptionColor(kA, LordColor(attackerLord));
-  v.SetBattleCaption(kA, ArmyOf(w, w.actingPerson, w.currentLord));
-  v.SetBattlePortrait(kA, w.person(w.actingPerson).portrait);
-  v.SetAttackedProvince(ProvinceName(w, w.targetProvince));
+  SetBattleCaptionColor(game, kA, LordColor(attackerLord));
+  SetBattleCaption(game, kA, ArmyOf(w, w.actingPerson, w.currentLord));
+  SetBattlePortrait(game, kA, w.actingPerson);
+  SetAttackedProvince(game, ProvinceName(w, w.targetProvince));
   ShowMessage(game,
               ArmyOf(w, w.actingPerson, w.currentLord) + "が" +
                   TrimmedProvinceName(w, w.targetProvince) + " に攻め込みました",
@@ -211,10 +209,10 @@ void RunBattle(Game& game) {
 
   ChooseDefender(game);
   const LordId defenderLord = w.province(w.targetProvince).owner;
-  v.SetBattleCaptionColor(kD, LordColor(defenderLord));
-  v.SetBattleCaption(kD, ArmyOf(w, w.defendingPerson, defenderLord));
+  SetBattleCaptionColor(game, kD, LordColor(defenderLord));
+  SetBattleCaption(game, kD, ArmyOf(w, w.defendingPerson, defenderLord));
   // A neutral province's defender fights with slot 0's blank face.
-  v.SetBattlePortrait(kD, w.person(defenderLord != 0 ? w.defendingPerson : 0).portrait);
+  SetBattlePortrait(game, kD, defenderLord != 0 ? w.defendingPerson : 0);
 
   w.battleScale = BattleScale(w, w.targetProvince);
   Province& attacker = w.province(w.currentProvince);
@@ -223,14 +221,16 @@ void RunBattle(Game& game) {
   attacker.soldiers *= 1000;
   defender.soldiers *= 1000;
   UpdateBattleBars(game);
-  v.SetBattleBarColor(kA, LordColor(attackerLord));
-  v.SetBattleBarColor(kD, LordColor(defenderLord));
+  SetBattleBarColor(game, kA, LordColor(attackerLord));
+  SetBattleBarColor(game, kD, LordColor(defenderLord));
 
   Person& a = w.person(w.actingPerson);
   Person& d = w.person(w.defendingPerson);
   const int wA = EffectiveAbility(a, a.war);
   const int wD = EffectiveAbility(d, d.war);
   FightExchanges(game, DrawHits(game, wA, wD));
+  // The bars stand where the last exchange left them, drawn or not.
+  RememberBattleBars(game, BarWidth(attacker.soldiers), BarWidth(defender.soldiers));
   a.hasActed = 1;
   d.hasActed = 1;
 

@@ -73,6 +73,7 @@ std::string Game::Resume(const SavedGame& saved) {
   world_ = saved.world;
   for (Person& p : world_.persons) p.portrait = MakePortrait(p.face, assets_);
   panel_ = saved.panel;
+  battle_ = saved.battle;
   turnsBegun_ = TurnsBegun(world_);
   ShowResumedWorld();
   SetChronicleVisible(saved.chronicleVisible);
@@ -96,6 +97,7 @@ void Game::ShowResumedWorld() {
   }
   view_.SetYearLabel(std::to_string(world_.year));
   view_.SetSeasonLabel(SeasonChar(world_.season));
+  if (battle_) ShowBattlePanel(*battle_);
   view_.ShowChronicle(world_.chronicle);
   view_.UpdateWarChart(WarChartOf(world_));
   view_.MoveMarker(world_.currentProvince);
@@ -109,6 +111,18 @@ void Game::ShowResumedWorld() {
   }
 }
 
+void Game::ShowBattlePanel(const ShownBattle& shown) {
+  for (BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
+    const auto i = static_cast<std::size_t>(side);
+    view_.SetBattleCaptionColor(side, shown.captionColors[i]);
+    view_.SetBattleCaption(side, shown.captions[i]);
+    view_.SetBattlePortrait(side, MakePortrait(shown.faces[i], assets_));
+    view_.SetBattleBarColor(side, shown.barColors[i]);
+  }
+  view_.SetBattleBars(shown.bars[0], shown.bars[1]);
+  view_.SetAttackedProvince(shown.province);
+}
+
 SavedGame Game::Capture() const {
   SavedGame saved;
   saved.world = world_;
@@ -117,6 +131,7 @@ SavedGame Game::Capture() const {
   saved.computerTimer = timerArmed_;
   saved.chronicleVisible = chronicleVisible_;
   saved.panel = panel_;
+  saved.battle = battle_;
   saved.random = random_.SavedState();
   return saved;
 }

@@ -109,6 +109,12 @@ class Game {
   long long turnsBegun() const { return turnsBegun_; }
   // What the status panel now shows, for a save to show it again.
   void RememberPanel(ShownPanel panel) { panel_ = std::move(panel); }
+  // What the battle panel shows from the first battle on, kept up by the
+  // battle as it draws it.
+  ShownBattle& BattlePanelShown() {
+    if (!battle_) battle_.emplace();
+    return *battle_;
+  }
 
  private:
   template <typename Handler>
@@ -119,6 +125,7 @@ class Game {
   void WriteSave();
   WriteResult WriteSaveQuietly();
   void ShowResumedWorld();
+  void ShowBattlePanel(const ShownBattle& shown);
 
   WorldState world_;
   GameView& view_;
@@ -134,6 +141,7 @@ class Game {
   std::optional<int> yearLimit_;
   long long turnsBegun_ = 0;
   std::optional<ShownPanel> panel_;
+  std::optional<ShownBattle> battle_;
   SaveStore* store_ = nullptr;
   std::optional<SavedGame> snapshot_;
   bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed

@@ -62,6 +62,40 @@ void ShowMessageEndingInPath(Game& game, const std::string& text, const std::str
   game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
 }
 
+namespace {
+std::size_t Index(BattleSide side) { return static_cast<std::size_t>(side); }
+}  // namespace
+
+void SetBattleCaption(Game& game, BattleSide side, const std::string& text) {
+  game.BattlePanelShown().captions[Index(side)] = text;
+  game.view().SetBattleCaption(side, text);
+}
+
+void SetBattleCaptionColor(Game& game, BattleSide side, Rgb color) {
+  game.BattlePanelShown().captionColors[Index(side)] = color;
+  game.view().SetBattleCaptionColor(side, color);
+}
+
+void SetBattlePortrait(Game& game, BattleSide side, PersonId person) {
+  const Person& p = game.world().person(person);
+  game.BattlePanelShown().faces[Index(side)] = p.face;
+  game.view().SetBattlePortrait(side, p.portrait);
+}
+
+void SetBattleBarColor(Game& game, BattleSide side, Rgb color) {
+  game.BattlePanelShown().barColors[Index(side)] = color;
+  game.view().SetBattleBarColor(side, color);
+}
+
+void SetAttackedProvince(Game& game, const std::string& name) {
+  game.BattlePanelShown().province = name;
+  game.view().SetAttackedProvince(name);
+}
+
+void RememberBattleBars(Game& game, int attackerWidth, int defenderWidth) {
+  game.BattlePanelShown().bars = {attackerWidth, defenderWidth};
+}
+
 WarChartData WarChartOf(const WorldState& world) {
   // An emptied lord slot keeps its last name, so a fallen faction stays named.
   return {world.history, {"", world.person(1).name, world.person(2).name, world.person(3).name}};

@@ -24,6 +24,15 @@ void AppendChronicle(Game& game, const std::string& line);
 void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
 // A message of nobody's that ends in the line of a path, shown until OK.
 void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine);
+// The battle panel, each part remembered for a saved game to show again.
+void SetBattleCaption(Game& game, BattleSide side, const std::string& text);
+void SetBattleCaptionColor(Game& game, BattleSide side, Rgb color);
+// The portrait of the person, or the blank face for slot 0.
+void SetBattlePortrait(Game& game, BattleSide side, PersonId person);
+void SetBattleBarColor(Game& game, BattleSide side, Rgb color);
+void SetAttackedProvince(Game& game, const std::string& name);
+// The bars' widths as the last exchange left them; drawn by the battle itself.
+void RememberBattleBars(Game& game, int attackerWidth, int defenderWidth);
 // The history and the lords' names, as the war chart draws them.
 WarChartData WarChartOf(const WorldState& world);
 

@@ -214,6 +214,17 @@ TEST(ResumedGame, ShowsTheMainWindowAsItStoodAndPlaysOnAsTheOriginal) {
   EXPECT_EQ(view.panels[0].provinceName, seen.panels.back().provinceName);
   EXPECT_EQ(view.panels[0].values, seen.panels.back().values);
   EXPECT_EQ(view.panels[0].lordPortrait, seen.panels.back().lordPortrait);
+  // The battle panel as the last battle left it.
+  for (int side : {0, 1}) {
+    EXPECT_EQ(view.captions[side], seen.captions[side]) << side;
+    EXPECT_EQ(view.captionColors[side], seen.captionColors[side]) << side;
+    EXPECT_EQ(view.barColors[side], seen.barColors[side]) << side;
+    EXPECT_EQ(view.battlePortraits[side], seen.battlePortraits[side]) << side;
+  }
+  ASSERT_FALSE(seen.bars.empty());
+  EXPECT_EQ(view.bars.back(), seen.bars.back());
+  EXPECT_EQ(view.attackedProvince, seen.attackedProvince);
+  EXPECT_FALSE(seen.captions[1].empty()) << "a battle was fought before the save";
   EXPECT_EQ(view.buttons, seen.buttons);
   EXPECT_EQ(view.timerArmed, seen.timerArmed);
   for (PersonId s = 0; s < kPersonSlots; ++s)

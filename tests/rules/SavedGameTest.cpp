@@ -295,11 +295,17 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
        [](auto& l) { return InsertBefore(l, "chronicle ", "season 215 3 4 5 1 4 0 100 20 80"); }},
       {"the panel names no province",
        [](auto& l) {
-         const std::size_t i = InsertBefore(l, "season ", "panel 20 20 30 10 20 20 20 roster 1");
+         const std::size_t i = InsertBefore(l, "battle ", "panel 20 20 30 10 20 20 20 roster 1");
          l.insert(l.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                   {"panelProvince 火星", "panelLord 曹操"});
          return i + 1;
        }},
+      {"colour 12345 is no lord's", [](auto& l) { return SetWord(l, "battle 0 ", 2, "12345"); }},
+      {"bar 98 outside 0..97", [](auto& l) { return SetWord(l, "battle 1 ", 4, "98"); }},
+      {"the battle panel's face base 9 outside 0..7",
+       [](auto& l) { return SetLine(l, "battle 1 ", "battle 1 65280 65280 12 face 9 0 0"); }},
+      {"the battle panel names no province",
+       [](auto& l) { return SetLine(l, "battleProvince", "battleProvince 火星"); }},
       {"saved in version 2; this game reads version 1",
        [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 2"); }},
       {"this is not a saved game of Tarnel",

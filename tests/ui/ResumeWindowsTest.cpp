@@ -31,6 +31,11 @@ struct WindowLook {
   QPoint marker;
   QStringList tooltips, labels;
   QImage lordFace;
+  // The battle panel: captions and their colours, bars, portraits.
+  QStringList battleTexts;
+  std::vector<QColor> battleColors;
+  std::vector<int> bars;
+  std::vector<QImage> battleFaces;
   std::array<bool, 8> buttons{};
   QStringList chronicle;
   bool chronicleShown = false;
@@ -46,6 +51,18 @@ struct WindowLook {
                              "Label9_2", "Label9_3", "Label9_4", "Label9_5", "Label9_6"})
       look.labels << form.findChild<QLabel*>(name)->text();
     look.lordFace = form.findChild<PortraitLabel*>("ImageK_0")->image();
+    for (const char* name : {"Label2", "Label3", "LabelKUNI"}) {
+      const QLabel* label = form.findChild<QLabel*>(name);
+      look.battleTexts << label->text();
+      look.battleColors.push_back(label->palette().color(QPalette::WindowText));
+    }
+    for (const char* name : {"Shape1", "Shape2"}) {
+      const ShapeWidget* bar = form.findChild<ShapeWidget*>(name);
+      look.bars.push_back(bar->width());
+      look.battleColors.push_back(bar->fill().value_or(QColor()));
+    }
+    for (const char* name : {"ImageK_2", "ImageK_3"})
+      look.battleFaces.push_back(form.findChild<PortraitLabel*>(name)->image());
     for (int k = 0; k < 8; ++k) look.buttons[std::size_t(k)] = form.command1(k)->isEnabled();
     for (int i = 0; i < form.list1()->count(); ++i) look.chronicle << form.list1()->item(i)->text();
     look.chronicleShown = form.list1()->isVisibleTo(&form);
@@ -175,8 +192,12 @@ TEST_F(ResumeWindows, ClosedOnThePlayersTurnYesBringsBackTheSameGameAndWindow) {
   ASSERT_TRUE(StartAgain(QMessageBox::Yes));
   EXPECT_EQ(question, "前回の続きから遊びますか？\n" + which);
   EXPECT_EQ(Describe(*game), world);
-  EXPECT_TRUE(WindowLook::Of(*form1) == before);
+  const WindowLook after = WindowLook::Of(*form1);
+  EXPECT_EQ(after.battleTexts, before.battleTexts);
+  EXPECT_EQ(after.bars, before.bars);
+  EXPECT_TRUE(after == before);
   EXPECT_TRUE(before.chronicleShown);
+  EXPECT_FALSE(before.battleTexts[1].isEmpty()) << "a battle was fought before the window closed";
   // It waits for the player, who plays on.
   EXPECT_FALSE(form1->timer1().isActive());
   form1->command1(7)->click();
