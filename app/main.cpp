@@ -30,7 +30,7 @@
 #include "ui/QtGameView.h"
 #include "ui/SavedGameStart.h"
 #include "ui/Style.h"
-#include "world/Game.h"
+#include "game/Game.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;

@@ -21,7 +21,7 @@
 #include "ui/Assets.h"
 #include "ui/Form1.h"
 #include "war/Battle.h"
-#include "world/Game.h"
+#include "game/Game.h"
 #include "world/WorldRules.h"
 
 namespace {

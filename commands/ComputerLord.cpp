@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMarch = 9;
 
-void CarryOut(Game& game, int c) {
+void CarryOut(GameContext& game, int c) {
   switch (c) {
     case 1: InspectDomain(game); break;
     case 2:
@@ -35,7 +35,7 @@ void CarryOut(Game& game, int c) {
 
 }  // namespace
 
-int DecideComputerAction(Game& game) {
+int DecideComputerAction(GameContext& game) {
   WorldState& w = game.world();
   const Province& p = w.province(w.currentProvince);
   int c = IntOf(game.Draw() * 15 + 1);
@@ -51,7 +51,7 @@ int DecideComputerAction(Game& game) {
   return c;
 }
 
-void RunComputerTurn(Game& game) {
+void RunComputerTurn(GameContext& game) {
   WorldState& w = game.world();
   if (w.currentLord != 0) {
     w.actingPerson = PickRandomCandidate(game, w.province(w.currentProvince).owner);
@@ -60,7 +60,7 @@ void RunComputerTurn(Game& game) {
   StartNextTurn(game);
 }
 
-void ChooseMarchTarget(Game& game) {
+void ChooseMarchTarget(GameContext& game) {
   WorldState& w = game.world();
   const Province& p = w.province(w.currentProvince);
   int a = IntOf(game.Draw() * 3) + 1;

@@ -1,14 +1,14 @@
 #pragma once
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
 // One turn of a province that is not the player's (the tick of Timer1).
-void RunComputerTurn(Game& game);
+void RunComputerTurn(GameContext& game);
 // Picks the neighbour to march on and transfers troops or fights.
-void ChooseMarchTarget(Game& game);
+void ChooseMarchTarget(GameContext& game);
 // The decision value 0..14 after every override (exposed for tests); makes
 // the draws of steps 3, 5 and 7 of the computer's turn.
-int DecideComputerAction(Game& game);
+int DecideComputerAction(GameContext& game);
 
 }  // namespace tarnel

@@ -19,12 +19,12 @@ double Effort(const Person& person, Ability ability) {
   return EffectiveAbility(person, value) + 1;
 }
 
-Province& Current(Game& game) { return game.world().province(game.world().currentProvince); }
-Person& Actor(Game& game) { return game.world().person(game.world().actingPerson); }
+Province& Current(GameContext& game) { return game.world().province(game.world().currentProvince); }
+Person& Actor(GameContext& game) { return game.world().person(game.world().actingPerson); }
 
 // The six paying commands differ only in ability, value and gain.
 template <typename Gain>
-void RaiseValue(Game& game, Ability ability, int Province::*field, Gain gain) {
+void RaiseValue(GameContext& game, Ability ability, int Province::*field, Gain gain) {
   const double e = Effort(Actor(game), ability);
   const double r = game.Draw();
   Current(game).*field += IntOf(gain(r, e));
@@ -38,14 +38,14 @@ double FoodGain(double r, double e) { return r * e * e + e; }
 
 }  // namespace
 
-void DevelopFarmland(Game& g) { RaiseValue(g, Ability::Politics, &Province::farmland, SlowGain); }
-void BuildTown(Game& g) { RaiseValue(g, Ability::Politics, &Province::town, SlowGain); }
-void RecruitSoldiers(Game& g) { RaiseValue(g, Ability::War, &Province::soldiers, SlowGain); }
-void TrainSoldiers(Game& g) { RaiseValue(g, Ability::War, &Province::training, FastGain); }
-void BuildArmament(Game& g) { RaiseValue(g, Ability::War, &Province::armament, FastGain); }
-void BuyFood(Game& g) { RaiseValue(g, Ability::Politics, &Province::food, FoodGain); }
+void DevelopFarmland(GameContext& g) { RaiseValue(g, Ability::Politics, &Province::farmland, SlowGain); }
+void BuildTown(GameContext& g) { RaiseValue(g, Ability::Politics, &Province::town, SlowGain); }
+void RecruitSoldiers(GameContext& g) { RaiseValue(g, Ability::War, &Province::soldiers, SlowGain); }
+void TrainSoldiers(GameContext& g) { RaiseValue(g, Ability::War, &Province::training, FastGain); }
+void BuildArmament(GameContext& g) { RaiseValue(g, Ability::War, &Province::armament, FastGain); }
+void BuyFood(GameContext& g) { RaiseValue(g, Ability::Politics, &Province::food, FoodGain); }
 
-void InspectDomain(Game& game) {
+void InspectDomain(GameContext& game) {
   // One draw per value, in this order.
   Current(game).farmland += IntOf(game.Draw() * 2);
   Current(game).town += IntOf(game.Draw() * 2);
@@ -53,7 +53,7 @@ void InspectDomain(Game& game) {
   FinishCommand(game);
 }
 
-void FinishCommand(Game& game) {
+void FinishCommand(GameContext& game) {
   Province& p = Current(game);
   p.farmland = std::min(p.farmland, 100);
   p.town = std::min(p.town, 100);
@@ -64,15 +64,15 @@ void FinishCommand(Game& game) {
   Actor(game).hasActed = 1;
 }
 
-void RunCommand(Game& game, int index) {
-  using Command = void (*)(Game&);
+void RunCommand(GameContext& game, int index) {
+  using Command = void (*)(GameContext&);
   static constexpr Command kCommands[7] = {DevelopFarmland, BuildTown,     RecruitSoldiers,
                                            TrainSoldiers,   BuildArmament, BuyFood,
                                            InspectDomain};
   if (index >= 0 && index < 7) kCommands[index](game);
 }
 
-void PressCommandButton(Game& game, int index) {
+void PressCommandButton(GameContext& game, int index) {
   WorldState& w = game.world();
   if (index != 7) {
     w.actingPerson =

@@ -21,7 +21,7 @@ std::string PersonLine(const WorldState& w, PersonId slot, const char* separator
 }
 
 // Where the files went: worth reading. Its last line is the folder.
-void ShowNotice(Game& game, const std::string& notice) {
+void ShowNotice(GameContext& game, const std::string& notice) {
   const std::size_t lastBreak = notice.rfind("\r\n");
   if (lastBreak == std::string::npos)
     ShowMessage(game, notice, 0, false);
@@ -29,7 +29,7 @@ void ShowNotice(Game& game, const std::string& notice) {
     ShowMessageEndingInPath(game, notice.substr(0, lastBreak), notice.substr(lastBreak + 2));
 }
 
-void WriteExport(Game& game, char letter, const std::vector<std::string>& lines) {
+void WriteExport(GameContext& game, char letter, const std::vector<std::string>& lines) {
   const WriteResult result =
       game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), lines);
   // A failed save stays on screen until the player has read why and where;
@@ -59,11 +59,11 @@ std::vector<std::string> RosterLines(const WorldState& w) {
   return lines;
 }
 
-void ExportRoster(Game& game) { WriteExport(game, 'D', RosterLines(game.world())); }
+void ExportRoster(GameContext& game) { WriteExport(game, 'D', RosterLines(game.world())); }
 
-void ExportChronicle(Game& game) { WriteExport(game, 'P', game.world().chronicle); }
+void ExportChronicle(GameContext& game) { WriteExport(game, 'P', game.world().chronicle); }
 
-void OfferExports(Game& game) {
+void OfferExports(GameContext& game) {
   if (!game.chronicleVisible() && game.world().playerLord != kDemoPlayer) return;
   if (!game.view().AskExport()) return;
   ExportChronicle(game);

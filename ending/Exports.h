@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
@@ -14,9 +14,9 @@ std::string ExportFileName(char letter, const LocalDateTime& when);
 // The 33 lines of the roster: each lord, then his ten officer slots.
 std::vector<std::string> RosterLines(const WorldState& world);
 
-void ExportRoster(Game& game);
-void ExportChronicle(Game& game);
+void ExportRoster(GameContext& game);
+void ExportChronicle(GameContext& game);
 // The question at the end of a won game.
-void OfferExports(Game& game);
+void OfferExports(GameContext& game);
 
 }  // namespace tarnel

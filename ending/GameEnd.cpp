@@ -6,7 +6,7 @@
 
 namespace tarnel {
 
-void CelebrateUnification(Game& game, LordId lord) {
+void CelebrateUnification(GameContext& game, LordId lord) {
   ShowProvincePanel(game);
   RefreshMapLabels(game);
   const std::string& name = game.world().person(lord).name;
@@ -22,7 +22,7 @@ void CelebrateUnification(Game& game, LordId lord) {
   game.EndProgram(GameEnd::Unified);
 }
 
-void GameOver(Game& game) {
+void GameOver(GameContext& game) {
   RefreshMapLabels(game);
   ShowMessage(game, "ゲームオーバー！", 0, true);
   game.EndProgram(GameEnd::Defeated);

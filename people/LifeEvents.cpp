@@ -19,7 +19,7 @@ PersonId FindYoungReserve(const WorldState& w) {
   return 0;
 }
 
-void OfficerDies(Game& game, PersonId slot) {
+void OfficerDies(GameContext& game, PersonId slot) {
   WorldState& w = game.world();
   const std::string text =
       w.person(slot).name + "(" + w.person(LordOfSlot(slot)).name + " 配下) 死す";
@@ -33,14 +33,14 @@ void OfficerDies(Game& game, PersonId slot) {
   if (const PersonId young = FindYoungReserve(w)) MovePerson(w, young, slot);
 }
 
-void Succeed(Game& game, LordId lord, PersonId heir, const std::string& heirText) {
+void Succeed(GameContext& game, LordId lord, PersonId heir, const std::string& heirText) {
   const std::string text = heirText + " が継ぎました";
   ShowMessage(game, text, heir, true);  // his face, before he moves
   AppendChronicle(game, text);
   MovePerson(game.world(), heir, lord);
 }
 
-void FactionFalls(Game& game, LordId lord) {
+void FactionFalls(GameContext& game, LordId lord) {
   WorldState& w = game.world();
   ShowMessage(game, "後継者が誰もいません・・・", 0, true);
   AppendChronicle(game, "後継者が誰もいません・・・");
@@ -64,7 +64,7 @@ void FactionFalls(Game& game, LordId lord) {
   ClearSlot(w.person(lord));
 }
 
-void LordDies(Game& game, LordId lord) {
+void LordDies(GameContext& game, LordId lord) {
   const WorldState& w = game.world();
   const std::string lordName = w.person(lord).name;
   ShowMessage(game, lordName + " 死す・・・", lord, true);
@@ -78,7 +78,7 @@ void LordDies(Game& game, LordId lord) {
 
 }  // namespace
 
-void RunLifeEvent(Game& game, PersonId slot) {
+void RunLifeEvent(GameContext& game, PersonId slot) {
   if (!game.world().person(slot).isOccupied()) {
     if (IntOf(game.Draw() * 3) == 1) SpawnPerson(game, slot);
     return;

@@ -19,7 +19,7 @@ struct Newcomer {
   std::string surname;
 };
 
-int DrawInt(Game& game, int n) { return IntOf(game.Draw() * n); }
+int DrawInt(GameContext& game, int n) { return IntOf(game.Draw() * n); }
 
 int CountChildrenOf(const WorldState& w, LordId lord) {
   const std::string& lordName = w.person(lord).name;
@@ -34,14 +34,14 @@ Newcomer ChildOf(const WorldState& w, PersonId parent) {
   return {w.year, parentName, text::DropLast(parentName)};
 }
 
-std::optional<Newcomer> LordsChild(Game& game, LordId lord) {
+std::optional<Newcomer> LordsChild(GameContext& game, LordId lord) {
   const WorldState& w = game.world();
   const int giveUp = DrawInt(game, 5);  // drawn even for a lord under 20
   if (Age(w, lord) < 20 || giveUp == 0) return std::nullopt;
   return ChildOf(w, lord);
 }
 
-std::string StrangersSurname(Game& game) {
+std::string StrangersSurname(GameContext& game) {
   const int table = DrawInt(game, 3);
   const double r = game.Draw();
   if (table == 0) return text::CharAt(kSurnamesA, static_cast<std::size_t>(IntOf(r * 20)) + 1);
@@ -51,7 +51,7 @@ std::string StrangersSurname(Game& game) {
                                       text::CharAt(kSurnamesC, cell * 2 + 2));
 }
 
-std::optional<Newcomer> Stranger(Game& game) {
+std::optional<Newcomer> Stranger(GameContext& game) {
   if (DrawInt(game, 3) == 0) return std::nullopt;
   Newcomer n;
   n.birthYear = game.world().year + DrawInt(game, 5) - 2;
@@ -59,7 +59,7 @@ std::optional<Newcomer> Stranger(Game& game) {
   return n;
 }
 
-std::optional<Newcomer> OfficersChildOrStranger(Game& game, LordId lord) {
+std::optional<Newcomer> OfficersChildOrStranger(GameContext& game, LordId lord) {
   const WorldState& w = game.world();
   const PersonId officer = lord * 10 + DrawInt(game, 10);  // may be the slot being filled
   const int chance = DrawInt(game, 3);  // drawn whoever the officer is
@@ -69,7 +69,7 @@ std::optional<Newcomer> OfficersChildOrStranger(Game& game, LordId lord) {
   return ChildOf(w, officer);
 }
 
-std::optional<Newcomer> ChooseNewcomer(Game& game, LordId lord) {
+std::optional<Newcomer> ChooseNewcomer(GameContext& game, LordId lord) {
   // A lord with two or more children among his officers gets no more of his own.
   if (DrawInt(game, 3) > CountChildrenOf(game.world(), lord)) return LordsChild(game, lord);
   return OfficersChildOrStranger(game, lord);
@@ -83,7 +83,7 @@ bool NameInUse(const WorldState& w, const std::string& name) {
 
 }  // namespace
 
-std::string DrawUniqueName(Game& game, const std::string& surname) {
+std::string DrawUniqueName(GameContext& game, const std::string& surname) {
   std::string candidate;
   do {
     candidate =
@@ -93,9 +93,9 @@ std::string DrawUniqueName(Game& game, const std::string& surname) {
   return candidate;
 }
 
-int DrawAbility(Game& game) { return DrawInt(game, 7) + 3; }
+int DrawAbility(GameContext& game) { return DrawInt(game, 7) + 3; }
 
-void SpawnPerson(Game& game, PersonId slot) {
+void SpawnPerson(GameContext& game, PersonId slot) {
   const LordId lord = LordOfSlot(slot);
   const std::optional<Newcomer> newcomer = ChooseNewcomer(game, lord);
   if (!newcomer) return;

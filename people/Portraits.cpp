@@ -26,7 +26,7 @@ void PaintPart(Picture& face, const Picture& part, int top) {
       if (IsInk(part, x, y)) face.set(x, y + top, kPartInk);
 }
 
-int DrawIndex(Game& game, std::size_t count) {
+int DrawIndex(GameContext& game, std::size_t count) {
   return IntOf(game.Draw() * static_cast<double>(count));
 }
 
@@ -48,7 +48,7 @@ Picture ComposeFace(const Picture& base, const Picture& upper, const Picture& lo
   return face;
 }
 
-FaceRecipe DrawFaceRecipe(Game& game) {
+FaceRecipe DrawFaceRecipe(GameContext& game) {
   const GameAssets& kit = game.assets();
   const int base = DrawIndex(game, kit.faceBases.size());
   const int upper = DrawIndex(game, kit.upperParts.size());
@@ -56,7 +56,7 @@ FaceRecipe DrawFaceRecipe(Game& game) {
   return FaceRecipe::Composed(base, upper, lower);
 }
 
-Picture ComposePortrait(Game& game) { return MakePortrait(DrawFaceRecipe(game), game.assets()); }
+Picture ComposePortrait(GameContext& game) { return MakePortrait(DrawFaceRecipe(game), game.assets()); }
 
 Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets) {
   switch (recipe.kind) {

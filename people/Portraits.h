@@ -1,7 +1,7 @@
 #pragma once
 // Faces for newcomers: a base face with grey eyes and a grey mouth.
 
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
@@ -12,10 +12,10 @@ inline constexpr int kPartHeight = 16;
 // order) and returns the composed 32×32 face. Every ink pixel of a part (any
 // colour but pure white) becomes RGB(128,128,128); white leaves the base
 // face as it is. A blank kit picture counts as all white.
-Picture ComposePortrait(Game& game);
+Picture ComposePortrait(GameContext& game);
 
 // The same three draws, as the recipe of the face they pick.
-FaceRecipe DrawFaceRecipe(Game& game);
+FaceRecipe DrawFaceRecipe(GameContext& game);
 
 // The portrait a recipe stands for, made again from the game's pictures.
 Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets);

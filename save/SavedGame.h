@@ -11,36 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "world/Shown.h"
 #include "world/WorldState.h"
 
 namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
 inline constexpr int kSaveVersion = 1;
-
-// The status panel as the player last saw it: a computer's turn leaves it
-// showing the player's last province.
-struct ShownPanel {
-  std::string provinceName;
-  std::string lordName;
-  std::array<int, 7> values{};  // farmland, town, food, gold, soldiers, training, armament
-  FaceRecipe lordFace;
-
-  friend bool operator==(const ShownPanel&, const ShownPanel&) = default;
-};
-
-// The battle panel as the last battle left it: its two sides (attacker
-// first) and the province fought over.
-struct ShownBattle {
-  std::array<std::string, 2> captions{"----", "----"};
-  std::array<Rgb, 2> captionColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
-  std::array<Rgb, 2> barColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
-  std::array<int, 2> bars{};
-  std::array<FaceRecipe, 2> faces{};
-  std::string province;
-
-  friend bool operator==(const ShownBattle&, const ShownBattle&) = default;
-};
 
 struct SavedGame {
   // Portraits are not kept: each person's `face` makes his portrait again.

@@ -20,7 +20,7 @@ void ClearFlags(WorldState& w) {
   for (auto& person : w.persons) person.hasActed = 0;
 }
 
-void AnnounceComingOfAge(Game& game, PersonId slot, LordId lord) {
+void AnnounceComingOfAge(GameContext& game, PersonId slot, LordId lord) {
   const WorldState& w = game.world();
   const Person& p = w.person(slot);
   const std::string& lordName = w.person(lord).name;
@@ -34,7 +34,7 @@ void AnnounceComingOfAge(Game& game, PersonId slot, LordId lord) {
 
 // The two age tests of one slot; an empty slot meets them too, which is how
 // newcomers get their chance.
-void TestSlotForDeath(Game& game, PersonId slot) {
+void TestSlotForDeath(GameContext& game, PersonId slot) {
   const double r1 = game.Draw();
   const double r2 = game.Draw();
   if (Age(game.world(), slot) > 45 + r1 * 99 && r2 * 3 < 1) RunLifeEvent(game, slot);
@@ -42,7 +42,7 @@ void TestSlotForDeath(Game& game, PersonId slot) {
   if (Age(game.world(), slot) > 60 + r3 * 9) RunLifeEvent(game, slot);
 }
 
-void TurnTheYear(Game& game) {
+void TurnTheYear(GameContext& game) {
   WorldState& w = game.world();
   const int newYear = w.year + 1;
   if (game.yearLimit() && newYear >= *game.yearLimit()) {
@@ -77,7 +77,7 @@ void PayUpkeep(Province& p) {
   if (p.gold > 200) p.gold = 200;
 }
 
-void CloseRound(Game& game) {
+void CloseRound(GameContext& game) {
   WorldState& w = game.world();
   if (!AllProvincesMoved(w)) return;
   // The season ends with its 14th turn: it is recorded before the upkeep

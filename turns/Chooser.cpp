@@ -22,7 +22,7 @@ std::vector<PersonId> ListCandidates(const WorldState& w, LordId lord) {
 
 // The same list as ListCandidates, counted and walked in place: the
 // computer picks several persons every turn.
-PersonId PickRandomCandidate(Game& game, LordId lord) {
+PersonId PickRandomCandidate(GameContext& game, LordId lord) {
   const WorldState& w = game.world();
   const PersonId first = lord * 10;
   int count = 1;
@@ -40,7 +40,7 @@ std::string ChooserCaption(const Person& p) {
          std::to_string(p.politics) + " 武" + std::to_string(p.war);
 }
 
-PersonId ChoosePerson(Game& game, LordId lord, const std::string& prompt, bool cancellable) {
+PersonId ChoosePerson(GameContext& game, LordId lord, const std::string& prompt, bool cancellable) {
   const WorldState& w = game.world();
   ChooserRequest request;
   request.lord = lord;

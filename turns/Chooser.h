@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
@@ -12,9 +12,9 @@ namespace tarnel {
 // order. For lord 0 the officer range is slots 0..9.
 std::vector<PersonId> ListCandidates(const WorldState& world, LordId lord);
 // One draw; every candidate has the same chance.
-PersonId PickRandomCandidate(Game& game, LordId lord);
+PersonId PickRandomCandidate(GameContext& game, LordId lord);
 // The chooser window; 0 when the player cancelled.
-PersonId ChoosePerson(Game& game, LordId lord, const std::string& prompt, bool cancellable);
+PersonId ChoosePerson(GameContext& game, LordId lord, const std::string& prompt, bool cancellable);
 // The two-line caption under a portrait: the name padded or cut to three
 // characters, then 政 and 武 with the values.
 std::string ChooserCaption(const Person& person);

@@ -9,7 +9,7 @@ namespace tarnel {
 namespace {
 
 // A draw that lands on a province that has moved goes on upward, 14 wrapping to 1.
-ProvinceId DrawUnmovedProvince(Game& game) {
+ProvinceId DrawUnmovedProvince(GameContext& game) {
   WorldState& w = game.world();
   ProvinceId p = IntOf(game.Draw() * kProvinces + 1);
   while (w.province(p).hasMoved == 1) {
@@ -19,7 +19,7 @@ ProvinceId DrawUnmovedProvince(Game& game) {
   return p;
 }
 
-void HandToPlayer(Game& game) {
+void HandToPlayer(GameContext& game) {
   game.SetComputerTimer(false);
   ShowProvincePanel(game);
   const bool hasGold = game.world().province(game.world().currentProvince).gold >= 1;
@@ -28,14 +28,14 @@ void HandToPlayer(Game& game) {
   game.SetCommandButtons(enabled);
 }
 
-void HandToComputer(Game& game) {
+void HandToComputer(GameContext& game) {
   game.SetCommandButtons({});
   game.SetComputerTimer(true);
 }
 
 }  // namespace
 
-void StartNextTurn(Game& game) {
+void StartNextTurn(GameContext& game) {
   RefreshMapLabels(game);
   CloseRound(game);
   WorldState& w = game.world();

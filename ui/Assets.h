@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::ui {
 

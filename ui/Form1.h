@@ -16,7 +16,7 @@
 
 #include "ui/DocumentOpener.h"
 #include "ui/MapSurface.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 class QLabel;
 class QListWidget;

@@ -8,7 +8,7 @@
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::ui {
 

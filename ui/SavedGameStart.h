@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/SavedGameFile.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 class QWidget;
 

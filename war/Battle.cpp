@@ -17,7 +17,7 @@ namespace {
 constexpr BattleSide kA = BattleSide::Attacker;
 constexpr BattleSide kD = BattleSide::Defender;
 
-void ClearBattlePanel(Game& game) {
+void ClearBattlePanel(GameContext& game) {
   const Rgb panelWhite = PaletteColor(15);
   for (BattleSide side : {kA, kD}) {
     SetBattleCaption(game, side, "");
@@ -31,7 +31,7 @@ std::string ArmyOf(const WorldState& w, PersonId person, LordId lord) {
 }
 
 // Returns false when the player cancelled.
-bool ChooseAttacker(Game& game) {
+bool ChooseAttacker(GameContext& game) {
   WorldState& w = game.world();
   const LordId owner = w.province(w.currentProvince).owner;
   if (owner == w.playerLord) {
@@ -45,7 +45,7 @@ bool ChooseAttacker(Game& game) {
   return true;
 }
 
-void ChooseDefender(Game& game) {
+void ChooseDefender(GameContext& game) {
   WorldState& w = game.world();
   const LordId owner = w.province(w.targetProvince).owner;
   if (owner == w.playerLord) {
@@ -64,7 +64,7 @@ struct Hits {
   int limit = 0;
 };
 
-Hits DrawHits(Game& game, int wA, int wD) {
+Hits DrawHits(GameContext& game, int wA, int wD) {
   const WorldState& w = game.world();
   const Province& a = w.province(w.currentProvince);
   const Province& d = w.province(w.targetProvince);
@@ -81,7 +81,7 @@ Hits DrawHits(Game& game, int wA, int wD) {
 }
 
 // Exchange by exchange, with the bars sized after each one.
-void FightExchangesOneByOne(Game& game, Hits h) {
+void FightExchangesOneByOne(GameContext& game, Hits h) {
   WorldState& w = game.world();
   int& attackers = w.province(w.currentProvince).soldiers;
   int& defenders = w.province(w.targetProvince).soldiers;
@@ -108,7 +108,7 @@ long long ExchangesToFall(int soldiers, int hit) {
 // Both sides lose their hit in every exchange until one of them falls
 // below 1 or the limit runs out; a side that starts below 1 deals nothing,
 // and then the first exchange ends the fight.
-void FightExchangesAtOnce(Game& game, Hits h) {
+void FightExchangesAtOnce(GameContext& game, Hits h) {
   WorldState& w = game.world();
   int& attackers = w.province(w.currentProvince).soldiers;
   int& defenders = w.province(w.targetProvince).soldiers;
@@ -126,7 +126,7 @@ void FightExchangesAtOnce(Game& game, Hits h) {
   defenders = static_cast<int>(std::max(0LL, defenders - exchanges * h.attack));
 }
 
-void FightExchanges(Game& game, Hits h) {
+void FightExchanges(GameContext& game, Hits h) {
   if (game.view().DrawsBattleBars()) {
     FightExchangesOneByOne(game, h);
   } else {
@@ -151,7 +151,7 @@ void ClearSlainDefender(WorldState& w, PersonId slot) {
   GiveBlankFace(p);
 }
 
-void TakeProvince(Game& game) {
+void TakeProvince(GameContext& game) {
   WorldState& w = game.world();
   const LordId targetOwner = w.province(w.targetProvince).owner;
   const Person& defender = w.person(w.defendingPerson);
@@ -168,7 +168,7 @@ void TakeProvince(Game& game) {
   ConquerProvince(game);
 }
 
-void TestForEnd(Game& game) {
+void TestForEnd(GameContext& game) {
   const WorldState& w = game.world();
   const bool demo = w.playerLord == kDemoPlayer;
   const LordId lord = demo ? w.province(w.currentProvince).owner : w.playerLord;
@@ -186,14 +186,14 @@ int BattleScale(const WorldState& w, ProvinceId target) {
   return n == 1 ? 50 : n == 2 ? 75 : 100;
 }
 
-void UpdateBattleBars(Game& game) {
+void UpdateBattleBars(GameContext& game) {
   if (!game.view().DrawsBattleBars()) return;
   const WorldState& w = game.world();
   game.view().SetBattleBars(BarWidth(w.province(w.currentProvince).soldiers),
                             BarWidth(w.province(w.targetProvince).soldiers));
 }
 
-void RunBattle(Game& game) {
+void RunBattle(GameContext& game) {
   WorldState& w = game.world();
   ClearBattlePanel(game);
   if (!ChooseAttacker(game)) return;

@@ -1,13 +1,13 @@
 #pragma once
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
 // One battle of currentProvince against its neighbour targetProvince.
 // actingPerson is 0 afterwards exactly when the player cancelled.
-void RunBattle(Game& game);
+void RunBattle(GameContext& game);
 // Sizes the two strength bars from the current soldier counts.
-void UpdateBattleBars(Game& game);
+void UpdateBattleBars(GameContext& game);
 // Width of a strength bar for soldiers counted in thousandths.
 int BarWidth(int soldierThousandths);
 // 50, 75 or 100 from the number of provinces of the defending side.

@@ -17,12 +17,12 @@ bool IsNeighbour(const Province& from, ProvinceId to) {
   return std::find(from.neighbors.begin(), from.neighbors.end(), to) != from.neighbors.end();
 }
 
-void EndPlayersTurn(Game& game) {
+void EndPlayersTurn(GameContext& game) {
   ShowProvincePanel(game);
   StartNextTurn(game);
 }
 
-void OrderMarch(Game& game) {
+void OrderMarch(GameContext& game) {
   WorldState& w = game.world();
   const Province& from = w.province(w.currentProvince);
   if (w.targetProvince == w.currentProvince) return;
@@ -61,7 +61,7 @@ std::string ProvinceReport(const WorldState& w, ProvinceId id) {
          std::to_string(p.armament);
 }
 
-void PressProvinceIcon(Game& game, int icon, MouseButton button) {
+void PressProvinceIcon(GameContext& game, int icon, MouseButton button) {
   WorldState& w = game.world();
   if (w.province(w.currentProvince).owner != w.playerLord) return;
   w.targetProvince = icon + 1;

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
 // A mouse button going down on province icon Command2(icon), icon 0..13.
-void PressProvinceIcon(Game& game, int icon, MouseButton button);
+void PressProvinceIcon(GameContext& game, int icon, MouseButton button);
 // The four-line report of a province shown on a right press.
 std::string ProvinceReport(const WorldState& world, ProvinceId province);
 

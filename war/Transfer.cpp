@@ -13,7 +13,7 @@ int AmountToMove(int given, int held, int cap) {
   return amount;
 }
 
-void Surrender(Game& game, LordId lord) {
+void Surrender(GameContext& game, LordId lord) {
   WorldState& w = game.world();
   const std::string text = w.person(lord).name + " は降伏しました。国は滅びました・・・";
   ShowMessage(game, text, lord, true);
@@ -35,7 +35,7 @@ void Pool(int& winner, int& conquered) {
 
 }  // namespace
 
-void TransferTroops(Game& game) {
+void TransferTroops(GameContext& game) {
   WorldState& w = game.world();
   Province& g = w.province(w.currentProvince);
   Province& r = w.province(w.targetProvince);
@@ -59,7 +59,7 @@ void TransferTroops(Game& game) {
   }
 }
 
-void ConquerProvince(Game& game) {
+void ConquerProvince(GameContext& game) {
   WorldState& w = game.world();
   Province& target = w.province(w.targetProvince);
   if (w.battleScale == 50 && target.owner != 0) Surrender(game, target.owner);

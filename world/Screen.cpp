@@ -6,7 +6,7 @@ namespace tarnel {
 
 // This runs for all 14 icons on every turn: the texts are rewritten in
 // place, and a view that draws is told each of them, changed or not.
-void RefreshMapLabels(Game& game) {
+void RefreshMapLabels(GameContext& game) {
   WorldState& w = game.world();
   const bool draws = game.view().DrawsMapLabels();
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
@@ -17,22 +17,22 @@ void RefreshMapLabels(Game& game) {
   ShowSeason(game);
 }
 
-void RewriteTooltip(Game& game, ProvinceId province) {
+void RewriteTooltip(GameContext& game, ProvinceId province) {
   WorldState& w = game.world();
   RewriteTooltipSoldiers(w, province);
   if (game.view().DrawsMapLabels())
     game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
 }
 
-void ShowYear(Game& game) {
+void ShowYear(GameContext& game) {
   if (game.view().DrawsMapLabels()) game.view().SetYearLabel(std::to_string(game.world().year));
 }
 
-void ShowSeason(Game& game) {
+void ShowSeason(GameContext& game) {
   if (game.view().DrawsMapLabels()) game.view().SetSeasonLabel(SeasonChar(game.world().season));
 }
 
-void ShowProvincePanel(Game& game) {
+void ShowProvincePanel(GameContext& game) {
   const WorldState& w = game.world();
   const Province& p = w.province(w.currentProvince);
   ProvincePanel panel;
@@ -45,20 +45,20 @@ void ShowProvincePanel(Game& game) {
   game.view().ShowProvincePanel(panel);
 }
 
-void PaintProvince(Game& game, ProvinceId province) {
+void PaintProvince(GameContext& game, ProvinceId province) {
   game.view().PaintProvince(province, LordColor(game.world().province(province).owner));
 }
 
-void AppendChronicle(Game& game, const std::string& line) {
+void AppendChronicle(GameContext& game, const std::string& line) {
   game.world().chronicle.push_back(line);
   game.view().AppendChronicleLine(line);
 }
 
-void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose) {
+void ShowMessage(GameContext& game, const std::string& text, PersonId person, bool autoClose) {
   game.view().ShowMessage(text, person, game.world().person(person).portrait, autoClose);
 }
 
-void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine) {
+void ShowMessageEndingInPath(GameContext& game, const std::string& text, const std::string& pathLine) {
   game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
 }
 
@@ -66,33 +66,33 @@ namespace {
 std::size_t Index(BattleSide side) { return static_cast<std::size_t>(side); }
 }  // namespace
 
-void SetBattleCaption(Game& game, BattleSide side, const std::string& text) {
+void SetBattleCaption(GameContext& game, BattleSide side, const std::string& text) {
   game.BattlePanelShown().captions[Index(side)] = text;
   game.view().SetBattleCaption(side, text);
 }
 
-void SetBattleCaptionColor(Game& game, BattleSide side, Rgb color) {
+void SetBattleCaptionColor(GameContext& game, BattleSide side, Rgb color) {
   game.BattlePanelShown().captionColors[Index(side)] = color;
   game.view().SetBattleCaptionColor(side, color);
 }
 
-void SetBattlePortrait(Game& game, BattleSide side, PersonId person) {
+void SetBattlePortrait(GameContext& game, BattleSide side, PersonId person) {
   const Person& p = game.world().person(person);
   game.BattlePanelShown().faces[Index(side)] = p.face;
   game.view().SetBattlePortrait(side, p.portrait);
 }
 
-void SetBattleBarColor(Game& game, BattleSide side, Rgb color) {
+void SetBattleBarColor(GameContext& game, BattleSide side, Rgb color) {
   game.BattlePanelShown().barColors[Index(side)] = color;
   game.view().SetBattleBarColor(side, color);
 }
 
-void SetAttackedProvince(Game& game, const std::string& name) {
+void SetAttackedProvince(GameContext& game, const std::string& name) {
   game.BattlePanelShown().province = name;
   game.view().SetAttackedProvince(name);
 }
 
-void RememberBattleBars(Game& game, int attackerWidth, int defenderWidth) {
+void RememberBattleBars(GameContext& game, int attackerWidth, int defenderWidth) {
   game.BattlePanelShown().bars = {attackerWidth, defenderWidth};
 }
 

@@ -4,35 +4,35 @@
 
 #include <string>
 
-#include "world/Game.h"
+#include "world/GameContext.h"
 
 namespace tarnel {
 
 // Tooltips of all 14 icons, the year label and the season label.
-void RefreshMapLabels(Game& game);
+void RefreshMapLabels(GameContext& game);
 // Rewrites one icon's tooltip: its name and "：", then its soldiers.
-void RewriteTooltip(Game& game, ProvinceId province);
+void RewriteTooltip(GameContext& game, ProvinceId province);
 // The year label and the season label, from the world's year and season.
-void ShowYear(Game& game);
-void ShowSeason(Game& game);
+void ShowYear(GameContext& game);
+void ShowSeason(GameContext& game);
 // The status panel for currentProvince and currentLord.
-void ShowProvincePanel(Game& game);
+void ShowProvincePanel(GameContext& game);
 // Floods the province's region of the map with its owner's colour.
-void PaintProvince(Game& game, ProvinceId province);
-void AppendChronicle(Game& game, const std::string& line);
+void PaintProvince(GameContext& game, ProvinceId province);
+void AppendChronicle(GameContext& game, const std::string& line);
 // The message window with the person's portrait; blocks until it closes.
-void ShowMessage(Game& game, const std::string& text, PersonId person, bool autoClose = true);
+void ShowMessage(GameContext& game, const std::string& text, PersonId person, bool autoClose = true);
 // A message of nobody's that ends in the line of a path, shown until OK.
-void ShowMessageEndingInPath(Game& game, const std::string& text, const std::string& pathLine);
+void ShowMessageEndingInPath(GameContext& game, const std::string& text, const std::string& pathLine);
 // The battle panel, each part remembered for a saved game to show again.
-void SetBattleCaption(Game& game, BattleSide side, const std::string& text);
-void SetBattleCaptionColor(Game& game, BattleSide side, Rgb color);
+void SetBattleCaption(GameContext& game, BattleSide side, const std::string& text);
+void SetBattleCaptionColor(GameContext& game, BattleSide side, Rgb color);
 // The portrait of the person, or the blank face for slot 0.
-void SetBattlePortrait(Game& game, BattleSide side, PersonId person);
-void SetBattleBarColor(Game& game, BattleSide side, Rgb color);
-void SetAttackedProvince(Game& game, const std::string& name);
+void SetBattlePortrait(GameContext& game, BattleSide side, PersonId person);
+void SetBattleBarColor(GameContext& game, BattleSide side, Rgb color);
+void SetAttackedProvince(GameContext& game, const std::string& name);
 // The bars' widths as the last exchange left them; drawn by the battle itself.
-void RememberBattleBars(Game& game, int attackerWidth, int defenderWidth);
+void RememberBattleBars(GameContext& game, int attackerWidth, int defenderWidth);
 // The history and the lords' names, as the war chart draws them.
 WarChartData WarChartOf(const WorldState& world);
 

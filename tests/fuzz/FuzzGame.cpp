@@ -10,7 +10,7 @@
 #include "QuietView.h"
 #include "Simulator.h"
 #include "support/FakePlatform.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::fuzz {
 

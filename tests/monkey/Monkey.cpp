@@ -20,7 +20,7 @@
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
-#include "world/Game.h"
+#include "game/Game.h"
 #include "world/RandomSource.h"
 
 namespace tarnel::monkey {

@@ -9,7 +9,7 @@
 #include "save/SavedGame.h"
 #include "support/FakeSaveStore.h"
 #include "support/GameFixture.h"
-#include "world/Game.h"
+#include "game/Game.h"
 #include "world/WorldRules.h"
 
 namespace tarnel::testing {

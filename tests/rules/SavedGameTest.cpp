@@ -12,7 +12,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakeView.h"
 #include "support/GameFixture.h"
-#include "world/Game.h"
+#include "game/Game.h"
 #include "world/Invariants.h"
 #include "world/WorldRules.h"
 

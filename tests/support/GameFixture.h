@@ -8,7 +8,7 @@
 #include "support/FakePlatform.h"
 #include "support/FakeView.h"
 #include "support/ScriptedRandom.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::testing {
 

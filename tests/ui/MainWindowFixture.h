@@ -23,7 +23,7 @@
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::ui::testing {
 

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::sim {
 

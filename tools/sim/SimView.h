@@ -8,7 +8,7 @@
 
 #include "QuietView.h"
 #include "Simulator.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::sim {
 

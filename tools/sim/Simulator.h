@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "save/SavedGame.h"
-#include "world/Game.h"
+#include "game/Game.h"
 
 namespace tarnel::sim {
 

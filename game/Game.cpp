@@ -1,4 +1,4 @@
-#include "world/Game.h"
+#include "game/Game.h"
 
 #include "commands/ComputerLord.h"
 #include "commands/DomesticCommands.h"
@@ -14,15 +14,7 @@
 namespace tarnel {
 
 Game::Game(GameView& view, RandomSource& random, Platform& platform, GameAssets assets)
-    : view_(view), random_(random), platform_(platform), assets_(std::move(assets)) {
-  world_.tooltips = kInitialTooltips;
-  for (PersonId slot = 1; slot < kPersonSlots; ++slot) {
-    Person& p = world_.person(slot);
-    p.portrait = assets_.rosterPortraits[static_cast<std::size_t>(slot)];
-    if (InOpeningRoster(slot)) p.face = FaceRecipe::Roster(slot);
-  }
-  // Slot 0 keeps the blank face, always.
-}
+    : GameContext(view, random, platform, std::move(assets)) {}
 
 template <typename Handler>
 void Game::RunHandler(Handler&& handler) {
@@ -224,29 +216,10 @@ void Game::Close() {
   timerArmed_ = false;
 }
 
-void Game::EndProgram(GameEnd how) {
+void Game::BeforeProgramEnds(GameEnd how) {
   const bool over =
       how == GameEnd::Unified || how == GameEnd::Defeated || how == GameEnd::FactionFell;
   if (over && store_ && storeHoldsThisGame_) store_->Remove();
-  end_ = how;
-  timerArmed_ = false;
-  view_.EndProgram();
-  throw ProgramEnded{};
-}
-
-void Game::SetCommandButtons(const std::array<bool, 8>& enabled) {
-  buttons_ = enabled;
-  view_.SetCommandButtons(enabled);
-}
-
-void Game::SetComputerTimer(bool armed) {
-  timerArmed_ = armed;
-  view_.SetComputerTimer(armed);
-}
-
-void Game::SetChronicleVisible(bool visible) {
-  chronicleVisible_ = visible;
-  view_.SetChronicleVisible(visible);
 }
 
 }  // namespace tarnel

@@ -1,39 +1,17 @@
 #pragma once
 // The one object that owns the WorldState for the whole run. The windows
 // (or a test, or the simulator) call its entry points for every event;
-// it runs the rules and talks back through the GameView.
+// it runs the rules and talks back through the GameView. It stands on top
+// of the rules: every floor below works on its GameContext.
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "save/SavedGame.h"
-#include "world/GameView.h"
-#include "world/Platform.h"
-#include "world/RandomSource.h"
+#include "world/GameContext.h"
 #include "world/SaveStore.h"
-#include "world/WorldState.h"
 
 namespace tarnel {
-
-// The pictures the rules keep: roster portraits and the face kit.
-struct GameAssets {
-  std::array<Picture, kPersonSlots> rosterPortraits{};  // blank for 0, 4, 19
-  std::array<Picture, 8> faceBases{};  // 32×32
-  std::array<Picture, 5> upperParts{};  // 32×16
-  std::array<Picture, 5> lowerParts{};  // 32×16
-};
-
-enum class GameEnd {
-  Running,
-  Unified,  // CelebrateUnification finished
-  Defeated,  // GameOver
-  FactionFell,  // the player's lord died without a successor
-  YearLimit,  // the simulator's cut-off year was reached
-  Closed,  // the main window was closed
-};
-
-enum class MouseButton { Left, Other };
 
 enum class Key { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, L, P, D, G, Enter, Other };
 
@@ -42,12 +20,10 @@ struct KeyModifiers {
   bool onlyCtrl() const { return ctrl && !shift && !alt; }
 };
 
-// Thrown by the rules when the program is to end; caught by the entry points.
-struct ProgramEnded {};
-
-class Game {
+class Game final : public GameContext {
  public:
   Game(GameView& view, RandomSource& random, Platform& platform, GameAssets assets);
+  ~Game() = default;
 
   // StartGame from step 3 on; the splash and the lord selection have been
   // shown by the windows. selectionIndex: 0..2 for a lord, 8 for the demo.
@@ -81,44 +57,13 @@ class Game {
   // between two events when no handler is there to unwind.
   void Close();
 
-  // The simulator stops a game when a new year would reach this year.
-  void SetYearLimit(std::optional<int> year) { yearLimit_ = year; }
-
-  const WorldState& world() const { return world_; }
-  WorldState& world() { return world_; }
-  GameEnd end() const { return end_; }
-  bool ended() const { return end_ != GameEnd::Running; }
   bool busy() const { return busy_; }
-  bool computerTimerArmed() const { return timerArmed_; }
-  bool chronicleVisible() const { return chronicleVisible_; }
-  const std::array<bool, 8>& commandButtons() const { return buttons_; }
-  const GameAssets& assets() const { return assets_; }
-
-  // Services for the rule functions of every subsystem.
-  GameView& view() { return view_; }
-  Platform& platform() { return platform_; }
-  double Draw() { return random_.Next(); }
-  // Ends the program: tells the view, records how, and unwinds the rules.
-  [[noreturn]] void EndProgram(GameEnd how);
-  void SetCommandButtons(const std::array<bool, 8>& enabled);
-  void SetComputerTimer(bool armed);
-  void SetChronicleVisible(bool visible);
-  std::optional<int> yearLimit() const { return yearLimit_; }
-  // The scheduler has begun a turn.
-  void NoteTurnBegun() { ++turnsBegun_; }
-  long long turnsBegun() const { return turnsBegun_; }
-  // What the status panel now shows, for a save to show it again.
-  void RememberPanel(ShownPanel panel) { panel_ = std::move(panel); }
-  // What the battle panel shows from the first battle on, kept up by the
-  // battle as it draws it.
-  ShownBattle& BattlePanelShown() {
-    if (!battle_) battle_.emplace();
-    return *battle_;
-  }
 
  private:
   template <typename Handler>
   void RunHandler(Handler&& handler);
+  // Victory, defeat and the fall of the player's faction remove the save.
+  void BeforeProgramEnds(GameEnd how) override;
   // A turn has begun and its handler is done: the snapshot of its start.
   void KeepTurnStart();
   // Writes the snapshot; the first failure of the run is told once.
@@ -127,21 +72,8 @@ class Game {
   void ShowResumedWorld();
   void ShowBattlePanel(const ShownBattle& shown);
 
-  WorldState world_;
-  GameView& view_;
-  RandomSource& random_;
-  Platform& platform_;
-  GameAssets assets_;
-  GameEnd end_ = GameEnd::Running;
   bool busy_ = false;
-  bool timerArmed_ = false;
-  bool chronicleVisible_ = false;
   bool markerVisible_ = true;
-  std::array<bool, 8> buttons_{};
-  std::optional<int> yearLimit_;
-  long long turnsBegun_ = 0;
-  std::optional<ShownPanel> panel_;
-  std::optional<ShownBattle> battle_;
   SaveStore* store_ = nullptr;
   std::optional<SavedGame> snapshot_;
   bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed

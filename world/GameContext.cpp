@@ -1,0 +1,42 @@
+#include "world/GameContext.h"
+
+#include "world/Scenario.h"
+
+namespace tarnel {
+
+GameContext::GameContext(GameView& view, RandomSource& random, Platform& platform,
+                         GameAssets assets)
+    : view_(view), random_(random), platform_(platform), assets_(std::move(assets)) {
+  world_.tooltips = kInitialTooltips;
+  for (PersonId slot = 1; slot < kPersonSlots; ++slot) {
+    Person& p = world_.person(slot);
+    p.portrait = assets_.rosterPortraits[static_cast<std::size_t>(slot)];
+    if (InOpeningRoster(slot)) p.face = FaceRecipe::Roster(slot);
+  }
+  // Slot 0 keeps the blank face, always.
+}
+
+void GameContext::EndProgram(GameEnd how) {
+  BeforeProgramEnds(how);
+  end_ = how;
+  timerArmed_ = false;
+  view_.EndProgram();
+  throw ProgramEnded{};
+}
+
+void GameContext::SetCommandButtons(const std::array<bool, 8>& enabled) {
+  buttons_ = enabled;
+  view_.SetCommandButtons(enabled);
+}
+
+void GameContext::SetComputerTimer(bool armed) {
+  timerArmed_ = armed;
+  view_.SetComputerTimer(armed);
+}
+
+void GameContext::SetChronicleVisible(bool visible) {
+  chronicleVisible_ = visible;
+  view_.SetChronicleVisible(visible);
+}
+
+}  // namespace tarnel
