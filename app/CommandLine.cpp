@@ -65,7 +65,7 @@ int Refuse(const QString& why) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+CommandLineOptions AnswerCommandLine(int argc, char** argv) {
   // A core application reads the arguments as Qt would and names the
   // program in the usage line; it needs no display and is gone before the
   // game's own application starts.
@@ -81,25 +81,28 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   AddQtWindowOptions(parser);
+  QCommandLineOption restarted(QStringLiteral("restarted"));
+  restarted.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(restarted);
 
-  if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
+  if (!parser.parse(core.arguments())) return {Refuse(parser.errorText())};
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText());
-    return 0;
+    return {0};
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
     Print(stdout, parser.helpText() + QtWindowOptionsHelp());
-    return 0;
+    return {0};
   }
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion()));
-    return 0;
+    return {0};
   }
   if (!parser.positionalArguments().isEmpty())
-    return Refuse(
-        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
-  return std::nullopt;
+    return {Refuse(
+        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
+  return {std::nullopt, parser.isSet(restarted)};
 }
 
 }  // namespace tarnel::app

@@ -6,8 +6,15 @@
 
 namespace tarnel::app {
 
-// The program's exit code when the command line was all there was to do
-// (help, version, or a mistake); nothing when the game should start.
-std::optional<int> AnswerCommandLine(int argc, char** argv);
+struct CommandLineOptions {
+  // The program's exit code when the command line was all there was to do
+  // (help, version, or a mistake); nothing when the game should start.
+  std::optional<int> exitCode;
+  // Hidden: this copy replaces one that restarted the program (a zoom or
+  // language change); it waits for the old copy's lock instead of giving way.
+  bool restarted = false;
+};
+
+CommandLineOptions AnswerCommandLine(int argc, char** argv);
 
 }  // namespace tarnel::app

@@ -13,12 +13,14 @@
 
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
+#include "app/OneCopy.h"
 #include "app/ThisCopy.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
 #include "platform/SavedGameFile.h"
+#include "platform/SystemNames.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Form1.h"
@@ -28,6 +30,8 @@
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
+#include "ui/SaveFailureNotices.h"
+#include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
 #include "ui/Style.h"
 #include "game/Game.h"
@@ -80,6 +84,72 @@ void IntroduceProgram() {
   SetGameCopy(app::ThisCopy());
 }
 
+void ShowSystemBox(QMessageBox::Icon icon, const QString& text, const char* name) {
+  QMessageBox box(icon, QStringLiteral("Tarnel"), text, QMessageBox::Ok);
+  box.setObjectName(name);
+  UsePlainButtons(box);
+  box.exec();
+}
+
+// Whether this copy keeps the saved game: it holds the data folder's lock.
+enum class Keeping { Saves, NoSaves, Quit };
+
+// One copy at a time: a second start brings the running copy to the front
+// and ends; a data folder that cannot hold the game's files is told once,
+// and the game is played without saves.
+Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool restarted) {
+  if (const auto inTheWay = file.FolderInTheWay()) {
+    ShowSystemBox(QMessageBox::Warning,
+                  *inTheWay == FileKind::Missing
+                      ? NoLockText(QStringLiteral("HOME"), QStringLiteral("HOME が空です。"))
+                      : FolderInTheWayText(ShownName(file.folder()),
+                                           QString::fromStdString(KindName(*inTheWay))),
+                  "NoSaves");
+    return Keeping::NoSaves;
+  }
+  switch (copy.Take(restarted)) {
+    case app::OneCopy::Outcome::Held: return Keeping::Saves;
+    case app::OneCopy::Outcome::RaisedTheOther: return Keeping::Quit;
+    case app::OneCopy::Outcome::OtherUnreachable:
+      ShowSystemBox(QMessageBox::Information, AlreadyOpenText(), "AlreadyOpen");
+      return Keeping::Quit;
+    case app::OneCopy::Outcome::NoLock: break;
+  }
+  ShowSystemBox(QMessageBox::Warning, NoLockText(ShownName(file.folder()), copy.reason()),
+                "NoSaves");
+  return Keeping::NoSaves;
+}
+
+// Every window of this copy that is on screen comes to the front, the one
+// the player must answer last, so it ends on top.
+void RaiseWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window == QApplication::activeModalWidget()) continue;
+    if (window->isMinimized()) window->showNormal();
+    window->raise();
+  }
+  QWidget* front = QApplication::activeModalWidget();
+  if (!front) front = QApplication::activeWindow();
+  if (front) {
+    if (front->isMinimized()) front->showNormal();
+    front->raise();
+    front->activateWindow();
+  }
+}
+
+// The save made as the window closed failed: the player is told before
+// the program ends, and the exit code says so.
+int TellALostLastSave(BackgroundSaveStore& keeper) {
+  keeper.Finish();
+  const auto failed = keeper.LastWriteFailure();
+  if (!failed) return 0;
+  ShowSystemBox(QMessageBox::Critical,
+                LastSaveFailedText(QString::fromStdString(failed->error),
+                                   QString::fromStdString(failed->path)),
+                "LastSaveFailed");
+  return 1;
+}
+
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -92,7 +162,8 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
 
 int main(int argc, char** argv) {
   IntroduceProgram();
-  if (const auto exitCode = app::AnswerCommandLine(argc, argv)) return *exitCode;
+  const app::CommandLineOptions options = app::AnswerCommandLine(argc, argv);
+  if (options.exitCode) return *options.exitCode;
 
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
@@ -112,6 +183,16 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtJapanese);
 
+  // Before anything is shown: a second copy gives way to the first.
+  SavedGameFile savedGame(SavedGameFile::DefaultPath());
+  app::OneCopy thisCopy(savedGame.folder());
+  const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted);
+  if (keeping == Keeping::Quit) return 0;
+  thisCopy.OnRaiseAsked(RaiseWindows);
+  // Saves cut short by a crash left their temporary files; this copy alone
+  // writes here now.
+  if (keeping == Keeping::Saves) savedGame.RemoveLeftovers();
+
   // The splash shows first, with nothing read but its own two pictures; the
   // rest of the pictures and the other windows are made while it is on
   // screen, behind its two seconds.
@@ -122,7 +203,6 @@ int main(int argc, char** argv) {
   form4.SetGameIcon(assets.gameIcon);
   form4.SetTitlePicture(assets.title);
 
-  SavedGameFile savedGame(SavedGameFile::DefaultPath());
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
   std::unique_ptr<GameWindows> windows;
@@ -134,10 +214,17 @@ int main(int argc, char** argv) {
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  if (!BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())) return 0;
-  if (windows->game.ended() || windows->view.ending()) return 0;
+  // A failed save is told at once, not at the next one.
+  SaveFailureNotices notices(keeper, windows->form1);
+  const bool began =
+      keeping == Keeping::Saves
+          ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())
+          : BeginUnkeptGame(windows->game, windows->form2);
+  if (!began) return 0;
+  if (windows->game.ended() || windows->view.ending()) return TellALostLastSave(keeper);
   windows->form1.CentreOnScreen();
   windows->form1.show();
   SaveWhenTheSessionEnds(*windows);
-  return app.exec();
+  const int exitCode = app.exec();
+  return exitCode != 0 ? exitCode : TellALostLastSave(keeper);
 }

@@ -45,6 +45,16 @@ void BackgroundSaveStore::Finish() {
   done_.wait(lock, [this] { return jobs_.empty() && !working_; });
 }
 
+void BackgroundSaveStore::TellFailuresTo(std::function<void(const WriteResult&)> listener) {
+  std::lock_guard lock(mutex_);
+  listener_ = std::move(listener);
+}
+
+std::optional<WriteResult> BackgroundSaveStore::LastWriteFailure() {
+  std::lock_guard lock(mutex_);
+  return lastWriteFailure_;
+}
+
 void BackgroundSaveStore::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -61,7 +71,16 @@ void BackgroundSaveStore::Work() {
       failed = std::move(result);
     }
     lock.lock();
-    if (failed) untoldFailure_ = std::move(failed);
+    if (!job.remove) lastWriteFailure_ = failed;
+    if (failed && listener_) {
+      // Told before the work counts as done: Finish returns after it.
+      const auto listener = listener_;
+      lock.unlock();
+      listener(*failed);
+      lock.lock();
+    } else if (failed) {
+      untoldFailure_ = std::move(failed);
+    }
     working_ = false;
     done_.notify_all();
   }

@@ -3,12 +3,14 @@
 // never waits for the disk: writing safely means a flush to the disk, which
 // takes some milliseconds on its own. The game's thread only hands over the
 // text. Writes and removals keep their order; of several writes waiting,
-// only the newest is made. A failed write is told by the next Write call
-// (the game tells the player then), and everything handed over is done
-// before the store is destroyed.
+// only the newest is made. A failed write is told to the listener as soon
+// as it happens, or without one by the next Write call (the game tells the
+// player then); everything handed over is done before the store is
+// destroyed.
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -29,6 +31,12 @@ class BackgroundSaveStore final : public SaveStore {
   void Remove() override;
   // Waits until everything handed over is done.
   void Finish();
+  // From now on each failed write goes to `listener`, called on the
+  // writing thread right after the failure, instead of to the next Write.
+  void TellFailuresTo(std::function<void(const WriteResult&)> listener);
+  // The failure of the last write made, if it failed (after Finish: the
+  // save made as the window closed).
+  std::optional<WriteResult> LastWriteFailure();
 
  private:
   struct Job {
@@ -45,6 +53,8 @@ class BackgroundSaveStore final : public SaveStore {
   bool working_ = false;
   bool stopping_ = false;
   std::optional<WriteResult> untoldFailure_;
+  std::optional<WriteResult> lastWriteFailure_;
+  std::function<void(const WriteResult&)> listener_;
   std::thread worker_;
 };
 

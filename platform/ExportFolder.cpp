@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include "platform/FileChecks.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel {
 
@@ -24,7 +26,8 @@ const QString kNoHome = QStringLiteral("HOME が空で、保存先が決まり�
 // written into.
 QString RefuseDocumentsFolder(const QString& documents) {
   if (qEnvironmentVariableIsEmpty("HOME") || QDir(documents).isRoot()) return kNoHome;
-  if (!QFileInfo::exists(documents) && QDir(QFileInfo(documents).absolutePath()).isRoot())
+  if (KindAt(documents, true) == FileKind::Missing &&
+      QDir(QFileInfo(documents).absolutePath()).isRoot())
     return QStringLiteral("ルートの直下には保存先を作りません。");
   return {};
 }
@@ -36,10 +39,10 @@ ExportFolder ChooseExportFolder(GameCopy copy, const QString& programFolder,
   if (copy == GameCopy::Built && !programFolder.isEmpty() && CanCreateFilesIn(programFolder))
     return {QDir::cleanPath(programFolder), false, {}};
   const QString documents =
-      QDir::cleanPath(documentsFolder.isEmpty() ? QDir::homePath() : documentsFolder);
+      QDir::cleanPath(documentsFolder.isEmpty() ? HomeFolder() : documentsFolder);
   if (const QString refusal = RefuseDocumentsFolder(documents); !refusal.isEmpty())
     return {documents, true, refusal};
-  QDir().mkpath(documents);
+  MakeFolders(documents);
   return {documents, true, {}};
 }
 
@@ -47,13 +50,13 @@ ExportFolder ChooseExportFolder() {
   const QString program =
       QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
   return ChooseExportFolder(ThisGameCopy(), program,
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+                            UserDocumentsFolder());
 }
 
 QString ExportFolderNotice(const QString& folder) {
   return QStringLiteral(
              "ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。\r\n") +
-         QDir::toNativeSeparators(folder);
+         ShownName(folder);
 }
 
 }  // namespace tarnel

@@ -1,6 +1,6 @@
 #include "platform/FileChecks.h"
 
-#include <QFile>
+#include "platform/SystemNames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,7 +39,7 @@ std::string NotRegular(FileKind kind) {
 }  // namespace
 
 FileKind KindAt(const QString& path, bool followLinks, int* error) {
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = NameForSystem(path);
   struct stat info {};
   const int result =
       followLinks ? ::stat(name.constData(), &info) : ::lstat(name.constData(), &info);
@@ -86,11 +86,11 @@ std::string SystemReason(int error) {
   return std::string("保存に失敗しました（") + (name ? name : std::to_string(error)) + "）。";
 }
 
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, bool followLinks) {
   FileBytes out;
   // A look first, so that not even the opening of a device happens.
   int lookError = 0;
-  const FileKind kind = KindAt(path, true, &lookError);
+  const FileKind kind = KindAt(path, followLinks, &lookError);
   if (kind == FileKind::Missing) {
     out.error = "ファイルがありません";
     return out;
@@ -106,7 +106,7 @@ FileBytes ReadRegularFile(const QString& path, qint64 maxBytes) {
   // Opened without waiting, and looked at again through the descriptor: a
   // pipe put there in the meantime is still refused.
   const Descriptor file{
-      ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+      ::open(NameForSystem(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW))};
   struct stat info {};
   if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
     out.error = "ファイルを開けません（" + std::string(std::strerror(errno)) + "）";

@@ -32,9 +32,10 @@ struct FileBytes {
   std::string error;  // empty when read whole
 };
 
-// Reads a regular file whole (a link counts as what it points to), when it
-// is no longer than maxBytes. Anything else is refused with the reason,
-// without blocking and without reading on.
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes);
+// Reads a regular file whole, when it is no longer than maxBytes. With
+// followLinks a link counts as what it points to; without, a link is
+// refused as one and never followed. Anything else is refused with the
+// reason, without blocking and without reading on.
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, bool followLinks = true);
 
 }  // namespace tarnel

@@ -6,6 +6,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/SafeSave.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel {
 
@@ -32,7 +33,7 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   const QString folderPath = target.path;
   const QString path = QDir(folderPath).filePath(QString::fromStdString(fileName));
   WriteResult result;
-  result.path = QDir::toNativeSeparators(path).toStdString();
+  result.path = ShownName(path).toStdString();
 
   const EncodedText encoded = EncodeCp932Lines(lines);
   if (!encoded.error.empty()) {

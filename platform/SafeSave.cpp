@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #include "platform/FileChecks.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel {
 
@@ -89,14 +90,14 @@ void SyncFolder(const QByteArray& folder) {
 std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes) {
   const QFileInfo info(path);
   if (info.fileName().isEmpty()) return "ファイルの名前がありません。";
-  const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-  const QByteArray folder = QFile::encodeName(info.absolutePath());
+  const QByteArray target = NameForSystem(info.absoluteFilePath());
+  const QByteArray folder = NameForSystem(info.absolutePath());
 
   mode_t olderMode = 0;
   if (auto refused = RefuseWhatStandsThere(target, &olderMode)) return refused;
 
   TemporaryFile temporary;
-  temporary.fd = CreateBeside(folder, QFile::encodeName(info.fileName()), temporary.path);
+  temporary.fd = CreateBeside(folder, NameForSystem(info.fileName()), temporary.path);
   if (temporary.fd < 0) return SystemReason(errno);
   if (olderMode != 0) ::fchmod(temporary.fd, olderMode);
   // Every step is checked: a full disk shows in write() or, on some file

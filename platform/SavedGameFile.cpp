@@ -3,11 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstdio>
 
 #include "platform/Cp932.h"
 #include "platform/FileChecks.h"
 #include "platform/SafeSave.h"
+#include "platform/SystemNames.h"
 #include "world/RandomSource.h"
 
 namespace tarnel {
@@ -18,7 +23,7 @@ namespace {
 // larger is not a save of this game and is not read into memory.
 constexpr qint64 kLargestSave = 32 * 1024 * 1024;
 
-std::string Native(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+std::string Native(const QString& path) { return ShownName(path).toStdString(); }
 
 }  // namespace
 
@@ -32,18 +37,37 @@ SaveChecks GameSaveChecks() {
   return checks;
 }
 
-QString SavedGameFile::DefaultPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QString::fromLatin1(kSavedGameFileName));
+QString SavedGameFile::DefaultFolder() {
+  const QString data = UserDataHome();
+  return data.isEmpty() ? QString() : data + QStringLiteral("/tarnel");
 }
 
-// Anything at the path counts, a dangling link or a pipe too: Read says why
-// it cannot be played, and it is moved aside rather than written over.
-bool SavedGameFile::exists() const { return KindAt(path_, false) != FileKind::Missing; }
+QString SavedGameFile::DefaultPath() {
+  const QString folder = DefaultFolder();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + kSavedGameFileName;
+}
 
-SaveReadResult SavedGameFile::Read(const SaveChecks& checks) const {
-  // A pipe or a device in its place would block the start-up or never end.
-  const FileBytes file = ReadRegularFile(path_, kLargestSave);
+QString SavedGameFile::folder() const { return QFileInfo(path_).absolutePath(); }
+
+bool SavedGameFile::exists() const {
+  return !path_.isEmpty() && KindAt(path_, false) != FileKind::Missing;
+}
+
+std::optional<FileKind> SavedGameFile::FolderInTheWay() const {
+  if (path_.isEmpty()) return FileKind::Missing;  // no home: nowhere to keep it
+  // A link to a folder is a folder: many keep their data on another disk.
+  int error = 0;
+  const FileKind kind = KindAt(folder(), true, &error);
+  if (kind == FileKind::Folder || kind == FileKind::Missing) return std::nullopt;
+  // "Not a directory": a file stands in the path above it.
+  if (kind == FileKind::Unknown) return error == ENOTDIR ? std::optional(FileKind::Regular) : std::nullopt;
+  return kind;
+}
+
+SaveReadResult SavedGameFile::Read(const SaveChecks& checks, bool followLinks) const {
+  // A pipe or a device in its place would block the start-up or never end;
+  // a link is refused as the writer refuses it.
+  const FileBytes file = ReadRegularFile(path_, kLargestSave, followLinks);
   if (!file.error.empty()) {
     SaveReadResult result;
     result.reason = file.error;
@@ -54,19 +78,64 @@ SaveReadResult SavedGameFile::Read(const SaveChecks& checks) const {
       checks);
 }
 
+bool FromNewerVersion(const QByteArray& firstBytes) {
+  const QByteArray format = QByteArray(kSaveFormat.data(), qsizetype(kSaveFormat.size())) + ' ';
+  if (!firstBytes.startsWith(format)) return false;
+  qsizetype end = format.size();
+  while (end < firstBytes.size() && end < format.size() + 10 && firstBytes[end] >= '0' &&
+         firstBytes[end] <= '9')
+    ++end;
+  if (end == format.size() || end >= firstBytes.size() ||
+      (firstBytes[end] != '\n' && firstBytes[end] != '\r'))
+    return false;
+  bool ok = false;
+  const long long version = firstBytes.mid(format.size(), end - format.size()).toLongLong(&ok);
+  return ok && version > kSaveVersion;
+}
+
+bool SavedGameFile::IsFromNewerVersion() const {
+  const FileBytes file = ReadRegularFile(path_, kLargestSave, false);
+  return file.error.empty() && FromNewerVersion(file.bytes.left(64));
+}
+
 QString SavedGameFile::SetAside() const {
   QString target = path_ + QStringLiteral(".bad");
-  for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+  for (int n = 2; KindAt(target, false) != FileKind::Missing; ++n)
     target = path_ + QStringLiteral(".bad.%1").arg(n);
-  return QFile::rename(path_, target) ? target : QString();
+  // rename() moves a link itself, never what it points to.
+  return ::rename(NameForSystem(path_).constData(), NameForSystem(target).constData()) == 0
+             ? target
+             : QString();
+}
+
+int SavedGameFile::RemoveLeftovers() const {
+  // SaveFileSafely names its temporary files ".<name>.<random>.tmp".
+  const QByteArray prefix = "." + NameForSystem(QFileInfo(path_).fileName()) + ".";
+  const QByteArray folderName = NameForSystem(folder());
+  DIR* dir = ::opendir(folderName.constData());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (!name.startsWith(prefix) || !name.endsWith(".tmp") ||
+        name.size() <= prefix.size() + 4)
+      continue;
+    const QByteArray path = folderName + '/' + name;
+    struct stat info {};
+    // Only the game's own files: regular ones, never a link or a folder.
+    if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::unlink(path.constData()) == 0)
+      ++removed;
+  }
+  ::closedir(dir);
+  return removed;
 }
 
 WriteResult SavedGameFile::Write(const std::string& text) {
   WriteResult result;
   result.path = Native(path_);
-  const QString folder = QFileInfo(path_).absolutePath();
   // The data folder does not exist before the first save of a new player.
-  QDir().mkpath(folder);
+  MakeFolders(folder());
   if (const auto failure =
           SaveFileSafely(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
@@ -75,6 +144,6 @@ WriteResult SavedGameFile::Write(const std::string& text) {
   return result;
 }
 
-void SavedGameFile::Remove() { QFile::remove(path_); }
+void SavedGameFile::Remove() { ::unlink(NameForSystem(path_).constData()); }
 
 }  // namespace tarnel

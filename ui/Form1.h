@@ -77,6 +77,10 @@ class Form1 : public QWidget {
   void SetDocumentOpener(std::function<void(const QString&)> open);
   // Centres the window's frame on the available area of its screen.
   void CentreOnScreen();
+  // A note for the player outside the game's own events (a page that would
+  // not open, a save that failed), shown at the next quiet moment; its last
+  // line is a path.
+  void QueueNotice(const QString& text);
 
   // What the rules draw on the window.
   void SetProvinceTooltip(ProvinceId province, const QString& text);
@@ -139,7 +143,6 @@ class Form1 : public QWidget {
   bool HandleKey(QKeyEvent* event, const QWidget* window);
   void NameProvinceIcon(ProvinceId province);
   void OpenPage(const QString& name);
-  void QueueNotice(const QString& text);
   void ShowPendingNotices();
   QLabel* BattleCaption(BattleSide side) const;
   ShapeWidget* BattleBar(BattleSide side) const;

@@ -1,10 +1,11 @@
 #include "ui/SavedGameStart.h"
 
-#include <QDir>
 #include <QMessageBox>
 
 #include "ui/Form2.h"
+#include "platform/SystemNames.h"
 #include "ui/Pixels.h"
+#include "ui/SaveTexts.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {
@@ -28,13 +29,12 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const std::string& rea
 
 QString UnreadableSaveText(const QString& path, int line, const QString& reason,
                            const QString& movedTo) {
-  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") +
-                 QDir::toNativeSeparators(path) + QStringLiteral("\n");
+  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") + ShownName(path) +
+                 QStringLiteral("\n");
   if (line > 0) text += QStringLiteral("%1 行目：").arg(line);
-  text += reason + QStringLiteral("\n");
+  text += BoundedReason(reason) + QStringLiteral("\n");
   text += movedTo.isEmpty() ? QStringLiteral("このファイルを移せませんでした。")
-                            : QStringLiteral("このファイルは %1 に移しました。")
-                                  .arg(QDir::toNativeSeparators(movedTo));
+                            : QStringLiteral("このファイルは %1 に移しました。").arg(ShownName(movedTo));
   return text + QStringLiteral("\n新しいゲームを始めます。");
 }
 
@@ -48,29 +48,38 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks) {
-  if (!file.exists()) return false;
+bool AskToReplaceNewerSave(const QString& path, QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, kTitle, NewerSaveQuestion(ShownName(path)),
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName("NewerSave");
+  box.setDefaultButton(QMessageBox::No);
+  UsePlainButtons(box);
+  return box.exec() == QMessageBox::Yes;
+}
+
+SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks) {
+  if (!file.exists()) return SavedGameOffer::NewGame;
+  if (file.IsFromNewerVersion())
+    return AskToReplaceNewerSave(file.path()) ? SavedGameOffer::NewGame : SavedGameOffer::Quit;
   const SaveReadResult read = file.Read(checks);
   if (!read.game) {
     SetAsideAndTell(file, read.line, read.reason);
-    return false;
+    return SavedGameOffer::NewGame;
   }
-  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) return false;
+  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game))))
+    return SavedGameOffer::NewGame;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     SetAsideAndTell(file, 0, refused);
-    return false;
+    return SavedGameOffer::NewGame;
   }
-  return true;
+  return SavedGameOffer::Resumed;
 }
 
 }  // namespace tarnel::ui
 
 namespace tarnel::ui {
 
-bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks) {
-  game.KeepSavedGameIn(&keeper);
-  if (OfferSavedGame(game, file, checks)) return true;
+bool BeginUnkeptGame(Game& game, Form2& selection) {
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
                                        ToQImage(pictures.rosterPortraits[2]),
@@ -78,6 +87,17 @@ bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStor
   if (chosen == Form2::kQuit) return false;
   game.Start(chosen);
   return true;
+}
+
+bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
+               const SaveChecks& checks) {
+  game.KeepSavedGameIn(&keeper);
+  switch (OfferSavedGame(game, file, checks)) {
+    case SavedGameOffer::Resumed: return true;
+    case SavedGameOffer::Quit: return false;
+    case SavedGameOffer::NewGame: break;
+  }
+  return BeginUnkeptGame(game, selection);
 }
 
 }  // namespace tarnel::ui

@@ -2,7 +2,8 @@
 // Start-up with a saved game on disk, after the splash: "前回の続きから遊び
 // ますか？" with which game it is; はい puts the game back where it stood,
 // いいえ leaves the file for the new game's first save to replace. A file
-// that cannot be played is named with the reason and moved aside.
+// that cannot be played is named with the reason and moved aside; a save of
+// a newer version is left alone unless the player lets a new game replace it.
 
 #include <QString>
 
@@ -23,9 +24,21 @@ class Form2;
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
                const SaveChecks& checks);
 
-// True when the saved game was resumed; false when a new game is to start
-// (no file, いいえ, or a file that could not be played).
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks);
+// A new game from the lord selection, kept nowhere: the saved game is not
+// this copy's to keep. False when the player chose to quit.
+bool BeginUnkeptGame(Game& game, Form2& selection);
+
+enum class SavedGameOffer { Resumed, NewGame, Quit };
+
+// Resumed when the saved game was put back; NewGame when a new game is to
+// start (no file, いいえ, a file that could not be played, or a save of a
+// newer version the player lets the new game replace); Quit when the
+// player keeps that newer save and ends.
+SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks);
+
+// A save written by a newer Tarnel is left as it is; true when the player
+// lets the new game's saves replace it.
+bool AskToReplaceNewerSave(const QString& path, QWidget* parent = nullptr);
 
 // The question, in a system box like the game's others; true for はい.
 bool AskToResume(const QString& whichGame, QWidget* parent = nullptr);

@@ -86,5 +86,31 @@ TEST(BackgroundSaveStore, AFailedWriteIsToldByTheNextWriteOnce) {
   EXPECT_EQ(target.writes, (std::vector<std::string>{"c", "d"}));
 }
 
+// With a listener the player hears of a failure when it happens, not at
+// the next save (which may come many turns later, or never: the window
+// closing), and the last write's fate is known after Finish.
+TEST(BackgroundSaveStore, AListenerHearsEachFailureAtOnceAndTheLastWriteIsKnown) {
+  FakeSaveStore target;
+  target.fail = true;
+  BackgroundSaveStore store(target);
+  std::vector<std::string> heard;
+  store.TellFailuresTo([&heard](const WriteResult& r) { heard.push_back(r.error + " " + r.path); });
+  EXPECT_TRUE(store.Write("a").ok);
+  store.Finish();
+  EXPECT_EQ(heard, (std::vector<std::string>{"ディスクがいっぱいです。 /data/tarnel-save.txt"}));
+  ASSERT_TRUE(store.LastWriteFailure());
+  EXPECT_TRUE(store.Write("b").ok) << "told already, not again by the next write";
+  store.Finish();
+  EXPECT_EQ(heard.size(), 2u);
+  target.fail = false;
+  store.Write("c");
+  store.Finish();
+  EXPECT_FALSE(store.LastWriteFailure());
+  store.Remove();
+  store.Finish();
+  EXPECT_FALSE(store.LastWriteFailure()) << "a removal is no write";
+  EXPECT_EQ(heard.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tarnel::testing

@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include <QFile>
+#include "platform/SystemNames.h"
 
 #include <limits>
 #include <vector>
@@ -16,7 +16,7 @@ using Refusal = std::optional<QString>;
 // A file or folder named on the command line, as the system spells it.
 Refusal ReadPath(const QString& text, std::string& out) {
   if (text.isEmpty()) return QStringLiteral("an empty name");
-  out = QFile::encodeName(text).toStdString();
+  out = NameForSystem(text).toStdString();
   return std::nullopt;
 }
 

@@ -4,12 +4,13 @@
 
 #include "platform/SafeSave.h"
 #include "platform/SavedGameFile.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel::sim {
 
 std::string StoreSave(const std::string& path, const SavedGame& saved) {
   const std::string text = WriteSavedGame(saved);
-  const auto failure = SaveFileSafely(QString::fromStdString(path),
+  const auto failure = SaveFileSafely(NameFromSystem(QByteArray::fromStdString(path)),
                                       QByteArray(text.data(), static_cast<qsizetype>(text.size())));
   return failure ? path + ": " + *failure : std::string();
 }
@@ -30,7 +31,7 @@ LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
     };
   }
   LoadedSave loaded;
-  const SaveReadResult read = SavedGameFile(QString::fromStdString(path)).Read(checks);
+  const SaveReadResult read = SavedGameFile(NameFromSystem(QByteArray::fromStdString(path))).Read(checks, true);
   if (read.game) {
     loaded.game = *read.game;
     return loaded;

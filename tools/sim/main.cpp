@@ -27,6 +27,7 @@
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
 #include "platform/SafeSave.h"
+#include "platform/SystemNames.h"
 
 #include <QFile>
 #include <QStringList>
@@ -39,7 +40,7 @@ using namespace tarnel;
 class ReportingPlatform final : public Platform {
  public:
   explicit ReportingPlatform(const std::string& folder)
-      : files_(QFile::decodeName(folder.c_str())) {}
+      : files_(NameFromSystem(QByteArray::fromStdString(folder))) {}
   bool failed = false;
   LocalDateTime Now() override { return files_.Now(); }
   WriteResult WriteTextFile(const std::string& name,
@@ -79,7 +80,7 @@ bool OutputKept() {
 
 QStringList Arguments(int argc, char** argv) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << NameFromSystem(argv[i]);
   return arguments;
 }
 
@@ -195,7 +196,7 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   run.maxYears = options.maxYears;
   run.version = TARNEL_VERSION;
   run.drawsFile = options.drawsFile;
-  const QString path = QFile::decodeName(options.reportFile.c_str());
+  const QString path = NameFromSystem(QByteArray::fromStdString(options.reportFile));
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
   if (auto error = SaveFileSafely(path, page)) {
     std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": " << *error

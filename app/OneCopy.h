@@ -1,0 +1,70 @@
+#pragma once
+// One copy of the game at a time for a data folder: two copies would each
+// offer the same saved game and the one closed last would silently write
+// over the other's progress. The copy that holds the lock (a QLockFile in
+// the data folder) is the only one that reads or writes the saved game; a
+// lock left by a copy that crashed is taken over. A later start finds the
+// running copy through a local socket named after the folder, asks it to
+// bring its window to the front, and ends.
+//
+// A zoom or language change restarts the program: the old copy writes its
+// saved game, starts the new one with the same arguments plus --restarted,
+// and ends. The new copy waits for the old one's lock (kHandOverWait at
+// most) and is never turned away: should the lock still be held then, it
+// plays on without touching the saved game.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace tarnel::app {
+
+inline constexpr std::chrono::milliseconds kHandOverWait{5000};
+
+class OneCopy final : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Outcome {
+    Held,  // this copy holds the lock: it alone keeps the saved game
+    RaisedTheOther,  // another copy runs and was asked to come to the front
+    OtherUnreachable,  // another copy holds the lock but did not answer
+    NoLock,  // the lock could not be made (reason()); play on without saves
+  };
+
+  // `folder` is the game's data folder, made when missing.
+  explicit OneCopy(QString folder);
+  ~OneCopy() override;
+
+  // restarted: this copy replaces one that is ending, whose lock it waits for.
+  Outcome Take(bool restarted);
+  // Why the lock could not be made, when Take said NoLock.
+  const QString& reason() const { return reason_; }
+
+  // What a later start asks of this copy, once the lock is held.
+  void OnRaiseAsked(std::function<void()> raise);
+
+  // The socket's name for a data folder, the same in every copy of one user.
+  static QString ServerName(const QString& folder);
+
+ private:
+  QString LockPath();
+  bool AskTheOtherToRaise() const;
+  void Listen();
+  void Answer();
+
+  QString folder_;
+  int folderFd_ = -1;
+  std::unique_ptr<QLockFile> lock_;
+  QLocalServer server_;
+  std::function<void()> raise_;
+  bool raiseAsked_ = false;
+  QString reason_;
+};
+
+}  // namespace tarnel::app

@@ -1,0 +1,29 @@
+#pragma once
+// What the player is told about the saved game and the data folder, in one
+// place: the windows' texts in Japanese (the English edition translates
+// them here with the rest).
+
+#include <QString>
+
+namespace tarnel::ui {
+
+// The longest reason a notice shows; a longer one is cut, so that a damaged
+// file can never make a window taller than the screen.
+inline constexpr qsizetype kLongestShownReason = 160;
+QString BoundedReason(const QString& reason);
+
+// A save written by a newer Tarnel, left as it is.
+QString NewerSaveQuestion(const QString& path);
+// The data folder's place holds something else: no save can be kept.
+QString FolderInTheWayText(const QString& folder, const QString& whatIsThere);
+// The lock of the data folder could not be made.
+QString NoLockText(const QString& folder, const QString& reason);
+// A second start that found no running copy to bring to the front.
+QString AlreadyOpenText();
+// A save that failed, during play or as the window closed.
+QString SaveFailedText(const QString& reason);
+QString SaveFailedPathText(const QString& path);
+// The save made as the window closed failed; the game ends all the same.
+QString LastSaveFailedText(const QString& reason, const QString& path);
+
+}  // namespace tarnel::ui
