@@ -17,6 +17,7 @@
 #include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
 #include "ui/Form2.h"
+#include "ui/SaveFailureNotices.h"
 #include "ui/SavedGameStart.h"
 
 namespace tarnel::ui::testing {
@@ -350,6 +351,84 @@ TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
   EXPECT_TRUE(waitedForOk);
   EXPECT_FALSE(game->ended());
   EXPECT_GE(game->turnsBegun(), 80);
+}
+
+// A save of a newer Tarnel is never moved aside as damaged: it stays as it
+// is, and only the player's yes lets the new game's saves replace it.
+TEST_F(ResumeWindows, ANewerSaveStaysUntouchedUnlessThePlayerLetsANewGameReplaceIt) {
+  const QByteArray newer = "tarnel-save 2\nsomething this version cannot know\n";
+  for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+    {
+      QFile f(file->path());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(newer);
+    }
+    Build(std::make_unique<SeededRandom>(11));
+    QString asked;
+    AnswerBox("NewerSave", answer, &asked);
+    bool selectionShown = false;
+    QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+      selectionShown = true;
+      Click(form2->label2(0));
+    });
+    const bool began = BeginGame(*game, *form2, *file, *keeper, GameSaveChecks());
+    EXPECT_TRUE(asked.contains(QStringLiteral("新しい版の Tarnel"))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(file->path())) << asked.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file->path() + ".bad"));
+    if (answer == QMessageBox::No) {
+      EXPECT_FALSE(began) << "the program ends, the save kept";
+      EXPECT_FALSE(selectionShown);
+      EXPECT_EQ(FileBytes(), newer);
+    } else {
+      ASSERT_TRUE(began);
+      EXPECT_TRUE(selectionShown);
+      keeper->Finish();
+      EXPECT_TRUE(file->Read(GameSaveChecks()).game) << "the new game's first turn replaced it";
+    }
+    EndProgram();
+  }
+}
+
+// A damaged file whose reason is huge (a name of megabytes) gives a notice
+// of a few lines, at once.
+TEST_F(ResumeWindows, TheUnreadableSaveNoticeIsBoundedWhateverTheReason) {
+  const QString notice = UnreadableSaveText(file->path(), 12, QString(5'000'000, QChar(u'曹')),
+                                            file->path() + ".bad");
+  EXPECT_LT(notice.size(), 600);
+  EXPECT_TRUE(notice.contains(QStringLiteral("12 行目：曹曹"))) << notice.left(80).toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("…\n")));
+  EXPECT_TRUE(notice.endsWith(QStringLiteral("新しいゲームを始めます。")));
+}
+
+// A save that fails while the game runs is told when it fails, not at the
+// next save: the player may close the window before then.
+TEST_F(ResumeWindows, AFailedSaveIsToldAtOnceOncePerReason) {
+  QFile plain(dir.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  UseFile(dir.filePath("plain/tarnel/tarnel-save.txt"));
+  Build(std::make_unique<SeededRandom>(3));
+  SaveFailureNotices notices(*keeper, *form1);
+  std::vector<int> toldAtTurn;
+  onMessage = [&] {
+    if (messages.back().startsWith(QStringLiteral("ゲームの続きを保存できませんでした。\n")))
+      toldAtTurn.push_back(game->turnsBegun());
+    form5->command1()->click();
+  };
+  game->KeepSavedGameIn(keeper.get());
+  game->Start(0);
+  form1->show();
+  // The player sits on his first turn: nothing more is saved until he acts.
+  RunUntil([&] { return !toldAtTurn.empty() || game->ended(); });
+  ASSERT_EQ(toldAtTurn.size(), 1u);
+  EXPECT_EQ(toldAtTurn[0], game->turnsBegun()) << "told before another turn began";
+  EXPECT_TRUE(messages.back().contains(dir.filePath("plain/tarnel/tarnel-save.txt")));
+  RunUntil([&] {
+    if (game->ended() || game->turnsBegun() >= 60) return true;
+    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    return false;
+  });
+  EXPECT_EQ(toldAtTurn.size(), 1u) << "the same reason is not told again";
 }
 
 TEST_F(ResumeWindows, AWonGameRemovesTheSave) {
