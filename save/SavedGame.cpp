@@ -37,7 +37,7 @@ struct Range {
 struct TextRule {
   std::size_t longest = SIZE_MAX;  // in bytes
   std::string_view tooLong;  // why a longer text is refused
-  bool forTheFiles = false;  // the export files (code page 932) must hold it
+  bool forTheFiles = false;  // the export files (code page 932) must hold it, on one line
   std::string (*check)(const std::string&) = nullptr;  // "" when it holds, else why not
 };
 
@@ -355,7 +355,18 @@ class FileLine {
   bool restTaken_ = false;
 };
 
-// The file's lines, each ended by a line feed.
+// The longest line the game ever writes for a key, with a wide margin: the
+// random source's state (some 6,400 bytes), a chronicle line (under 100),
+// and every other line (under 50, a name or tooltip included). A longer line
+// is no line of a saved game, and is refused before it is looked at.
+std::size_t LongestLine(std::string_view key) {
+  if (key == "random") return 8 * 1024;
+  if (key == "chronicle") return 512;
+  return 256;
+}
+
+// The file's lines, each ended by a line feed; a carriage return before it
+// (a file edited by a tool that writes CR LF) is no part of the line.
 class Lines {
  public:
   explicit Lines(std::string_view text) : text_(text) {}
@@ -364,23 +375,32 @@ class Lines {
     if (at_ >= text_.size())
       throw Refused{number_ + 1,
                     "the file ends before \"" + std::string(expectedKey) + "\"; it is cut short"};
-    const std::size_t end = text_.find('\n', at_);
     ++number_;
-    if (end == std::string_view::npos) throw Refused{number_, "the last line is cut short"};
-    FileLine line(number_, text_.substr(at_, end - at_));
-    at_ = end + 1;
-    return line;
+    // Only as far as the longest line may reach: a huge line costs nothing.
+    const std::size_t longest = LongestLine(expectedKey) + 2;
+    const std::string_view ahead = text_.substr(at_, longest);
+    const std::size_t end = ahead.find('\n');
+    if (end == std::string_view::npos) {
+      if (ahead.size() == longest)
+        throw Refused{number_, "the line is longer than any \"" + std::string(expectedKey) +
+                                   "\" line (" + std::to_string(longest - 2) + " bytes)"};
+      throw Refused{number_, "the last line is cut short"};
+    }
+    std::string_view line = ahead.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    at_ += end + 1;
+    return FileLine(number_, line);
   }
   // The next line's key, without taking it ("" at the end of the file).
   std::string_view PeekKey() const {
-    if (at_ >= text_.size()) return {};
-    const std::string_view rest = text_.substr(at_);
-    return rest.substr(0, std::min(rest.find(' '), rest.find('\n')));
+    const std::string_view rest = text_.substr(at_, kLongestKey + 1);
+    return rest.substr(0, rest.find_first_of(" \r\n"));
   }
   bool AtEnd() const { return at_ >= text_.size(); }
   int number() const { return number_; }
 
  private:
+  static constexpr std::size_t kLongestKey = 16;
   std::string_view text_;
   std::size_t at_ = 0;
   int number_ = 0;
@@ -488,6 +508,9 @@ class Reader {
     if (!rest) return false;
     text = line_->Unescape(*rest);
     if (text.size() > rule.longest) line_->Refuse(std::string(rule.tooLong));
+    // A line break would split a line of the chronicle or roster file.
+    if (rule.forTheFiles && text.find_first_of("\r\n") != std::string::npos)
+      line_->Refuse("a line break inside a text of the files");
     if (rule.forTheFiles && checks_.fileText)
       if (std::string why = checks_.fileText(text); !why.empty()) line_->Refuse(why);
     if (rule.check)

@@ -147,9 +147,27 @@ BrokenInvariant CheckPersonValues(PersonId slot, const Person& p) {
   return {};
 }
 
+// A newcomer is born up to two years after the year he joins, never later;
+// the years only go forward after that. Only the opening roster's reserves
+// wait in their slots for a birth year further ahead.
+constexpr int kBornAtMostYearsAhead = 2;
+
 BrokenInvariant CheckPersons(const WorldState& w) {
   for (PersonId s = 0; s < kPersonSlots; ++s)
     if (BrokenInvariant broken = CheckPersonValues(s, w.person(s))) return broken;
+  return {};
+}
+
+BrokenInvariant CheckBirthYears(const WorldState& w) {
+  for (PersonId s = 0; s < kPersonSlots; ++s) {
+    const Person& p = w.person(s);
+    if (p.isOccupied() && p.birthYear > w.year + kBornAtMostYearsAhead &&
+        !IsOpeningRosterPerson(s, p.name, p.birthYear))
+      return About(Subject::Person, s,
+                   "slot " + Num(s) + ": birthYear " + Num(p.birthYear) + " after " +
+                       Num(w.year + kBornAtMostYearsAhead) + ", the latest a newcomer of " +
+                       Num(w.year) + " is born");
+  }
   return {};
 }
 
@@ -203,8 +221,9 @@ BrokenInvariant AtRecord(std::size_t i, std::string what) {
 }  // namespace
 
 BrokenInvariant CheckWorld(const WorldState& w) {
+  // The birth years are weighed against the year once the year is known good.
   for (auto check : {CheckRanges, CheckLordsAlive, CheckNamesDistinct, CheckPersons, CheckTooltips,
-                     CheckTurnVariables}) {
+                     CheckTurnVariables, CheckBirthYears}) {
     if (BrokenInvariant broken = check(w)) return broken;
   }
   return {};

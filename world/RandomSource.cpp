@@ -1,5 +1,6 @@
 #include "world/RandomSource.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <locale>
@@ -57,6 +58,12 @@ std::string SeededRandom::RestoreState(std::string_view state) {
   for (std::size_t i = 1; i <= kStateWords; ++i)
     if (!IsWord64(words[i], UINT64_MAX))
       return "the generator's number " + std::to_string(i) + " is not a 64-bit number";
+  // All zero is the one state the generator never reaches: it would draw 0
+  // for ever.
+  if (std::all_of(words.begin() + 1, words.end() - 1, [](std::string_view w) {
+        return w.find_first_not_of('0') == std::string_view::npos;
+      }))
+    return "the generator's state is all zero, which it never reaches";
   if (!IsWord64(words.back(), kStateWords))
     return "the generator's position is not 0.." + std::to_string(kStateWords);
   std::istringstream in(std::string(state.substr(kSeededKind.size() + 1)));

@@ -87,6 +87,10 @@ bool InOpeningRoster(PersonId slot) {
   return slot >= 0 && slot < kPersonSlots && kRoster[slot].birthYear != 0;
 }
 
+bool IsOpeningRosterPerson(PersonId slot, const std::string& name, int birthYear) {
+  return InOpeningRoster(slot) && kRoster[slot].birthYear == birthYear && name == kRoster[slot].name;
+}
+
 void LoadOpeningMap(WorldState& world) {
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
     Province& p = world.province(i);

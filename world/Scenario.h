@@ -15,6 +15,9 @@ extern const std::array<std::string, kProvinces + 1> kInitialTooltips;
 void LoadRoster(WorldState& world);
 // Whether the slot holds somebody in the opening roster (all but 0, 4, 19).
 bool InOpeningRoster(PersonId slot);
+// The person still is the one the opening roster put in this slot (a
+// reserve not yet born keeps the birth year of the roster).
+bool IsOpeningRosterPerson(PersonId slot, const std::string& name, int birthYear);
 // owner, neighbours and starting values of provinces 1..14.
 void LoadOpeningMap(WorldState& world);
 

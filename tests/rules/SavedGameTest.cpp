@@ -120,12 +120,38 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
 TEST(SavedGameText, TextsWithSpacesBackslashesAndLineBreaksComeBackWhole) {
   PlayedGame played(kSeed, 20);
   SavedGame saved = played.game.Capture();
-  const std::vector<std::string> lines = {"", " a  b ", "C:\\tarnel\\", "一行目\r\n二行目",
-                                          "\\r\\n"};
+  const std::vector<std::string> lines = {"", " a  b ", "C:\\tarnel\\", "\\r\\n"};
   saved.world.chronicle = lines;
+  // A chronicle line never holds a line break (it would split a line of the
+  // chronicle file); the escapes are kept for a text that may.
+  saved.random = "一行目\r\n二行目";
   const SaveReadResult read = ReadSavedGame(WriteSavedGame(saved));
   ASSERT_TRUE(read.game) << read.reason;
   EXPECT_EQ(read.game->world.chronicle, lines);
+  EXPECT_EQ(read.game->random, saved.random);
+}
+
+// A file edited by a tool that writes CR LF is the same game.
+TEST(SavedGameText, CrLfLineEndsReadAsTheSameGame) {
+  PlayedGame played(kSeed, 200);
+  const std::string text = WriteSavedGame(played.game.Capture());
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const SaveReadResult read = ReadSavedGame(crlf, SeededChecks());
+  ASSERT_TRUE(read.game) << read.line << ": " << read.reason;
+  EXPECT_EQ(WriteSavedGame(*read.game), text);
+}
+
+// A huge line is refused at once, whatever it holds, without being looked at.
+TEST(SavedGameText, AHugeLineIsRefusedByItsLength) {
+  PlayedGame played(kSeed, 20);
+  std::string text = WriteSavedGame(played.game.Capture());
+  const std::size_t name = text.find("\nname 1 ") + 1;
+  text.insert(text.find('\n', name), std::string(5'000'000, 'x'));
+  const SaveReadResult read = ReadSavedGame(text, SeededChecks());
+  EXPECT_FALSE(read.game);
+  EXPECT_NE(read.reason.find("longer than any \"name\" line"), std::string::npos) << read.reason;
+  EXPECT_LT(read.reason.size(), 100u);
 }
 
 // ---- files that are refused ------------------------------------------------------
@@ -315,6 +341,24 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
       {"this is not a saved game of Tarnel",
        [](auto& l) { return SetLine(l, "tarnel-save ", "TARNEL 1"); }},
       {"\"end\" has values", [](auto& l) { return SetLine(l, "end", "end 1"); }},
+      // Nothing the rules can produce: a newcomer is born at most two years
+      // ahead (spring 215 here), the generator never reaches all zero.
+      {"slot 1: birthYear 218 after 217",
+       [](auto& l) { return SetWord(l, "person 1 ", 2, "218"); }},
+      {"the generator's state is all zero",
+       [](auto& l) {
+         std::string zero = "random seeded";
+         for (int k = 0; k < 312; ++k) zero += " 0";
+         return SetLine(l, "random ", zero + " 5");
+       }},
+      {"a line break inside a text of the files",
+       [](auto& l) { return SetLine(l, "chronicle ", "chronicle 一行目\\n二行目"); }},
+      {"a line break inside a text of the files",
+       [](auto& l) { return SetLine(l, "name 1 ", "name 1 曹\\r操"); }},
+      {"longer than any \"chronicle\" line",
+       [](auto& l) { return SetLine(l, "chronicle ", "chronicle " + std::string(600, 'a')); }},
+      {"longer than any \"person\" line",
+       [](auto& l) { return SetLine(l, "person 2 ", "person 2 " + std::string(300, '1')); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
