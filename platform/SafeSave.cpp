@@ -116,4 +116,21 @@ std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray&
   return std::nullopt;
 }
 
+std::optional<std::string> RefuseSavingInto(const QString& folder) {
+  const QByteArray name = NameForSystem(folder);
+  struct stat info {};
+  if (::stat(name.constData(), &info) != 0) return SystemReason(errno);
+  if (!S_ISDIR(info.st_mode)) return SystemReason(ENOTDIR);
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
+    return SystemReason(errno);
+  return std::nullopt;
+}
+
+std::optional<std::string> RefuseSavingTo(const QString& path) {
+  const QFileInfo info(path);
+  if (info.fileName().isEmpty()) return "ファイルの名前がありません。";
+  if (auto refused = RefuseSavingInto(info.absolutePath())) return refused;
+  return RefuseWhatStandsThere(NameForSystem(info.absoluteFilePath()), nullptr);
+}
+
 }  // namespace tarnel

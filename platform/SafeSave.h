@@ -20,4 +20,11 @@ namespace tarnel {
 // window.
 std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes);
 
+// Why a save to `path` would fail before a byte is written (no folder, a
+// folder that cannot be written, something in the way), or nothing: a
+// program with work to do first checks where its results will go.
+std::optional<std::string> RefuseSavingTo(const QString& path);
+// The same for any new file in `folder`.
+std::optional<std::string> RefuseSavingInto(const QString& folder);
+
 }  // namespace tarnel

@@ -88,6 +88,12 @@ TEST(SimOptions, HelpAndBadArgumentsAreTold) {
       {{"--save-after", "5", "s.txt", "--resume", "r.txt"}, Outcome::Bad, "go apart"},
       {{"--resume", "r.txt", "--seed", "3"}, Outcome::Bad, "not --seed"},
       {{"--resume", "r.txt", "--games", "2"}, Outcome::Bad, "not --games"},
+      {{"--save-after", "5", "s.txt", "--report", "r.html"}, Outcome::Bad, "before any report"},
+      // Which of the two was meant? Never silently the last one.
+      {{"--seed", "1", "--seed", "2"}, Outcome::Bad, "--seed is given more than once"},
+      {{"--report=a.html", "--report", "b.html"}, Outcome::Bad, "--report is given more than once"},
+      {{"--trace", "--trace"}, Outcome::Bad, "--trace is given more than once"},
+      {{"--save-after", "5", "a", "--save-after", "6", "b"}, Outcome::Bad, "more than once"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());

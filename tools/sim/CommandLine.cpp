@@ -60,7 +60,8 @@ SplitArguments TakeOutFurtherValues(const QStringList& arguments,
 
 }  // namespace
 
-ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<OptionRow>& rows) {
+ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<OptionRow>& rows,
+                             Repeats repeats) {
   const SplitArguments split = TakeOutFurtherValues(arguments, rows);
   if (!split.error.isEmpty()) return {Outcome::Bad, split.error};
 
@@ -75,6 +76,12 @@ ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<Opt
   if (!parser.positionalArguments().isEmpty())
     return {Outcome::Bad,
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first())};
+
+  // The same option twice is a mistake: which of the two was meant?
+  const QStringList given = parser.optionNames();
+  for (const OptionRow& row : rows)
+    if (repeats == Repeats::Refused && given.count(row.name) > 1)
+      return {Outcome::Bad, QStringLiteral("--%1 is given more than once").arg(row.name)};
 
   for (const OptionRow& row : rows) {
     auto apply = [&row](const QStringList& values) -> std::optional<QString> {

@@ -34,8 +34,11 @@ struct ParseResult {
 // `arguments` starts with the program's name, as argv does. The rows are
 // applied in table order, each occurrence of an option in the order given.
 // -h and --help ask for the usage; anything the table does not know, a
-// missing or refused value, or an argument that is no option is Bad.
-ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<OptionRow>& rows);
+// missing or refused value, or an argument that is no option is Bad; so is
+// an option given twice, unless repeats are allowed.
+enum class Repeats { Allowed, Refused };
+ParseResult ParseCommandLine(const QStringList& arguments, const std::vector<OptionRow>& rows,
+                             Repeats repeats = Repeats::Allowed);
 
 // "usage: PROGRAM [options]", the summary, then a line for each option.
 QString UsageText(const QString& program, const QString& summary,

@@ -109,6 +109,8 @@ std::optional<std::string> RefusedTogether(const Options& o) {
   if (o.saveAfter > 0 && o.games != 1) return "--save-after plays a single game, not --games";
   if (o.saveAfter > 0 && !o.exportDir.empty()) return "--save-after stops before any export";
   if (o.saveAfter > 0 && !o.resumeFile.empty()) return "--save-after and --resume go apart";
+  if (o.saveAfter > 0 && !o.reportFile.empty())
+    return "--save-after stops before any report; --report needs games played to their end";
   if (!o.resumeFile.empty() && o.games != 1)
     return "--resume plays the one saved game, not --games";
   if (!o.resumeFile.empty() && o.seed) return "--resume takes its draws from the save, not --seed";
@@ -119,7 +121,7 @@ std::optional<std::string> RefusedTogether(const Options& o) {
 
 ParsedOptions ParseOptions(const QStringList& arguments) {
   ParsedOptions parsed;
-  const cli::ParseResult result = cli::ParseCommandLine(arguments, Rows(parsed.options));
+  const cli::ParseResult result = cli::ParseCommandLine(arguments, Rows(parsed.options), cli::Repeats::Refused);
   parsed.outcome = result.outcome;
   parsed.error = result.error.toStdString();
   if (parsed.outcome == cli::Outcome::Run) {

@@ -207,6 +207,24 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   return true;
 }
 
+// Every file and folder the run will write is looked at before the first
+// game: a run of hours must not end in a report that cannot be written.
+bool OutputsWritable(const sim::Options& options) {
+  auto name = [](const std::string& path) { return NameFromSystem(QByteArray::fromStdString(path)); };
+  std::optional<std::string> refused;
+  std::string what;
+  if (!options.reportFile.empty() && (refused = RefuseSavingTo(name(options.reportFile))))
+    what = "the report " + options.reportFile;
+  else if (!options.saveFile.empty() && (refused = RefuseSavingTo(name(options.saveFile))))
+    what = "the save " + options.saveFile;
+  else if (!options.exportDir.empty() && (refused = RefuseSavingInto(name(options.exportDir))))
+    what = "into " + options.exportDir;
+  if (!refused) return true;
+  std::cerr << "tarnel-sim: could not write " << what << ": " << *refused
+            << " (looked at before the first game; nothing was played)\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +249,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  if (!OutputsWritable(options)) return 1;
   const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
   const bool wantReport = !options.reportFile.empty();
   if (options.saveAfter > 0) return PlayAndSave(options, firstSeed, listed);
