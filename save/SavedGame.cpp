@@ -163,7 +163,10 @@ class Writer {
   void Face(const FaceRecipe& f, std::string_view = {}) {
     switch (f.kind) {
       case FaceRecipe::Kind::Blank: out_ += " blank"; return;
-      case FaceRecipe::Kind::Roster: out_ += " roster"; Num(f.rosterSlot); return;
+      case FaceRecipe::Kind::Roster:
+        out_ += " roster";
+        Num(f.rosterSlot);
+        return;
       case FaceRecipe::Kind::Composed: out_ += " face"; Num(f.base).Num(f.upper).Num(f.lower);
     }
   }
@@ -316,7 +319,8 @@ class FileLine {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Refuse("a control character in a text");
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        Refuse("a control character in a text");
       if (c != '\\') {
         out += c;
         continue;

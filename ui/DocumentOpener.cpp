@@ -39,8 +39,6 @@ std::optional<QString> PageRefusal(const QString& path) {
       .arg(QString::fromStdString(KindName(kind)));
 }
 
-QDir ProgramFolder() { return QDir(QCoreApplication::applicationDirPath()); }
-
 QString PageFile(const QString& name) { return DataFile(name); }
 
 QString OpenerFailureReason(int exitCode) {

@@ -4,16 +4,12 @@
 // missing, no opener or browser is installed, the opener has no handler for
 // it) the caller hears why, so the player is told instead of left guessing.
 
-#include <QDir>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 namespace tarnel::ui {
-
-// The folder the program file lies in.
-QDir ProgramFolder();
 
 // A page that comes with the game (vorak.htm, kelto.htm) in the game's data
 // folder: beside the build copy, in the installed data folder when installed.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,6 @@ QColor SeriesColour(int series) {
   const Rgb c = LordColor(series);
   return QColor(c.red(), c.green(), c.blue());
 }
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 int Value(const SeasonRecord& record, int chart, int series) {
   const auto s = static_cast<std::size_t>(series);
@@ -231,7 +230,9 @@ void WarChart::PaintChart(QPainter& painter, int chart, const Span& span) const 
   if (chart == kProvinceChart) {
     const SeasonDate now = seasonInProgress();
     painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("現在　%1年%2").arg(now.year).arg(Q(SeasonChar(now.season))));
+                     QStringLiteral("現在　%1年%2")
+                         .arg(now.year)
+                         .arg(QString::fromStdString(SeasonChar(now.season))));
   }
 
   const AxisScale scale = ScaleOf(chart);
@@ -332,8 +333,9 @@ void WarChart::PaintLegend(QPainter& painter) const {
   const QFontMetrics metrics(painter.font());
   int x = row.left();
   for (int series : {1, 2, 3, 0}) {
-    const QString name =
-        series == 0 ? QStringLiteral("空き国") : Q(lordNames_[static_cast<std::size_t>(series)]);
+    const QString name = series == 0
+                             ? QStringLiteral("空き国")
+                             : QString::fromStdString(lordNames_[static_cast<std::size_t>(series)]);
     const int middle = row.top() + row.height() / 2;
     painter.fillRect(QRect(x, middle - 1, 20, 2), SeriesColour(series));
     x += 24;
@@ -343,6 +345,36 @@ void WarChart::PaintLegend(QPainter& painter) const {
                      Qt::AlignLeft | Qt::AlignVCenter, name);
     x += textWidth + 18;
   }
+}
+
+// A message, a chooser or a question of the game is application modal and
+// would leave the chart's close button and Esc dead while it waits. The chart
+// then becomes the waiting window's own (its transient), which Qt leaves
+// usable; its keys still go to the main window, whose game ignores them
+// until the wait is over. When that window goes, the chart is its own again,
+// or the next waiting window's.
+bool WarChart::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) StayOpenTo(QGuiApplication::modalWindow());
+  return QWidget::event(event);
+}
+
+void WarChart::StayOpenTo(QWindow* modal) {
+  if (!modal || !windowHandle() || windowHandle()->transientParent() == modal) return;
+  disconnect(modalHidden_);
+  // Queued: by then the window has left Qt's list of waiting windows.
+  modalHidden_ = connect(
+      modal, &QWindow::visibleChanged, this,
+      [this](bool visible) {
+        if (!visible) LeaveModal();
+      },
+      Qt::QueuedConnection);
+  windowHandle()->setTransientParent(modal);
+}
+
+// Blocked again by an outer waiting window, the chart follows that one.
+void WarChart::LeaveModal() {
+  disconnect(modalHidden_);
+  if (windowHandle()) windowHandle()->setTransientParent(nullptr);
 }
 
 void WarChart::keyPressEvent(QKeyEvent* event) {

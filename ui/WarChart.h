@@ -3,9 +3,11 @@
 // two line charts of the war so far, the provinces each lord held and his
 // soldiers in total at the close of every season, the neutral provinces in
 // grey. Form1 shows and hides it with Ctrl+G and passes it every other key
-// it gets; Esc and its close button hide it. It draws with QPainter alone,
-// so it is sharp at any device pixel ratio.
+// it gets; Esc and its close button hide it, also while a message or another
+// modal window of the game waits (the chart stays open to that window). It
+// draws with QPainter alone, so it is sharp at any device pixel ratio.
 
+#include <QMetaObject>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -69,6 +71,7 @@ class WarChart : public QWidget {
   QRect PlotArea(int chart) const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -86,8 +89,11 @@ class WarChart : public QWidget {
                   const AxisScale& scale) const;
   void PaintLegend(QPainter& painter) const;
   AxisScale ScaleOf(int chart) const;
+  void StayOpenTo(QWindow* modal);
+  void LeaveModal();
 
   SeasonRecord opening_;
+  QMetaObject::Connection modalHidden_;  // from the window the chart stays open to
   std::vector<SeasonRecord> history_;
   std::array<std::string, 4> lordNames_;
 };

@@ -110,6 +110,7 @@ class FuzzView final : public sim::QuietView {
       case 3: game->PressCommand(7); break;
       case 4: game->PressKey(Key::P, {true, false, false}); break;
       case 5: game->PressProvinceIcon(0, MouseButton::Other); break;
+      case 6: game->PressKey(Key::G, {true, false, false}); break;  // the war chart
       default: break;
     }
   }
@@ -118,9 +119,9 @@ class FuzzView final : public sim::QuietView {
   sim::InvariantChecker checker_;
 };
 
-constexpr Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,   Key::F5,  Key::F6,
-                         Key::F7, Key::F8, Key::F9, Key::F10,  Key::F11, Key::F12,
-                         Key::L,  Key::P,  Key::D,  Key::Enter};
+constexpr Key kKeys[] = {Key::F1, Key::F2, Key::F3, Key::F4,    Key::F5,  Key::F6,
+                         Key::F7, Key::F8, Key::F9, Key::F10,   Key::F11, Key::F12,
+                         Key::L,  Key::P,  Key::D,  Key::Enter, Key::G};
 
 // One event of the main window, from one or two bytes.
 void PlayEvent(Game& game, std::uint8_t what, std::uint8_t detail) {

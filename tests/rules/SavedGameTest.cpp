@@ -8,11 +8,11 @@
 #include <random>
 #include <sstream>
 
+#include "game/Game.h"
 #include "save/SavedGame.h"
 #include "support/FakePlatform.h"
 #include "support/FakeView.h"
 #include "support/GameFixture.h"
-#include "game/Game.h"
 #include "world/Invariants.h"
 #include "world/WorldRules.h"
 

@@ -3,6 +3,7 @@
 
 #include <QListWidget>
 #include <QScreen>
+#include <QWindow>
 
 #include "MainWindowFixture.h"
 #include "ui/WarChart.h"
@@ -136,6 +137,43 @@ TEST_F(MainWindowTest, CtrlGWorksWhileAMessageWaitsAndLeavesItWaiting) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(shownDuringMessage);
   EXPECT_TRUE(messageStillOpen);
+}
+
+// Whether Qt holds the chart blocked by a modal window, as its events say.
+struct BlockedWatch : QObject {
+  bool blocked = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+};
+
+// A waiting message is application modal: the chart stays usable beside it
+// (its close button and Esc), and is its own window again once it is gone.
+TEST_F(MainWindowTest, TheChartStaysUsableWhileAMessageWaits) {
+  StartAsLordOneOnItsTurn();
+  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  WarChart* chart = form1->warChart();
+  ASSERT_TRUE(chart->isVisible());
+  BlockedWatch watch;
+  chart->installEventFilter(&watch);
+  bool blockedDuringMessage = true, hiddenByEsc = false, messageStillOpen = false;
+  onMessage = [&] {
+    blockedDuringMessage = watch.blocked;
+    SendKey(chart, Qt::Key_Escape, Qt::NoModifier);
+    hiddenByEsc = !chart->isVisible();
+    messageStillOpen = form5->isOpen();
+    form5->command1()->click();
+  };
+  SendPress(form1->command2(2), Qt::RightButton);  // the report of 長安
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_FALSE(blockedDuringMessage);
+  EXPECT_TRUE(hiddenByEsc);
+  EXPECT_TRUE(messageStillOpen);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(watch.blocked);
+  EXPECT_EQ(chart->windowHandle()->transientParent(), nullptr);
 }
 
 // Every edge falls on whole device pixels: the rows across the panel's
