@@ -71,6 +71,7 @@ SaveReadResult SavedGameFile::Read(const SaveChecks& checks, bool followLinks) c
   if (!file.error.empty()) {
     SaveReadResult result;
     result.reason = file.error;
+    result.problem = {SaveProblem::Kind::Unreadable, {file.error}};
     return result;
   }
   return ReadSavedGame(
