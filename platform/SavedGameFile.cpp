@@ -70,8 +70,8 @@ SaveReadResult SavedGameFile::Read(const SaveChecks& checks, bool followLinks) c
   const FileBytes file = ReadRegularFile(path_, kLargestSave, followLinks);
   if (!file.error.empty()) {
     SaveReadResult result;
-    result.reason = file.error;
-    result.problem = {SaveProblem::Kind::Unreadable, {file.error}};
+    result.reason = InEnglish(file.failure);
+    result.problem = {SaveProblem::Kind::Unreadable, {file.error, result.reason}};
     return result;
   }
   return ReadSavedGame(
@@ -140,7 +140,7 @@ WriteResult SavedGameFile::Write(const std::string& text) {
   if (const auto failure =
           SaveFileSafely(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
-    result.error = *failure;
+    result.error = InJapanese(*failure);
   }
   return result;
 }

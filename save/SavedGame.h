@@ -52,7 +52,7 @@ struct SaveChecks {
 struct SaveProblem {
   enum class Kind {
     None,
-    Unreadable,  // the file itself: values[0] is the platform's reason, in the player's words
+    Unreadable,  // the file itself: the platform's reason in the player's words, then in English
     Empty,
     NotASave,
     OtherVersion,  // values: the version found
