@@ -31,7 +31,7 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
                                       const std::vector<std::string>& lines) {
   const ExportFolder target = exportFolder();
   const QString folderPath = target.path;
-  const QString path = QDir(folderPath).filePath(QString::fromStdString(fileName));
+  const QString path = folderPath + QLatin1Char('/') + QString::fromStdString(fileName);
   WriteResult result;
   result.path = ShownName(path).toStdString();
 

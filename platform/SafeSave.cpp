@@ -1,7 +1,6 @@
 #include "platform/SafeSave.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -89,16 +88,15 @@ void SyncFolder(const QByteArray& folder) {
 }  // namespace
 
 std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (info.fileName().isEmpty()) return FileFailure{FileFailure::Kind::NoName};
-  const QByteArray target = NameForSystem(info.absoluteFilePath());
-  const QByteArray folder = NameForSystem(info.absolutePath());
+  if (FileNameOf(path).isEmpty()) return FileFailure{FileFailure::Kind::NoName};
+  const QByteArray target = NameForSystem(AbsoluteName(path));
+  const QByteArray folder = NameForSystem(FolderOf(path));
 
   mode_t olderMode = 0;
   if (auto refused = RefuseWhatStandsThere(target, &olderMode)) return refused;
 
   TemporaryFile temporary;
-  temporary.fd = CreateBeside(folder, NameForSystem(info.fileName()), temporary.path);
+  temporary.fd = CreateBeside(folder, NameForSystem(FileNameOf(path)), temporary.path);
   if (temporary.fd < 0) return FileFailure{FileFailure::Kind::System, errno};
   if (olderMode != 0) ::fchmod(temporary.fd, olderMode);
   // Every step is checked: a full disk shows in write() or, on some file
@@ -128,10 +126,9 @@ std::optional<FileFailure> RefuseSavingInto(const QString& folder) {
 }
 
 std::optional<FileFailure> RefuseSavingTo(const QString& path) {
-  const QFileInfo info(path);
-  if (info.fileName().isEmpty()) return FileFailure{FileFailure::Kind::NoName};
-  if (auto refused = RefuseSavingInto(info.absolutePath())) return refused;
-  return RefuseWhatStandsThere(NameForSystem(info.absoluteFilePath()), nullptr);
+  if (FileNameOf(path).isEmpty()) return FileFailure{FileFailure::Kind::NoName};
+  if (auto refused = RefuseSavingInto(FolderOf(path))) return refused;
+  return RefuseWhatStandsThere(NameForSystem(AbsoluteName(path)), nullptr);
 }
 
 }  // namespace tarnel

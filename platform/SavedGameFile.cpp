@@ -47,7 +47,7 @@ QString SavedGameFile::DefaultPath() {
   return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + kSavedGameFileName;
 }
 
-QString SavedGameFile::folder() const { return QFileInfo(path_).absolutePath(); }
+QString SavedGameFile::folder() const { return FolderOf(path_); }
 
 bool SavedGameFile::exists() const {
   return !path_.isEmpty() && KindAt(path_, false) != FileKind::Missing;
@@ -111,7 +111,7 @@ QString SavedGameFile::SetAside() const {
 
 int SavedGameFile::RemoveLeftovers() const {
   // SaveFileSafely names its temporary files ".<name>.<random>.tmp".
-  const QByteArray prefix = "." + NameForSystem(QFileInfo(path_).fileName()) + ".";
+  const QByteArray prefix = "." + NameForSystem(FileNameOf(path_)) + ".";
   const QByteArray folderName = NameForSystem(folder());
   DIR* dir = ::opendir(folderName.constData());
   if (!dir) return 0;
