@@ -86,57 +86,88 @@ std::string SystemReason(int error) {
   return std::string("保存に失敗しました（") + (name ? name : std::to_string(error)) + "）。";
 }
 
-FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, bool followLinks) {
+namespace {
+
+FileBytes Failed(FileFailure failure) {
   FileBytes out;
+  out.failure = failure;
+  out.error = InJapanese(failure);
+  return out;
+}
+
+}  // namespace
+
+std::string InJapanese(const FileFailure& f) {
+  using Kind = FileFailure::Kind;
+  const std::string why = f.error ? "（" + std::string(::strerrorname_np(f.error) ? ::strerrorname_np(f.error) : "?") + "）" : "";
+  switch (f.kind) {
+    case Kind::System: return SystemReason(f.error);
+    case Kind::NoName: return "ファイルの名前がありません。";
+    case Kind::InTheWay: return "同じ名前の" + KindName(f.what) + "があります。";
+    case Kind::WriteProtected: return "同じ名前のファイルが書き込み禁止です。";
+    case Kind::Missing: return "ファイルがありません";
+    case Kind::NotRegular: return NotRegular(f.what);
+    case Kind::TooLarge: return "ファイルが大きすぎます（" + std::to_string(f.limit) + " バイトまで）";
+    case Kind::CannotLook: return "ファイルを調べられません" + why;
+    case Kind::CannotOpen: return "ファイルを開けません" + why;
+    case Kind::CannotRead: return "ファイルを読めません" + why;
+  }
+  return SystemReason(f.error);
+}
+
+std::string InEnglish(const FileFailure& f) {
+  using Kind = FileFailure::Kind;
+  const std::string why = std::strerror(f.error);
+  auto kindName = [](FileKind kind) -> std::string {
+    switch (kind) {
+      case FileKind::Folder: return "a folder";
+      case FileKind::SymbolicLink: return "a symbolic link";
+      case FileKind::Pipe: return "a FIFO";
+      case FileKind::Device: return "a device";
+      case FileKind::Socket: return "a socket";
+      default: return "a special file";
+    }
+  };
+  switch (f.kind) {
+    case Kind::System: return why;
+    case Kind::NoName: return "the path names no file";
+    case Kind::InTheWay: return kindName(f.what) + " of that name is in the way";
+    case Kind::WriteProtected: return "the file of that name is read-only";
+    case Kind::Missing: return "no such file";
+    case Kind::NotRegular: return "not a regular file (" + kindName(f.what) + ")";
+    case Kind::TooLarge: return "larger than " + std::to_string(f.limit) + " bytes";
+    case Kind::CannotLook: return "cannot be looked at: " + why;
+    case Kind::CannotOpen: return "cannot be opened: " + why;
+    case Kind::CannotRead: return "cannot be read: " + why;
+  }
+  return why;
+}
+
+FileBytes ReadRegularFile(const QString& path, qint64 maxBytes, bool followLinks) {
+  using Kind = FileFailure::Kind;
   // A look first, so that not even the opening of a device happens.
   int lookError = 0;
   const FileKind kind = KindAt(path, followLinks, &lookError);
-  if (kind == FileKind::Missing) {
-    out.error = "ファイルがありません";
-    return out;
-  }
-  if (kind == FileKind::Unknown && lookError) {
-    out.error = "ファイルを調べられません（" + std::string(std::strerror(lookError)) + "）";
-    return out;
-  }
-  if (kind != FileKind::Regular) {
-    out.error = NotRegular(kind);
-    return out;
-  }
+  if (kind == FileKind::Missing) return Failed({Kind::Missing});
+  if (kind == FileKind::Unknown && lookError) return Failed({Kind::CannotLook, lookError});
+  if (kind != FileKind::Regular) return Failed({Kind::NotRegular, 0, kind});
   // Opened without waiting, and looked at again through the descriptor: a
   // pipe put there in the meantime is still refused.
-  const Descriptor file{
-      ::open(NameForSystem(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW))};
+  const Descriptor file{::open(NameForSystem(path).constData(),
+                               O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW))};
   struct stat info {};
-  if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
-    out.error = "ファイルを開けません（" + std::string(std::strerror(errno)) + "）";
-    return out;
-  }
-  if (!S_ISREG(info.st_mode)) {
-    out.error = NotRegular(KindOfMode(info.st_mode));
-    return out;
-  }
-  const std::string tooLarge =
-      "ファイルが大きすぎます（" + std::to_string(maxBytes) + " バイトまで）";
-  if (info.st_size > maxBytes) {
-    out.error = tooLarge;
-    return out;
-  }
+  if (file.fd < 0 || ::fstat(file.fd, &info) != 0) return Failed({Kind::CannotOpen, errno});
+  if (!S_ISREG(info.st_mode)) return Failed({Kind::NotRegular, 0, KindOfMode(info.st_mode)});
+  const FileFailure tooLarge{Kind::TooLarge, 0, FileKind::Regular, maxBytes};
+  if (info.st_size > maxBytes) return Failed(tooLarge);
+  FileBytes out;
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      out.error = "ファイルを読めません（" + std::string(std::strerror(errno)) + "）";
-      out.bytes.clear();
-      return out;
-    }
+    if (n < 0) return Failed({Kind::CannotRead, errno});
     if (n == 0) return out;
-    if (out.bytes.size() + n > maxBytes) {  // it grew while being read
-      out.error = tooLarge;
-      out.bytes.clear();
-      return out;
-    }
+    if (out.bytes.size() + n > maxBytes) return Failed(tooLarge);  // it grew while being read
     out.bytes.append(buffer, n);
   }
 }

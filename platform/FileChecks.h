@@ -27,9 +27,33 @@ std::string KindName(FileKind kind);
 // a line of the message window.
 std::string SystemReason(int error);
 
+// Why a file could not be read or written, as data: said in the player's
+// Japanese for the windows and in English for the simulator.
+struct FileFailure {
+  enum class Kind {
+    System,  // a call of the system failed: `error`
+    NoName,  // the path names no file
+    InTheWay,  // something not a regular file stands at the name: `what`
+    WriteProtected,  // the file of that name is read-only
+    Missing,
+    NotRegular,  // `what`
+    TooLarge,  // more than `limit` bytes
+    CannotLook,  // `error`
+    CannotOpen,  // `error`
+    CannotRead,  // `error`
+  };
+  Kind kind = Kind::System;
+  int error = 0;
+  FileKind what = FileKind::Unknown;
+  qint64 limit = 0;
+};
+std::string InJapanese(const FileFailure& failure);
+std::string InEnglish(const FileFailure& failure);
+
 struct FileBytes {
   QByteArray bytes;
-  std::string error;  // empty when read whole
+  std::string error;  // empty when read whole; else the failure in Japanese
+  FileFailure failure;  // the same as data
 };
 
 // Reads a regular file whole, when it is no longer than maxBytes. With

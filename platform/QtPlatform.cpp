@@ -31,7 +31,7 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
                                       const std::vector<std::string>& lines) {
   const ExportFolder target = exportFolder();
   const QString folderPath = target.path;
-  const QString path = QDir(folderPath).filePath(QString::fromStdString(fileName));
+  const QString path = folderPath + QLatin1Char('/') + QString::fromStdString(fileName);
   WriteResult result;
   result.path = ShownName(path).toStdString();
 
@@ -50,7 +50,7 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   // its place is refused with the reason.
   if (const auto failure = SaveFileSafely(path, encoded.bytes)) {
     result.ok = false;
-    result.error = *failure;
+    result.error = InJapanese(*failure);
   }
   if (result.ok && target.elsewhere && !toldWhereExportsGo_) {
     result.notice = ExportFolderNotice(folderPath).toStdString();

@@ -1,7 +1,6 @@
 #include "platform/SafeSave.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
@@ -31,15 +30,16 @@ struct TemporaryFile {
 // nothing. Looked at, never opened: a FIFO would block the opening, and a
 // symbolic link would lead the file somewhere else. `mode` gets the
 // permissions of an older file, which the new one keeps.
-std::optional<std::string> RefuseWhatStandsThere(const QByteArray& target, mode_t* mode) {
+std::optional<FileFailure> RefuseWhatStandsThere(const QByteArray& target, mode_t* mode) {
   struct stat info {};
   if (::lstat(target.constData(), &info) != 0)
-    return errno == ENOENT ? std::nullopt : std::optional(SystemReason(errno));
+    return errno == ENOENT ? std::nullopt : std::optional(FileFailure{FileFailure::Kind::System, errno});
   if (!S_ISREG(info.st_mode))
-    return "同じ名前の" + KindName(KindOfMode(info.st_mode)) + "があります。";
+    return FileFailure{FileFailure::Kind::InTheWay, 0, KindOfMode(info.st_mode)};
   // A file made read-only is not replaced behind its owner's back.
   if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
-    return errno == EACCES ? "同じ名前のファイルが書き込み禁止です。" : SystemReason(errno);
+    return errno == EACCES ? FileFailure{FileFailure::Kind::WriteProtected}
+                           : FileFailure{FileFailure::Kind::System, errno};
   if (mode) *mode = info.st_mode & 07777;
   return std::nullopt;
 }
@@ -87,50 +87,48 @@ void SyncFolder(const QByteArray& folder) {
 
 }  // namespace
 
-std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (info.fileName().isEmpty()) return "ファイルの名前がありません。";
-  const QByteArray target = NameForSystem(info.absoluteFilePath());
-  const QByteArray folder = NameForSystem(info.absolutePath());
+std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray& bytes) {
+  if (FileNameOf(path).isEmpty()) return FileFailure{FileFailure::Kind::NoName};
+  const QByteArray target = NameForSystem(AbsoluteName(path));
+  const QByteArray folder = NameForSystem(FolderOf(path));
 
   mode_t olderMode = 0;
   if (auto refused = RefuseWhatStandsThere(target, &olderMode)) return refused;
 
   TemporaryFile temporary;
-  temporary.fd = CreateBeside(folder, NameForSystem(info.fileName()), temporary.path);
-  if (temporary.fd < 0) return SystemReason(errno);
+  temporary.fd = CreateBeside(folder, NameForSystem(FileNameOf(path)), temporary.path);
+  if (temporary.fd < 0) return FileFailure{FileFailure::Kind::System, errno};
   if (olderMode != 0) ::fchmod(temporary.fd, olderMode);
   // Every step is checked: a full disk shows in write() or, on some file
   // systems, only in fsync() or close(). Any failure keeps the older file.
-  if (!WriteAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0) return SystemReason(errno);
+  if (!WriteAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0) return FileFailure{FileFailure::Kind::System, errno};
   const int fd = temporary.fd;
   temporary.fd = -1;
-  if (::close(fd) != 0) return SystemReason(errno);
+  if (::close(fd) != 0) return FileFailure{FileFailure::Kind::System, errno};
 
   // Looked at again right before the rename: a link or a FIFO put in place
   // in the meantime is refused, not replaced.
   if (auto refused = RefuseWhatStandsThere(target, nullptr)) return refused;
-  if (::rename(temporary.path.constData(), target.constData()) != 0) return SystemReason(errno);
+  if (::rename(temporary.path.constData(), target.constData()) != 0) return FileFailure{FileFailure::Kind::System, errno};
   temporary.renamed = true;
   SyncFolder(folder);
   return std::nullopt;
 }
 
-std::optional<std::string> RefuseSavingInto(const QString& folder) {
+std::optional<FileFailure> RefuseSavingInto(const QString& folder) {
   const QByteArray name = NameForSystem(folder);
   struct stat info {};
-  if (::stat(name.constData(), &info) != 0) return SystemReason(errno);
-  if (!S_ISDIR(info.st_mode)) return SystemReason(ENOTDIR);
+  if (::stat(name.constData(), &info) != 0) return FileFailure{FileFailure::Kind::System, errno};
+  if (!S_ISDIR(info.st_mode)) return FileFailure{FileFailure::Kind::System, ENOTDIR};
   if (::faccessat(AT_FDCWD, name.constData(), W_OK | X_OK, AT_EACCESS) != 0)
-    return SystemReason(errno);
+    return FileFailure{FileFailure::Kind::System, errno};
   return std::nullopt;
 }
 
-std::optional<std::string> RefuseSavingTo(const QString& path) {
-  const QFileInfo info(path);
-  if (info.fileName().isEmpty()) return "ファイルの名前がありません。";
-  if (auto refused = RefuseSavingInto(info.absolutePath())) return refused;
-  return RefuseWhatStandsThere(NameForSystem(info.absoluteFilePath()), nullptr);
+std::optional<FileFailure> RefuseSavingTo(const QString& path) {
+  if (FileNameOf(path).isEmpty()) return FileFailure{FileFailure::Kind::NoName};
+  if (auto refused = RefuseSavingInto(FolderOf(path))) return refused;
+  return RefuseWhatStandsThere(NameForSystem(AbsoluteName(path)), nullptr);
 }
 
 }  // namespace tarnel

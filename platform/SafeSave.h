@@ -13,18 +13,20 @@
 #include <optional>
 #include <string>
 
+#include "platform/FileChecks.h"
+
 namespace tarnel {
 
 // Writes `bytes` to `path`. Returns nothing on success, otherwise why it
-// failed, in one short Japanese sentence that fits a line of the message
-// window.
-std::optional<std::string> SaveFileSafely(const QString& path, const QByteArray& bytes);
+// failed (InJapanese: one short sentence that fits a line of the message
+// window).
+std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray& bytes);
 
 // Why a save to `path` would fail before a byte is written (no folder, a
 // folder that cannot be written, something in the way), or nothing: a
 // program with work to do first checks where its results will go.
-std::optional<std::string> RefuseSavingTo(const QString& path);
+std::optional<FileFailure> RefuseSavingTo(const QString& path);
 // The same for any new file in `folder`.
-std::optional<std::string> RefuseSavingInto(const QString& folder);
+std::optional<FileFailure> RefuseSavingInto(const QString& folder);
 
 }  // namespace tarnel

@@ -47,7 +47,7 @@ QString SavedGameFile::DefaultPath() {
   return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + kSavedGameFileName;
 }
 
-QString SavedGameFile::folder() const { return QFileInfo(path_).absolutePath(); }
+QString SavedGameFile::folder() const { return FolderOf(path_); }
 
 bool SavedGameFile::exists() const {
   return !path_.isEmpty() && KindAt(path_, false) != FileKind::Missing;
@@ -70,7 +70,8 @@ SaveReadResult SavedGameFile::Read(const SaveChecks& checks, bool followLinks) c
   const FileBytes file = ReadRegularFile(path_, kLargestSave, followLinks);
   if (!file.error.empty()) {
     SaveReadResult result;
-    result.reason = file.error;
+    result.reason = InEnglish(file.failure);
+    result.problem = {SaveProblem::Kind::Unreadable, {file.error, result.reason}};
     return result;
   }
   return ReadSavedGame(
@@ -110,7 +111,7 @@ QString SavedGameFile::SetAside() const {
 
 int SavedGameFile::RemoveLeftovers() const {
   // SaveFileSafely names its temporary files ".<name>.<random>.tmp".
-  const QByteArray prefix = "." + NameForSystem(QFileInfo(path_).fileName()) + ".";
+  const QByteArray prefix = "." + NameForSystem(FileNameOf(path_)) + ".";
   const QByteArray folderName = NameForSystem(folder());
   DIR* dir = ::opendir(folderName.constData());
   if (!dir) return 0;
@@ -139,7 +140,7 @@ WriteResult SavedGameFile::Write(const std::string& text) {
   if (const auto failure =
           SaveFileSafely(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
-    result.error = *failure;
+    result.error = InJapanese(*failure);
   }
   return result;
 }

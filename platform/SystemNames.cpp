@@ -5,6 +5,8 @@
 #include "platform/FileChecks.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cstdlib>
 #include <cerrno>
 
 namespace tarnel {
@@ -122,6 +124,22 @@ QString UserDocumentsFolder() {
   const QString fromUserDirs = DocumentsFromUserDirs(home);
   return fromUserDirs.isEmpty() ? home + QStringLiteral("/Documents") : fromUserDirs;
 }
+
+QString AbsoluteName(const QString& path) {
+  if (path.startsWith(QLatin1Char('/'))) return path;
+  char* here = ::getcwd(nullptr, 0);
+  const QString folder = here ? NameFromSystem(here) : QStringLiteral("/");
+  std::free(here);
+  return folder.endsWith(QLatin1Char('/')) ? folder + path : folder + QLatin1Char('/') + path;
+}
+
+QString FolderOf(const QString& path) {
+  const QString absolute = AbsoluteName(path);
+  const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+  return slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+}
+
+QString FileNameOf(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 int MakeFolders(const QString& folder) {
   const QByteArray path = NameForSystem(folder);

@@ -32,6 +32,13 @@ QString UserDataHome();
 // otherwise ~/Documents. Empty when there is no home.
 QString UserDocumentsFolder();
 
+// A path made absolute against the current folder, and its two parts, by
+// their characters alone: Qt's own file names would lose bytes that are not
+// UTF-8 on the way.
+QString AbsoluteName(const QString& path);
+QString FolderOf(const QString& path);  // of the absolute name; "/" for the root
+QString FileNameOf(const QString& path);  // empty when the path ends in "/"
+
 // Makes the folder and those above it that are missing (as mkdir -p); 0 on
 // success, otherwise the errno of the step that failed.
 int MakeFolders(const QString& folder);

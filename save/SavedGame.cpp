@@ -206,10 +206,15 @@ class Writer {
 
 // ---- reading ----------------------------------------------------------------
 
+using Kind = SaveProblem::Kind;
+
 struct Refused {
   int line;
   std::string reason;
+  SaveProblem problem;
 };
+
+std::string Str(long long n) { return std::to_string(n); }
 
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -265,12 +270,16 @@ class FileLine {
  public:
   FileLine(int number, std::string_view text) : number_(number), text_(text), at_(key().size()) {}
   int number() const { return number_; }
-  [[noreturn]] void Refuse(const std::string& reason) const { throw Refused{number_, reason}; }
+  [[noreturn]] void Refuse(Kind kind, std::vector<std::string> values,
+                            const std::string& reason) const {
+    throw Refused{number_, reason, {kind, std::move(values)}};
+  }
 
   std::string_view key() const { return text_.substr(0, text_.find(' ')); }
   void Expect(std::string_view key) const {
     if (this->key() != key)
-      Refuse("expected \"" + std::string(key) + "\", found \"" + Shown(this->key()) + "\"");
+      Refuse(Kind::WrongKey, {std::string(key), Shown(this->key())},
+             "expected \"" + std::string(key) + "\", found \"" + Shown(this->key()) + "\"");
   }
 
   // The next number; nullopt once the line has run out of them.
@@ -297,11 +306,14 @@ class FileLine {
   // Nothing may be missing or follow the line's last value.
   void Finish() const {
     if (cutShort_)
-      Refuse(std::string(key()) + " has " + std::to_string(numbersFound_) + " numbers, not " +
+      Refuse(Kind::TooFewNumbers, {std::string(key())},
+             std::string(key()) + " has " + std::to_string(numbersFound_) + " numbers, not " +
              std::to_string(numbersWanted_));
     if (at_ == text_.size()) return;
-    if (numbersWanted_ == 0 && !restTaken_) Refuse("\"" + std::string(key()) + "\" has values");
-    Refuse(std::string(key()) + " has more than " + std::to_string(numbersWanted_) + " numbers");
+    if (numbersWanted_ == 0 && !restTaken_)
+      Refuse(Kind::HasValues, {std::string(key())}, "\"" + std::string(key()) + "\" has values");
+    Refuse(Kind::TooManyNumbers, {std::string(key())},
+           std::string(key()) + " has more than " + std::to_string(numbersWanted_) + " numbers");
   }
 
   long long ParseNumber(std::string_view word) const {
@@ -310,7 +322,7 @@ class FileLine {
     const auto result = std::from_chars(word.data(), end, value);
     if (word.empty() || result.ec != std::errc() || result.ptr != end || value < INT32_MIN ||
         value > INT32_MAX)
-      Refuse("\"" + Shown(word) + "\" is not a number");
+      Refuse(Kind::NotANumber, {Shown(word)}, "\"" + Shown(word) + "\" is not a number");
     return value;
   }
 
@@ -320,7 +332,7 @@ class FileLine {
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-        Refuse("a control character in a text");
+        Refuse(Kind::ControlCharacter, {}, "a control character in a text");
       if (c != '\\') {
         out += c;
         continue;
@@ -333,9 +345,9 @@ class FileLine {
       else if (next == 'n')
         out += '\n';
       else
-        Refuse("a backslash not followed by \\, r or n");
+        Refuse(Kind::BadEscape, {}, "a backslash not followed by \\, r or n");
     }
-    if (!IsValidUtf8(out)) Refuse("a text that is not UTF-8");
+    if (!IsValidUtf8(out)) Refuse(Kind::NotUtf8, {}, "a text that is not UTF-8");
     return out;
   }
 
@@ -346,7 +358,7 @@ class FileLine {
     if (parts.size() == 2 && parts[0] == "roster") return FaceRecipe::Roster(number(1));
     if (parts.size() == 4 && parts[0] == "face")
       return FaceRecipe::Composed(number(1), number(2), number(3));
-    Refuse("the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
+    Refuse(Kind::BadFace, {}, "the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
   }
 
  private:
@@ -378,7 +390,8 @@ class Lines {
   FileLine Next(std::string_view expectedKey) {
     if (at_ >= text_.size())
       throw Refused{number_ + 1,
-                    "the file ends before \"" + std::string(expectedKey) + "\"; it is cut short"};
+                    "the file ends before \"" + std::string(expectedKey) + "\"; it is cut short",
+                    {Kind::CutShort, {std::string(expectedKey)}}};
     ++number_;
     // Only as far as the longest line may reach: a huge line costs nothing.
     const std::size_t longest = LongestLine(expectedKey) + 2;
@@ -386,9 +399,11 @@ class Lines {
     const std::size_t end = ahead.find('\n');
     if (end == std::string_view::npos) {
       if (ahead.size() == longest)
-        throw Refused{number_, "the line is longer than any \"" + std::string(expectedKey) +
-                                   "\" line (" + std::to_string(longest - 2) + " bytes)"};
-      throw Refused{number_, "the last line is cut short"};
+        throw Refused{number_,
+                      "the line is longer than any \"" + std::string(expectedKey) + "\" line (" +
+                          std::to_string(longest - 2) + " bytes)",
+                      {Kind::LineTooLong, {std::string(expectedKey)}}};
+      throw Refused{number_, "the last line is cut short", {Kind::CutShort, {std::string(expectedKey)}}};
     }
     std::string_view line = ahead.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -419,7 +434,8 @@ class Reader {
     LoadOpeningMap(saved_.world);  // the neighbours never change; every value is read below
     SavedGameLines(*this, saved_);
     line_->Finish();
-    if (!lines_.AtEnd()) throw Refused{lines_.number() + 1, "something follows the end line"};
+    if (!lines_.AtEnd())
+      throw Refused{lines_.number() + 1, "something follows the end line", {Kind::FollowsTheEnd, {}}};
     CheckRules();
     return std::move(saved_);
   }
@@ -440,7 +456,8 @@ class Reader {
     Line(key, {subject, index});
     const std::optional<long long> found = line_->Number();
     if (found && *found != index)
-      line_->Refuse(std::string(key) + " " + std::to_string(*found) + " where " +
+      line_->Refuse(Kind::WrongIndex, {std::string(key), Str(*found), Str(index)},
+                    std::string(key) + " " + std::to_string(*found) + " where " +
                     std::to_string(index) + " was due");
     return *this;
   }
@@ -463,7 +480,8 @@ class Reader {
     const std::optional<long long> v = line_->Number();
     if (!v) return *this;
     if (!range.name.empty() && (*v < range.low || *v > range.high))
-      line_->Refuse(std::string(range.name) + " " + std::to_string(*v) + " outside " +
+      line_->Refuse(Kind::OutOfRange, {Str(*v), Str(range.low), Str(range.high)},
+                    std::string(range.name) + " " + std::to_string(*v) + " outside " +
                     std::to_string(range.low) + ".." + std::to_string(range.high));
     value = static_cast<int>(*v);
     return *this;
@@ -477,7 +495,8 @@ class Reader {
     const std::optional<long long> v = line_->Number();
     if (!v) return *this;
     if (*v != 0 && *v != 1)
-      line_->Refuse(std::string(line_->key()) + " holds " + std::to_string(*v) + ", not 0 or 1");
+      line_->Refuse(Kind::NotAFlag, {std::string(line_->key()), Str(*v)},
+                    std::string(line_->key()) + " holds " + std::to_string(*v) + ", not 0 or 1");
     value = *v == 1;
     return *this;
   }
@@ -494,7 +513,7 @@ class Reader {
         colour = LordColor(lord);
         return *this;
       }
-    line_->Refuse("colour " + std::to_string(*v) + " is no lord's");
+    line_->Refuse(Kind::NotALordColour, {Str(*v)}, "colour " + std::to_string(*v) + " is no lord's");
   }
   // `checkedAs` names the face in a refusal when it is checked here; the
   // persons' faces are checked with the rest of the world.
@@ -504,40 +523,45 @@ class Reader {
     face = line_->ParseFace(*words);
     if (checkedAs.empty()) return;
     if (std::string why = CheckFaceRecipe(face); !why.empty())
-      line_->Refuse(std::string(checkedAs) + why);
+      line_->Refuse(Kind::BadFace, {}, std::string(checkedAs) + why);
   }
   // False on a line cut short, which is refused when it is finished.
   bool Text(std::string& text, const TextRule& rule = {}) {
     const std::optional<std::string_view> rest = line_->Rest();
     if (!rest) return false;
     text = line_->Unescape(*rest);
-    if (text.size() > rule.longest) line_->Refuse(std::string(rule.tooLong));
+    if (text.size() > rule.longest) line_->Refuse(Kind::TextTooLong, {}, std::string(rule.tooLong));
     // A line break would split a line of the chronicle or roster file.
     if (rule.forTheFiles && text.find_first_of("\r\n") != std::string::npos)
-      line_->Refuse("a line break inside a text of the files");
+      line_->Refuse(Kind::LineBreakInText, {}, "a line break inside a text of the files");
     if (rule.forTheFiles && checks_.fileText)
-      if (std::string why = checks_.fileText(text); !why.empty()) line_->Refuse(why);
+      if (std::string why = checks_.fileText(text); !why.empty())
+        line_->Refuse(Kind::NotForTheFiles, {why}, why);
     if (rule.check)
-      if (std::string why = rule.check(text); !why.empty()) line_->Refuse(why);
+      if (std::string why = rule.check(text); !why.empty())
+        line_->Refuse(Kind::NamesNoProvince, {}, why);
     return true;
   }
   // The random source's state, which the game's own generator must take.
   void Draws(std::string& state) {
     if (!Text(state)) return;
-    if (state.empty()) line_->Refuse("the game's draws were not saved");
+    if (state.empty()) line_->Refuse(Kind::DrawsMissing, {}, "the game's draws were not saved");
     if (checks_.randomState)
-      if (std::string why = checks_.randomState(state); !why.empty()) line_->Refuse(why);
+      if (std::string why = checks_.randomState(state); !why.empty())
+        line_->Refuse(Kind::DrawsRefused, {}, why);
   }
 
  private:
   void ReadHeader() {
-    if (lines_.AtEnd()) throw Refused{1, "the file is empty"};
+    if (lines_.AtEnd()) throw Refused{1, "the file is empty", {Kind::Empty, {}}};
     FileLine header = lines_.Next(kSaveFormat);
-    if (header.key() != kSaveFormat) header.Refuse("this is not a saved game of Tarnel");
+    if (header.key() != kSaveFormat)
+      header.Refuse(Kind::NotASave, {}, "this is not a saved game of Tarnel");
     const std::optional<long long> version = header.Number();
     header.Finish();
     if (*version < kOldestSaveVersion || *version > kSaveVersion)
-      header.Refuse("saved in version " + std::to_string(*version) + "; this game reads " +
+      header.Refuse(Kind::OtherVersion, {Str(*version)},
+                    "saved in version " + std::to_string(*version) + "; this game reads " +
                     ReadableVersions());
     version_ = static_cast<int>(*version);
   }
@@ -552,7 +576,7 @@ class Reader {
   }
   [[noreturn]] void Refuse(const BrokenInvariant& broken) const {
     const auto found = blamed_.find({broken.subject, broken.index});
-    throw Refused{found != blamed_.end() ? found->second : 0, broken.what};
+    throw Refused{found != blamed_.end() ? found->second : 0, broken.what, {Kind::BrokenRule, {}}};
   }
 
   // The rules every turn start keeps, and the hand-over that began the turn.
@@ -568,21 +592,27 @@ class Reader {
       for (std::size_t k = 0; k < 8; ++k) expected[k] = hasGold || k == 6 || k == 7;
     }
     if (saved_.buttons != expected)
-      throw Refused{LineOf("buttons"), playersTurn ? "the buttons do not match the player's turn"
-                                                   : "buttons are enabled on the computer's turn"};
+      throw Refused{LineOf("buttons"),
+                    playersTurn ? "the buttons do not match the player's turn"
+                                : "buttons are enabled on the computer's turn",
+                    {Kind::ButtonsWrong, {}}};
     if (saved_.computerTimer == playersTurn)
-      throw Refused{LineOf("timer"), playersTurn ? "the computer's timer runs on the player's turn"
-                                                 : "the computer's timer is off on its turn"};
+      throw Refused{LineOf("timer"),
+                    playersTurn ? "the computer's timer runs on the player's turn"
+                                : "the computer's timer is off on its turn",
+                    {Kind::TimerWrong, {}}};
     if (saved_.panel) CheckPanel(*saved_.panel);
   }
 
   void CheckPanel(const ShownPanel& panel) const {
     if (std::string why = CheckFaceRecipe(panel.lordFace); !why.empty())
-      throw Refused{LineOf("panel"), "the panel's " + why};
+      throw Refused{LineOf("panel"), "the panel's " + why, {Kind::BadFace, {}}};
     bool known = false;
     for (ProvinceId p = 1; p <= kProvinces; ++p)
       known = known || ProvinceName(saved_.world, p) == panel.provinceName;
-    if (!known) throw Refused{LineOf("panelProvince"), "the panel names no province"};
+    if (!known)
+      throw Refused{LineOf("panelProvince"), "the panel names no province",
+                    {Kind::NamesNoProvince, {}}};
   }
 
   Lines lines_;
@@ -613,6 +643,7 @@ SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks) {
   } catch (const Refused& refused) {
     result.line = refused.line;
     result.reason = refused.reason;
+    result.problem = refused.problem;
   }
   return result;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "world/Shown.h"
 #include "world/WorldState.h"
@@ -44,10 +45,52 @@ struct SaveChecks {
   std::function<std::string(std::string_view)> randomState;  // the game's draws
 };
 
+// Why a file was refused, as data: a kind and the values it names (a key,
+// a number, a word of the file). The windows say it in the player's
+// language from these; `reason` says it in English, in full, for the
+// simulator and the tests.
+struct SaveProblem {
+  enum class Kind {
+    None,
+    Unreadable,  // the file itself: the platform's reason in the player's words, then in English
+    Empty,
+    NotASave,
+    OtherVersion,  // values: the version found
+    CutShort,  // values: the key due next
+    LineTooLong,  // values: the key due
+    WrongKey,  // values: the key due, the key found
+    TooFewNumbers,  // values: the key
+    TooManyNumbers,  // values: the key
+    HasValues,  // values: the key
+    NotANumber,  // values: the word
+    WrongIndex,  // values: the key, the index found, the index due
+    OutOfRange,  // values: the value, the lowest, the highest
+    NotAFlag,  // values: the key, the value
+    NotALordColour,  // values: the value
+    BadFace,
+    ControlCharacter,
+    BadEscape,
+    NotUtf8,
+    TextTooLong,
+    LineBreakInText,
+    NotForTheFiles,  // values: the check's own reason, in the player's words
+    DrawsMissing,
+    DrawsRefused,
+    FollowsTheEnd,
+    BrokenRule,  // a value no turn of the game can hold
+    ButtonsWrong,
+    TimerWrong,
+    NamesNoProvince,
+  };
+  Kind kind = Kind::None;
+  std::vector<std::string> values;
+};
+
 struct SaveReadResult {
   std::optional<SavedGame> game;  // set when the whole file holds
   int line = 0;  // else the line that broke a rule (1-based)
-  std::string reason;  // and which rule
+  std::string reason;  // and which rule, in English
+  SaveProblem problem;  // the same as data
 };
 
 // Reads a whole saved game and checks every value against the rules that

@@ -9,6 +9,69 @@ QString BoundedReason(const QString& reason) {
   return reason.left(cut) + QStringLiteral("…");
 }
 
+namespace {
+
+QString Value(const SaveProblem& problem, std::size_t i) {
+  return i < problem.values.size() ? QString::fromStdString(problem.values[i]) : QString();
+}
+
+// The sentence for each kind; %1, %2 ... are its values in order.
+QString SentenceFor(SaveProblem::Kind kind) {
+  using Kind = SaveProblem::Kind;
+  switch (kind) {
+    case Kind::None: break;
+    case Kind::Unreadable: return QStringLiteral("%1");
+    case Kind::Empty: return QStringLiteral("ファイルが空です。");
+    case Kind::NotASave: return QStringLiteral("Tarnel の保存ファイルではありません。");
+    case Kind::OtherVersion:
+      return QStringLiteral("この版の Tarnel では読めない形式（版 %1）です。");
+    case Kind::CutShort: return QStringLiteral("ファイルが途中で切れています。");
+    case Kind::LineTooLong: return QStringLiteral("「%1」の行が長すぎます。");
+    case Kind::WrongKey: return QStringLiteral("「%1」の行があるべきところに「%2」があります。");
+    case Kind::TooFewNumbers: return QStringLiteral("「%1」の行の数が足りません。");
+    case Kind::TooManyNumbers: return QStringLiteral("「%1」の行の数が多すぎます。");
+    case Kind::HasValues: return QStringLiteral("「%1」の行に余分な値があります。");
+    case Kind::NotANumber: return QStringLiteral("「%1」は数ではありません。");
+    case Kind::WrongIndex: return QStringLiteral("「%1」の番号が %2 です（%3 のはずです）。");
+    case Kind::OutOfRange: return QStringLiteral("値 %1 が %2～%3 の外です。");
+    case Kind::NotAFlag: return QStringLiteral("「%1」の値 %2 は 0 か 1 のはずです。");
+    case Kind::NotALordColour: return QStringLiteral("色 %1 はどの君主の色でもありません。");
+    case Kind::BadFace: return QStringLiteral("顔の指定が正しくありません。");
+    case Kind::ControlCharacter: return QStringLiteral("文字列に制御文字があります。");
+    case Kind::BadEscape: return QStringLiteral("文字列の「\\」の使い方が正しくありません。");
+    case Kind::NotUtf8: return QStringLiteral("文字列が UTF-8 ではありません。");
+    case Kind::TextTooLong: return QStringLiteral("文字列が長すぎます。");
+    case Kind::LineBreakInText: return QStringLiteral("名前か年表の行の中に改行があります。");
+    case Kind::NotForTheFiles: return QStringLiteral("%1");
+    case Kind::DrawsMissing: return QStringLiteral("乱数の状態が保存されていません。");
+    case Kind::DrawsRefused: return QStringLiteral("乱数の状態が正しくありません。");
+    case Kind::FollowsTheEnd: return QStringLiteral("終わりの行のあとに続きがあります。");
+    case Kind::BrokenRule: return QStringLiteral("ゲームの決まりでは起こりえない値があります。");
+    case Kind::ButtonsWrong: return QStringLiteral("コマンドボタンの状態が番に合いません。");
+    case Kind::TimerWrong: return QStringLiteral("コンピューターの番の状態が番に合いません。");
+    case Kind::NamesNoProvince: return QStringLiteral("表示欄の国の名前が正しくありません。");
+  }
+  return QStringLiteral("読み込めない内容があります。");
+}
+
+}  // namespace
+
+QString SaveProblemText(const SaveProblem& problem) {
+  // One pass: a value that holds "%2" itself stays as it is.
+  const QString sentence = SentenceFor(problem.kind);
+  QString text;
+  for (qsizetype i = 0; i < sentence.size(); ++i) {
+    const bool place = sentence[i] == QLatin1Char('%') && i + 1 < sentence.size() &&
+                       sentence[i + 1] >= QLatin1Char('1') && sentence[i + 1] <= QLatin1Char('9');
+    if (!place) {
+      text += sentence[i];
+      continue;
+    }
+    text += BoundedReason(Value(problem, std::size_t(sentence[++i].unicode() - u'1')));
+  }
+  return text;
+}
+
 QString NewerSaveQuestion(const QString& path) {
   return QStringLiteral(
              "前回の続きは新しい版の Tarnel で保存されたもので、この版では遊べません。\n%1\n"

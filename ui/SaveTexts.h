@@ -5,12 +5,17 @@
 
 #include <QString>
 
+#include "save/SavedGame.h"
+
 namespace tarnel::ui {
 
 // The longest reason a notice shows; a longer one is cut, so that a damaged
 // file can never make a window taller than the screen.
 inline constexpr qsizetype kLongestShownReason = 160;
 QString BoundedReason(const QString& reason);
+
+// Why a saved game could not be played, in the player's words.
+QString SaveProblemText(const SaveProblem& problem);
 
 // A save written by a newer Tarnel, left as it is.
 QString NewerSaveQuestion(const QString& path);

@@ -15,10 +15,10 @@ namespace {
 const QString kTitle = QStringLiteral("Tarnel");
 
 // The file is moved aside, never deleted, and the player told why.
-void SetAsideAndTell(const SavedGameFile& file, int line, const std::string& reason) {
+void SetAsideAndTell(const SavedGameFile& file, int line, const SaveProblem& problem) {
   const QString movedTo = file.SetAside();
   QMessageBox box(QMessageBox::Warning, kTitle,
-                  UnreadableSaveText(file.path(), line, QString::fromStdString(reason), movedTo),
+                  UnreadableSaveText(file.path(), line, SaveProblemText(problem), movedTo),
                   QMessageBox::Ok);
   box.setObjectName("UnreadableSave");
   UsePlainButtons(box);
@@ -63,13 +63,14 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     return AskToReplaceNewerSave(file.path()) ? SavedGameOffer::NewGame : SavedGameOffer::Quit;
   const SaveReadResult read = file.Read(checks);
   if (!read.game) {
-    SetAsideAndTell(file, read.line, read.reason);
+    SetAsideAndTell(file, read.line, read.problem);
     return SavedGameOffer::NewGame;
   }
   if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game))))
     return SavedGameOffer::NewGame;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
-    SetAsideAndTell(file, 0, refused);
+    // Only the draws can still be refused here.
+    SetAsideAndTell(file, 0, {SaveProblem::Kind::DrawsRefused, {}});
     return SavedGameOffer::NewGame;
   }
   return SavedGameOffer::Resumed;

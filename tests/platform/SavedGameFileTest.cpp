@@ -176,7 +176,9 @@ TEST_F(SavedGameFiles, ALinkInPlaceOfTheSaveIsRefusedAndMovedAsideAsALink) {
   const SaveReadResult read = file.Read({});
   EXPECT_FALSE(read.game);
   EXPECT_EQ(read.line, 0);
-  EXPECT_NE(read.reason.find("シンボリックリンク"), std::string::npos) << read.reason;
+  ASSERT_EQ(read.problem.kind, SaveProblem::Kind::Unreadable);
+  EXPECT_NE(read.problem.values.at(0).find("シンボリックリンク"), std::string::npos);
+  EXPECT_EQ(read.reason, "not a regular file (a symbolic link)") << "English for the simulator";
   EXPECT_EQ(file.Read({}, true).line, 2) << "the simulator follows it";
   EXPECT_EQ(file.SetAside(), dir.filePath("tarnel-save.txt.bad"));
   EXPECT_TRUE(IsLink(root + "/tarnel-save.txt.bad"));

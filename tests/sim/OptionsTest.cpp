@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Options.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel::testing {
 namespace {
@@ -111,6 +112,16 @@ TEST(SimOptions, SaveAfterAndResumeSetTheirFields) {
   ASSERT_EQ(resume.outcome, Outcome::Run) << resume.error;
   EXPECT_EQ(resume.options.resumeFile, "s.txt");
   EXPECT_EQ(resume.options.saveAfter, 0);
+}
+
+// A name in a legacy encoding is the file the system is asked for, byte for byte.
+TEST(SimOptions, NamesThatAreNotUtf8KeepTheirBytes) {
+  const QByteArray name("r\xE9port.html");
+  const sim::ParsedOptions parsed =
+      Parse({"--report", NameFromSystem(name), "--export", NameFromSystem("\x91\xBE")});
+  ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+  EXPECT_EQ(parsed.options.reportFile, name.toStdString());
+  EXPECT_EQ(parsed.options.exportDir, "\x91\xBE");
 }
 
 TEST(SimOptions, UsageNamesEveryOption) {

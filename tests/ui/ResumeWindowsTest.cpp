@@ -18,6 +18,7 @@
 #include "platform/SavedGameFile.h"
 #include "ui/Form2.h"
 #include "ui/SaveFailureNotices.h"
+#include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
 
 namespace tarnel::ui::testing {
@@ -296,7 +297,8 @@ TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins)
   ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(selectionShown);
   EXPECT_TRUE(notice.contains(file->path())) << notice.toStdString();
-  EXPECT_TRUE(notice.contains(QStringLiteral("3 行目："))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("3 行目：ファイルが途中で切れています。")))
+      << notice.toStdString();
   EXPECT_TRUE(notice.contains(file->path() + ".bad")) << notice.toStdString();
   QFile bad(file->path() + ".bad");
   ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
@@ -387,6 +389,23 @@ TEST_F(ResumeWindows, ANewerSaveStaysUntouchedUnlessThePlayerLetsANewGameReplace
     }
     EndProgram();
   }
+}
+
+// The reader's reasons reach the window in the player's language: every
+// kind has its sentence, with its values, and no English of the reader's.
+TEST(SaveProblemTexts, EveryKindIsSaidInJapaneseWithItsValues) {
+  using Kind = SaveProblem::Kind;
+  for (int k = int(Kind::Unreadable); k <= int(Kind::NamesNoProvince); ++k) {
+    const QString text = SaveProblemText({Kind(k), {"v1", "v2", "v3"}});
+    EXPECT_TRUE(text.endsWith(QStringLiteral("。")) || text == QStringLiteral("v1")) << k;
+    EXPECT_FALSE(text.contains(QStringLiteral("%"))) << k;
+  }
+  EXPECT_EQ(SaveProblemText({Kind::WrongIndex, {"province", "4", "3"}}),
+            QStringLiteral("「province」の番号が 4 です（3 のはずです）。"));
+  EXPECT_EQ(SaveProblemText({Kind::NotANumber, {"%2"}}), QStringLiteral("「%2」は数ではありません。"));
+  const SaveReadResult read = ReadSavedGame("tarnel-save 1\ncalendar 21x 1\n");
+  EXPECT_EQ(SaveProblemText(read.problem), QStringLiteral("「21x」は数ではありません。"));
+  EXPECT_EQ(read.reason, "\"21x\" is not a number") << "the simulator keeps English";
 }
 
 // A damaged file whose reason is huge (a name of megabytes) gives a notice

@@ -12,7 +12,7 @@ std::string StoreSave(const std::string& path, const SavedGame& saved) {
   const std::string text = WriteSavedGame(saved);
   const auto failure = SaveFileSafely(NameFromSystem(QByteArray::fromStdString(path)),
                                       QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-  return failure ? path + ": " + *failure : std::string();
+  return failure ? path + ": " + InEnglish(*failure) : std::string();
 }
 
 LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {

@@ -199,8 +199,8 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   const QString path = NameFromSystem(QByteArray::fromStdString(options.reportFile));
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
   if (auto error = SaveFileSafely(path, page)) {
-    std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": " << *error
-              << '\n';
+    std::cerr << "tarnel-sim: could not write the report " << options.reportFile << ": "
+              << InEnglish(*error) << '\n';
     return false;
   }
   std::cerr << "tarnel-sim: wrote the report " << options.reportFile << '\n';
@@ -211,7 +211,7 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
 // game: a run of hours must not end in a report that cannot be written.
 bool OutputsWritable(const sim::Options& options) {
   auto name = [](const std::string& path) { return NameFromSystem(QByteArray::fromStdString(path)); };
-  std::optional<std::string> refused;
+  std::optional<FileFailure> refused;
   std::string what;
   if (!options.reportFile.empty() && (refused = RefuseSavingTo(name(options.reportFile))))
     what = "the report " + options.reportFile;
@@ -220,7 +220,7 @@ bool OutputsWritable(const sim::Options& options) {
   else if (!options.exportDir.empty() && (refused = RefuseSavingInto(name(options.exportDir))))
     what = "into " + options.exportDir;
   if (!refused) return true;
-  std::cerr << "tarnel-sim: could not write " << what << ": " << *refused
+  std::cerr << "tarnel-sim: could not write " << what << ": " << InEnglish(*refused)
             << " (looked at before the first game; nothing was played)\n";
   return false;
 }
