@@ -48,14 +48,14 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks) {
+bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks, bool ask) {
   if (!file.exists()) return false;
   const SaveReadResult read = file.Read(checks);
   if (!read.game) {
     SetAsideAndTell(file, read.line, read.reason);
     return false;
   }
-  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) return false;
+  if (ask && !AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) return false;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     SetAsideAndTell(file, 0, refused);
     return false;
@@ -68,9 +68,13 @@ bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& che
 namespace tarnel::ui {
 
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks) {
+               const SaveChecks& checks, Beginning beginning) {
   game.KeepSavedGameIn(&keeper);
-  if (OfferSavedGame(game, file, checks)) return true;
+  if (beginning == Beginning::NewDemo) {
+    game.Start(Form2::kDemo);
+    return true;
+  }
+  if (OfferSavedGame(game, file, checks, beginning != Beginning::ResumeWithoutAsking)) return true;
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
                                        ToQImage(pictures.rosterPortraits[2]),

@@ -15,17 +15,22 @@ namespace tarnel::ui {
 
 class Form2;
 
+// How a run begins: as usual; after a restart, with the saved game the
+// old copy wrote, without asking; or after a demo's restart, with a new demo.
+enum class Beginning { Usual, ResumeWithoutAsking, NewDemo };
+
 // Start-up after the splash: the saved game in `file` when there is one and
 // the player wants it, otherwise the lord selection and a new game. From
 // its first turn on the game keeps itself through `keeper` (the same file,
 // written on a thread of its own in the game). False when the player chose
 // to quit in the selection.
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks);
+               const SaveChecks& checks, Beginning beginning = Beginning::Usual);
 
 // True when the saved game was resumed; false when a new game is to start
 // (no file, いいえ, or a file that could not be played).
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks);
+bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
+                    bool ask = true);
 
 // The question, in a system box like the game's others; true for はい.
 bool AskToResume(const QString& whichGame, QWidget* parent = nullptr);
