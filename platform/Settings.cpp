@@ -5,7 +5,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <map>
+
+#include "platform/SafeSave.h"
 
 namespace tarnel {
 
@@ -68,16 +70,23 @@ GameSettings SettingsFile::Read() const {
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
   if (!chosen.zoom && !chosen.pace) return true;
-  if (!QDir().mkpath(QFileInfo(path_).absolutePath())) return false;
+  // The keys already there (a row of another choice) stay; a damaged file
+  // is replaced by the choices alone.
+  std::map<QString, QString> keys;
   const QFileInfo info(path_);
-  if (info.exists() && !info.isFile()) return false;  // never replace a folder or a device
-  QSettings file(path_, QSettings::IniFormat);
-  // A damaged file is replaced by the choices alone rather than merged into.
-  if (file.status() != QSettings::NoError) file.clear();
-  if (chosen.zoom) file.setValue(kZoomKey, ZoomText(*chosen.zoom));
-  if (chosen.pace) file.setValue(kPaceKey, PaceText(*chosen.pace));
-  file.sync();
-  return file.status() == QSettings::NoError;
+  if (info.isFile()) {
+    const QSettings file(path_, QSettings::IniFormat);
+    if (file.status() == QSettings::NoError)
+      for (const QString& key : file.allKeys()) keys[key] = file.value(key).toString();
+  }
+  if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
+  if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
+  if (!QDir().mkpath(info.absolutePath())) return false;
+  // Written as QSettings writes its INI files, through the game's one safe
+  // save: a failed write leaves the older file as it was.
+  QByteArray text = "[General]\n";
+  for (const auto& [key, value] : keys) text += key.toUtf8() + '=' + value.toUtf8() + '\n';
+  return !SaveFileSafely(path_, text);
 }
 
 }  // namespace tarnel

@@ -53,7 +53,7 @@ class SettingsFile {
   // file is left empty, so its default applies.
   GameSettings Read() const;
   // Writes the values `chosen` holds and leaves every other key as it is.
-  // False when the file could not be written.
+  // False when the file could not be written (the older file stays).
   bool Write(const GameSettings& chosen) const;
 
  private:

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -128,6 +129,34 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   ASSERT_EQ(restarts.size(), 1u);
   EXPECT_EQ(restarts[0].zoom, Zoom::X2);
   EXPECT_EQ(restarts[0].pace, Pace::Fastest);
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForThisRun) {
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file goes
+  MakeControl({Zoom::Auto, 1, false});
+  QString told;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box && box->objectName() == "SettingsNotSaved" && box->isVisible()) {
+        told = box->text();
+        box->accept();
+        poll->deleteLater();
+      }
+    }
+  });
+  poll->start();
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 1, 1);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_TRUE(told.startsWith("設定を保存できませんでした。")) << told.toStdString();
+  EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settingsPath)));
+  EXPECT_EQ(CurrentPace(), Pace::Fast);
+  EXPECT_TRUE(QFileInfo(settingsPath).isDir());
 }
 
 TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
