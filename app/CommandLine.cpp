@@ -120,7 +120,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   if (parser.isSet(scale)) {
     options.scale = ZoomFromText(parser.value(scale));
     if (!options.scale)
-      return Refuse(QStringLiteral("invalid --scale '%1': auto, 1, 2 or 3.").arg(parser.value(scale)));
+      return Refuse(
+          QStringLiteral("invalid --scale '%1': auto, 1, 2 or 3.").arg(parser.value(scale)));
   }
   if (parser.isSet(pace)) {
     options.pace = PaceFromText(parser.value(pace));

@@ -5,10 +5,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTranslator>
-
-#include <QScreen>
 
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
 #include "app/ThisCopy.h"
+#include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
@@ -38,7 +38,6 @@
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/Style.h"
-#include "game/Game.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;

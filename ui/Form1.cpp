@@ -292,8 +292,7 @@ void Form1::HoldComputer(bool held) {
   holds_ = std::max(0, holds_ + (held ? 1 : -1));
   if (holds_ > 0) {
     timer1_.stop();
-  } else if (computerArmed_ && !detached_ && !tickRunning_ && !noticeOpen_ &&
-             !timer1_.isActive()) {
+  } else if (computerArmed_ && !detached_ && !tickRunning_ && !noticeOpen_ && !timer1_.isActive()) {
     StartComputerTimer();
   }
 }

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/Game.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MapSurface.h"
-#include "game/Game.h"
 
 class QLabel;
 class QListWidget;

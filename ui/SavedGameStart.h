@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "platform/SavedGameFile.h"
 #include "game/Game.h"
+#include "platform/SavedGameFile.h"
 
 class QWidget;
 

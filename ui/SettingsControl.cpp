@@ -75,10 +75,7 @@ int AutoFactorOnPrimaryScreen(int factorNow) {
 }
 
 SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace)
-    : file_(std::move(file)),
-      zoom_(zoom),
-      pace_(pace),
-      factorOf_([this](Zoom z) {
+    : file_(std::move(file)), zoom_(zoom), pace_(pace), factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
 

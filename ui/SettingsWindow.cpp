@@ -69,9 +69,9 @@ void SettingsWindow::BuildRows(const std::vector<SettingRow>& rows) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SettingRow& row = rows[i];
     const int y = kRowTop + int(i) * kRowPitch;
-    QLabel* name = MakeLabel(panel_, QStringLiteral("SettingName_%1").arg(i),
-                             QRect(24, y + 4, 112, 20), row.name,
-                             {GameFont(12), Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop});
+    QLabel* name =
+        MakeLabel(panel_, QStringLiteral("SettingName_%1").arg(i), QRect(24, y + 4, 112, 20),
+                  row.name, {GameFont(12), Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop});
     auto* box = new QComboBox(panel_);
     box->setObjectName(QStringLiteral("SettingChoice_%1").arg(i));
     box->setGeometry(144, y, 152, 26);

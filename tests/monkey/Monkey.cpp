@@ -13,6 +13,7 @@
 
 #include "Check.h"
 #include "CheckedView.h"
+#include "game/Game.h"
 #include "platform/QtPlatform.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -20,9 +21,8 @@
 #include "ui/Form5.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
-#include "ui/SettingsControl.h"
 #include "ui/QtGameView.h"
-#include "game/Game.h"
+#include "ui/SettingsControl.h"
 #include "world/RandomSource.h"
 
 namespace tarnel::monkey {

@@ -16,17 +16,30 @@ namespace tarnel {
 namespace {
 
 TEST(SettingsWords, OnlyTheListedWordsAreZoomsAndPaces) {
-  for (const auto& [text, zoom] : std::vector<std::pair<QString, std::optional<Zoom>>>{
-           {"auto", Zoom::Auto}, {"1", Zoom::X1}, {"2", Zoom::X2}, {"3", Zoom::X3},
-           {"4", {}}, {"0", {}}, {"AUTO", {}}, {"1.5", {}}, {"", {}}, {" 2", {}}}) {
+  for (const auto& [text, zoom] :
+       std::vector<std::pair<QString, std::optional<Zoom>>>{{"auto", Zoom::Auto},
+                                                            {"1", Zoom::X1},
+                                                            {"2", Zoom::X2},
+                                                            {"3", Zoom::X3},
+                                                            {"4", {}},
+                                                            {"0", {}},
+                                                            {"AUTO", {}},
+                                                            {"1.5", {}},
+                                                            {"", {}},
+                                                            {" 2", {}}}) {
     EXPECT_EQ(ZoomFromText(text), zoom) << text.toStdString();
     if (zoom) {
       EXPECT_EQ(ZoomText(*zoom), text);
     }
   }
-  for (const auto& [text, pace] : std::vector<std::pair<QString, std::optional<Pace>>>{
-           {"1", Pace::Standard}, {"2", Pace::Fast}, {"4", Pace::Fastest}, {"3", {}},
-           {"0", {}}, {"8", {}}, {"fast", {}}}) {
+  for (const auto& [text, pace] :
+       std::vector<std::pair<QString, std::optional<Pace>>>{{"1", Pace::Standard},
+                                                            {"2", Pace::Fast},
+                                                            {"4", Pace::Fastest},
+                                                            {"3", {}},
+                                                            {"0", {}},
+                                                            {"8", {}},
+                                                            {"fast", {}}}) {
     EXPECT_EQ(PaceFromText(text), pace) << text.toStdString();
     if (pace) {
       EXPECT_EQ(PaceText(*pace), text);
@@ -130,8 +143,8 @@ TEST_F(SettingsFileTest, OnlyTheChoicesMadeAreWrittenAndOtherKeysStay) {
 }
 
 TEST(SettingsOnFailingDisks, AWriteThatFailsSaysSoAndTheOldFileStays) {
-  for (const auto kind : {testing::FailingFolder::Kind::ReadOnly,
-                          testing::FailingFolder::Kind::FullDisk}) {
+  for (const auto kind :
+       {testing::FailingFolder::Kind::ReadOnly, testing::FailingFolder::Kind::FullDisk}) {
     testing::FailingFolder folder(kind, [](const std::string& at) {
       QFile old(QString::fromStdString(at) + "/tarnel.ini");
       ASSERT_TRUE(old.open(QIODevice::WriteOnly));

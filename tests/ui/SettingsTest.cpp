@@ -10,17 +10,15 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "MainWindowFixture.h"
-#include "platform/BackgroundSaveStore.h"
-#include "platform/SavedGameFile.h"
+#include "KeptGameFixture.h"
 #include "platform/Settings.h"
 #include "ui/Form2.h"
 #include "ui/Pace.h"
-#include "ui/WarChart.h"
 #include "ui/Restart.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/SettingsWindow.h"
+#include "ui/WarChart.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -170,9 +168,15 @@ TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
   const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const std::vector<Case> cases = {
       {"Ctrl+= at 1x", {Zoom::Auto, 1, false}, Qt::Key_Equal, ctrl, Zoom::X2},
-      {"Ctrl++ (with Shift) at 1x", {Zoom::X1, 1, false}, Qt::Key_Plus, ctrl | Qt::ShiftModifier,
+      {"Ctrl++ (with Shift) at 1x",
+       {Zoom::X1, 1, false},
+       Qt::Key_Plus,
+       ctrl | Qt::ShiftModifier,
        Zoom::X2},
-      {"keypad Ctrl++ at 2x", {Zoom::X2, 2, false}, Qt::Key_Plus, ctrl | Qt::KeypadModifier,
+      {"keypad Ctrl++ at 2x",
+       {Zoom::X2, 2, false},
+       Qt::Key_Plus,
+       ctrl | Qt::KeypadModifier,
        Zoom::X3},
       {"Ctrl+- at 3x", {Zoom::X3, 3, false}, Qt::Key_Minus, ctrl, Zoom::X2},
       {"Ctrl+0 at 2x", {Zoom::X2, 2, false}, Qt::Key_0, ctrl, Zoom::Auto},
@@ -303,30 +307,32 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
     QStringList expected;
   };
   const std::vector<Case> cases = {
-      {{}, Zoom::X2, Pace::Standard, RestartWith::SavedGame,
+      {{},
+       Zoom::X2,
+       Pace::Standard,
+       RestartWith::SavedGame,
        {"--scale", "2", "--pace", "1", "--restarted"}},
-      {{"-platform", "xcb", "--scale", "3", "--pace=4", "--restarted"}, Zoom::Auto, Pace::Fast,
-       RestartWith::NewDemo, {"-platform", "xcb", "--scale", "auto", "--pace", "2", "--demo"}},
-      {{"--scale=1", "-pace", "2", "--demo", "-style", "fusion"}, Zoom::X1, Pace::Fastest,
-       RestartWith::Nothing, {"-style", "fusion", "--scale", "1", "--pace", "4"}},
+      {{"-platform", "xcb", "--scale", "3", "--pace=4", "--restarted"},
+       Zoom::Auto,
+       Pace::Fast,
+       RestartWith::NewDemo,
+       {"-platform", "xcb", "--scale", "auto", "--pace", "2", "--demo"}},
+      {{"--scale=1", "-pace", "2", "--demo", "-style", "fusion"},
+       Zoom::X1,
+       Pace::Fastest,
+       RestartWith::Nothing,
+       {"-style", "fusion", "--scale", "1", "--pace", "4"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected) << c.old.join(' ').toStdString();
+    EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected)
+        << c.old.join(' ').toStdString();
 }
 
-class RestartTest : public MainWindowTest {
+class RestartTest : public KeptGameTest {
  protected:
-  QTemporaryDir dir;
-  std::unique_ptr<SavedGameFile> file;
-  std::unique_ptr<BackgroundSaveStore> keeper;
   std::vector<QStringList> started;
   bool startWorks = true;
 
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    file = std::make_unique<SavedGameFile>(dir.filePath("tarnel-save.txt"));
-    keeper = std::make_unique<BackgroundSaveStore>(*file);
-  }
   void TearDown() override {
     keeper->Finish();
     MainWindowTest::TearDown();
@@ -342,17 +348,9 @@ class RestartTest : public MainWindowTest {
     context.startCopy = [this](const QString& program, const QStringList& arguments) {
       EXPECT_EQ(program, "/games/tarnel");
       started.push_back(arguments);
-      return startWork();
+      return startWorks;
     };
     return context;
-  }
-  bool startWork() const { return startWorks; }
-
-  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing) {
-    MainWindowTest::Build(std::move(source), timing);
-    // The player's defender: the first listed.
-    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(),
-                     [this] { Click(form3->label2(0)); });
   }
 
   // A kept game of lord 1, played (its turns passed) to a player's turn.
@@ -379,44 +377,60 @@ class RestartTest : public MainWindowTest {
 };
 
 TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
-  for (const bool byKey : {false, true}) {
-    SCOPED_TRACE(byKey ? "Ctrl+=" : "the settings window");
-    PlayToAPlayersTurn(byKey ? 50 : 30);
+  enum class Way { SettingsWindow, CtrlEqual, CtrlMinusInTheChooser };
+  for (const Way way : {Way::SettingsWindow, Way::CtrlEqual, Way::CtrlMinusInTheChooser}) {
+    SCOPED_TRACE(int(way));
+    PlayToAPlayersTurn(30 + 10 * int(way));
     const std::vector<std::string> roster = Roster();
     const std::string turnStart = WriteSavedGame(*game->snapshot());
     const long long turn = game->turnsBegun();
 
     // As the program does it: the new copy started, this one closed.
     QTemporaryDir configDir;
-    SettingsControl control(SettingsFile(configDir.filePath("tarnel.ini")), {Zoom::Auto, 1, false},
-                            Pace::Standard);
-    control.SetFactorOf([](Zoom z) { return z == Zoom::Auto ? 1 : int(z); });
+    const int factor = way == Way::CtrlMinusInTheChooser ? 2 : 1;
+    SettingsControl control(SettingsFile(configDir.filePath("tarnel.ini")),
+                            {Zoom::Auto, factor, false}, Pace::Standard);
+    control.SetFactorOf([factor](Zoom z) { return z == Zoom::Auto ? factor : int(z); });
     control.SetRestart([&](Zoom zoom, Pace pace) {
       if (StartNewCopy(Context(), zoom, pace).started) form1->close();
     });
     control.WatchKeys();
     started.clear();
-    if (byKey) {
-      SendKey(form1.get(), Qt::Key_Equal, Qt::ControlModifier);
-    } else {
-      WhenSettingsOpen(control, [](SettingsWindow& w) {
-        Choose(w, 0, 3);
-        w.okButton()->click();
-      });
-      control.OpenWindow();
+    QString expectedScale;
+    switch (way) {
+      case Way::SettingsWindow:
+        WhenSettingsOpen(control, [](SettingsWindow& w) {
+          Choose(w, 0, 3);
+          w.okButton()->click();
+        });
+        control.OpenWindow();
+        expectedScale = "3";
+        break;
+      case Way::CtrlEqual:
+        SendKey(form1.get(), Qt::Key_Equal, Qt::ControlModifier);
+        expectedScale = "2";
+        break;
+      case Way::CtrlMinusInTheChooser:
+        // 領内視察 asks who goes: the key comes while the chooser waits.
+        onChooser = [&] { SendKey(form3.get(), Qt::Key_Minus, Qt::ControlModifier); };
+        form1->command1(6)->click();
+        onChooser = nullptr;
+        expectedScale = "1";
+        break;
     }
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", byKey ? "2" : "3",
-                                       "--pace", "1", "--restarted"}));
+    EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", expectedScale, "--pace",
+                                       "1", "--restarted"}));
     EXPECT_TRUE(game->ended());  // this copy is on its way out
+    EXPECT_FALSE(form3->isVisible());
 
     // The new copy: no question, the same turn, the same roster.
     keeper->Finish();
     form1->Detach();
     Build(std::make_unique<SeededRandom>(99), {1, 300});
     Form2 form2;
-    ASSERT_TRUE(BeginGame(*game, form2, *file, *keeper, GameSaveChecks(),
-                          Beginning::ResumeWithoutAsking));
+    ASSERT_TRUE(
+        BeginGame(*game, form2, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
     form1->show();
     EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
     EXPECT_EQ(game->turnsBegun(), turn);

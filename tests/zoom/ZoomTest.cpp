@@ -43,11 +43,11 @@ struct Area {
 // The map below the year box and above the buttons: the painted regions,
 // the province icons and the turn marker, no text.
 const std::vector<Area> kPictureAreas = {
-    {"Form1", QRect(0, 60, 497, 347)},    {"Form1", QRect(528, 48, 48, 64)},
-    {"Form1", QRect(528, 288, 48, 64)},   {"Form1", QRect(320, 8, 72, 32)},
-    {"Form1", QRect(216, 8, 96, 32)},     {"Form4", QRect(24, 56, 288, 160)},
-    {"Form4", QRect(136, 8, 56, 56)},     {"Form2", QRect(64, 56, 48, 64)},
-    {"Form2", QRect(304, 56, 48, 64)},    {"Form5", QRect(328, 120, 48, 64)},
+    {"Form1", QRect(0, 60, 497, 347)},  {"Form1", QRect(528, 48, 48, 64)},
+    {"Form1", QRect(528, 288, 48, 64)}, {"Form1", QRect(320, 8, 72, 32)},
+    {"Form1", QRect(216, 8, 96, 32)},   {"Form4", QRect(24, 56, 288, 160)},
+    {"Form4", QRect(136, 8, 56, 56)},   {"Form2", QRect(64, 56, 48, 64)},
+    {"Form2", QRect(304, 56, 48, 64)},  {"Form5", QRect(328, 120, 48, 64)},
     {"Form5", QRect(192, 8, 32, 32)},
 };
 
@@ -85,8 +85,8 @@ struct Windows {
   }
 
   std::vector<std::pair<QString, QWidget*>> All() {
-    return {{"Form1", form1.get()}, {"Form2", &form2}, {"Form3", &form3}, {"Form4", &form4},
-            {"Form5", &form5},      {"WarChart", &chart}};
+    return {{"Form1", form1.get()}, {"Form2", &form2}, {"Form3", &form3},
+            {"Form4", &form4},      {"Form5", &form5}, {"WarChart", &chart}};
   }
 };
 
@@ -142,7 +142,8 @@ TEST(ZoomTwo, EveryWindowIsTwiceItsSizeAndEveryPictureIsEnlargedByWholePixels) {
     SCOPED_TRACE(std::string(area.window) + " at " + std::to_string(area.rect.x()) + "," +
                  std::to_string(area.rect.y()));
     const QImage one = at1[area.window].copy(area.rect).convertToFormat(QImage::Format_RGB32);
-    const QImage enlarged = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage enlarged =
+        one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const QRect rect2(area.rect.topLeft() * 2, area.rect.size() * 2);
     QImage two = at2[area.window].copy(rect2).convertToFormat(QImage::Format_RGB32);
     two.setDevicePixelRatio(1);
