@@ -65,7 +65,7 @@ int Refuse(const QString& why) {
 
 }  // namespace
 
-CommandLineOptions AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options) {
   // A core application reads the arguments as Qt would and names the
   // program in the usage line; it needs no display and is gone before the
   // game's own application starts.
@@ -77,32 +77,61 @@ CommandLineOptions AnswerCommandLine(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral(
       "Tarnel, a turn-based war game in third-century China with a Japanese interface.\n"
       "Choose a lord and unite the fourteen provinces. The game is played with the\n"
-      "mouse and the keys shown on its help page; it has no other options."));
+      "mouse and the keys shown on its help page. Its settings window (Ctrl+, or a\n"
+      "right click on the main window) keeps the zoom and the pace for every run;\n"
+      "the two options below choose them for one run only, without keeping them.\n"
+      "An environment variable QT_SCALE_FACTOR set by the user wins over every zoom."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  AddQtWindowOptions(parser);
+  const QCommandLineOption scale(
+      QStringLiteral("scale"),
+      QStringLiteral("Every window at a whole-number zoom: auto (the largest at which the main "
+                     "window takes at most three quarters of the screen), 1, 2 or 3."),
+      QStringLiteral("auto|1|2|3"));
+  const QCommandLineOption pace(
+      QStringLiteral("pace"),
+      QStringLiteral("The computer's turns, the self-closing messages and the splash 1, 2 or 4 "
+                     "times as fast as standard."),
+      QStringLiteral("1|2|4"));
   QCommandLineOption restarted(QStringLiteral("restarted"));
   restarted.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOption(restarted);
+  QCommandLineOption demo(QStringLiteral("demo"));
+  demo.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({scale, pace, restarted, demo});
+  AddQtWindowOptions(parser);
 
-  if (!parser.parse(core.arguments())) return {Refuse(parser.errorText())};
+  if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
   if (parser.isSet(help)) {
     Print(stdout, parser.helpText());
-    return {0};
+    return 0;
   }
   if (parser.isSet(QStringLiteral("help-all"))) {
     Print(stdout, parser.helpText() + QtWindowOptionsHelp());
-    return {0};
+    return 0;
   }
   if (parser.isSet(version)) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion()));
-    return {0};
+    return 0;
   }
   if (!parser.positionalArguments().isEmpty())
-    return {Refuse(
-        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()))};
-  return {std::nullopt, parser.isSet(restarted)};
+    return Refuse(
+        QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+  if (parser.isSet(scale)) {
+    options.scale = ZoomFromText(parser.value(scale));
+    if (!options.scale)
+      return Refuse(
+          QStringLiteral("invalid --scale '%1': auto, 1, 2 or 3.").arg(parser.value(scale)));
+  }
+  if (parser.isSet(pace)) {
+    options.pace = PaceFromText(parser.value(pace));
+    if (!options.pace)
+      return Refuse(QStringLiteral("invalid --pace '%1': 1, 2 or 4.").arg(parser.value(pace)));
+  }
+  options.restarted = parser.isSet(restarted);
+  options.demo = parser.isSet(demo);
+  options.arguments = core.arguments().mid(1);
+  return std::nullopt;
 }
 
 }  // namespace tarnel::app

@@ -2,19 +2,28 @@
 // The game's command line: --help and --version are answered, and anything
 // the game does not know is refused, before Qt looks for a display.
 
+#include <QStringList>
+
 #include <optional>
+
+#include "platform/Settings.h"
 
 namespace tarnel::app {
 
-struct CommandLineOptions {
-  // The program's exit code when the command line was all there was to do
-  // (help, version, or a mistake); nothing when the game should start.
-  std::optional<int> exitCode;
-  // Hidden: this copy replaces one that restarted the program (a zoom or
-  // language change); it waits for the old copy's lock instead of giving way.
+// What the command line asks of this run.
+struct CommandLine {
+  std::optional<Zoom> scale;  // --scale: this run's zoom, over the settings
+  std::optional<Pace> pace;  // --pace: this run's pace, over the settings
+  // Hidden: a copy started by a restart resumes the saved game without asking.
   bool restarted = false;
+  // Hidden: a demo's restart begins a new demo, without the lord selection.
+  bool demo = false;
+  QStringList arguments;  // as given, without the program, for a restart
 };
 
-CommandLineOptions AnswerCommandLine(int argc, char** argv);
+// The program's exit code when the command line was all there was to do
+// (help, version, or a mistake); nothing when the game should start, and
+// then `options` holds what was asked.
+std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options);
 
 }  // namespace tarnel::app

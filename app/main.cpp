@@ -5,22 +5,26 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTranslator>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
 #include "app/OneCopy.h"
 #include "app/ThisCopy.h"
+#include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
 #include "platform/SavedGameFile.h"
 #include "platform/SystemNames.h"
+#include "platform/Settings.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Form1.h"
@@ -28,13 +32,16 @@
 #include "ui/Form3.h"
 #include "ui/Form4.h"
 #include "ui/Form5.h"
+#include "ui/ModalWindow.h"
+#include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
+#include "ui/Restart.h"
 #include "ui/SavedGameStart.h"
+#include "ui/SettingsControl.h"
 #include "ui/Style.h"
-#include "game/Game.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;
@@ -158,19 +165,85 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
                    [&windows](QSessionManager&) { windows.game.WriteSnapshot(); });
 }
 
+// The factor 自動 gives on this screen. Qt reads its scale factor once,
+// when the application object is made, and the screen is known only
+// through an application object: a short-lived one of the platform's own
+// measures the primary screen's available area in its logical pixels
+// (where a desktop scales the screen, the zoom multiplies on top). It gets
+// a copy of the arguments, since Qt takes its own options out of them.
+int MeasureAutoFactor(int argc, char** argv) {
+  std::vector<char*> arguments(argv, argv + argc);
+  arguments.push_back(nullptr);
+  int count = argc;
+  const QGuiApplication probe(count, arguments.data());
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return 1;
+  return AutoZoomFactor(Form1::kClientSize, screen->availableGeometry().size());
+}
+
+// The command line over the settings; the user's own QT_SCALE_FACTOR over both.
+ZoomInEffect ChooseZoom(const app::CommandLine& options, const GameSettings& settings, int argc,
+                        char** argv) {
+  ZoomInEffect zoom;
+  zoom.chosen = options.scale.value_or(settings.zoomOrDefault());
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    zoom.fixedByEnvironment = true;
+    return zoom;
+  }
+  zoom.factor = zoom.chosen == Zoom::Auto ? MeasureAutoFactor(argc, argv) : int(zoom.chosen);
+  return zoom;
+}
+
+// QT_SCALE_FACTOR for the application object about to be made, taken out
+// of the environment again once it is: Qt has read it, and neither the
+// pages' viewer nor a restarted copy is to inherit it. At 1× nothing is set.
+class ScaleFactorForStartUp {
+ public:
+  explicit ScaleFactorForStartUp(const ZoomInEffect& zoom)
+      : set_(!zoom.fixedByEnvironment && zoom.factor != 1) {
+    if (set_) qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.factor));
+  }
+  void Withdraw() {
+    if (set_) qunsetenv("QT_SCALE_FACTOR");
+    set_ = false;
+  }
+  ~ScaleFactorForStartUp() { Withdraw(); }
+
+ private:
+  bool set_;
+};
+
+void TellRestartFailed(const QString& why) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnel"), why, QMessageBox::Ok);
+  box.setObjectName("RestartFailed");
+  UsePlainButtons(box);
+  box.exec();
+}
+
+Beginning BeginningOf(const app::CommandLine& options) {
+  if (options.demo) return Beginning::NewDemo;
+  return options.restarted ? Beginning::ResumeWithoutAsking : Beginning::Usual;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   IntroduceProgram();
-  const app::CommandLineOptions options = app::AnswerCommandLine(argc, argv);
-  if (options.exitCode) return *options.exitCode;
+  app::CommandLine options;
+  if (const auto exitCode = app::AnswerCommandLine(argc, argv, options)) return *exitCode;
+  // Read before the application object: the zoom must be known by then.
+  const SettingsFile settingsFile(SettingsFile::DefaultPath());
+  const GameSettings settings = settingsFile.Read();
 
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
   // pixel art is scaled nearest-neighbour, so nothing blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  const ZoomInEffect zoom = ChooseZoom(options, settings, argc, argv);
+  ScaleFactorForStartUp scaleFactor(zoom);
   QApplication app(argc, argv);
+  scaleFactor.Withdraw();
   // Ties the windows to the menu entry (its icon and name on Wayland docks).
   QGuiApplication::setDesktopFileName(QStringLiteral("soft.kelto.Tarnel"));
   // The program ends where the game decides, never because a window hid.
@@ -183,7 +256,11 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&qtJapanese);
 
-  // Before anything is shown: a second copy gives way to the first.
+  const Pace pace = options.pace.value_or(settings.paceOrDefault());
+  SetPace(pace);
+
+  // Before anything is shown: a second copy gives way to the first, and a
+  // restarted copy waits for the copy it replaces to let go.
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
   app::OneCopy thisCopy(savedGame.folder());
   const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted);
@@ -193,34 +270,70 @@ int main(int argc, char** argv) {
   // writes here now.
   if (keeping == Keeping::Saves) savedGame.RemoveLeftovers();
 
-  // The splash shows first, with nothing read but its own two pictures; the
-  // rest of the pictures and the other windows are made while it is on
-  // screen, behind its two seconds.
-  const QDir pictures = PicturesFolder();
-  LoadedAssets assets;
-  if (const auto error = LoadSplashAssets(pictures, assets)) return ReportAssetError(*error);
-  Form4 form4;
-  form4.SetGameIcon(assets.gameIcon);
-  form4.SetTitlePicture(assets.title);
-
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
   std::unique_ptr<GameWindows> windows;
+
+  // Ctrl+, and the zoom keys work from the first window on.
+  SettingsControl settingsControl(settingsFile, zoom, pace);
+  settingsControl.WatchKeys();
+  settingsControl.SetWindowShown([&windows](bool shown) {
+    if (windows) windows->form1.HoldComputer(shown);
+  });
+  bool restarting = false;
+  settingsControl.SetRestart([&](Zoom newZoom, Pace newPace) {
+    RestartContext context;
+    context.game = windows ? &windows->game : nullptr;
+    context.keeper = &keeper;
+    context.savedGame = &savedGame;
+    context.program = QCoreApplication::applicationFilePath();
+    context.arguments = options.arguments;
+    const RestartResult result = StartNewCopy(context, newZoom, newPace);
+    if (!result.started) return TellRestartFailed(result.failure);
+    restarting = true;
+    // The main window closes as the player would close it; before it is
+    // up, the window waiting (splash, question, selection) gives up.
+    if (windows && windows->form1.isVisible())
+      windows->form1.close();
+    else
+      ModalWindow::AbortModals();
+  });
+
+  // The splash shows first, with nothing read but its own two pictures; the
+  // rest of the pictures and the other windows are made while it is on
+  // screen, behind its two seconds. A restarted copy has shown it already.
+  const QDir pictures = PicturesFolder();
+  LoadedAssets assets;
+  if (const auto error = LoadSplashAssets(pictures, assets)) return ReportAssetError(*error);
   std::optional<AssetError> loadError;
-  form4.RunSplash([&] {
+  const auto makeWindows = [&] {
     loadError = LoadOtherAssets(pictures, assets);
     if (!loadError) windows = std::make_unique<GameWindows>(assets);
     assets = LoadedAssets();
-  });
+  };
+  const Beginning beginning = BeginningOf(options);
+  if (beginning == Beginning::Usual) {
+    Form4 form4;
+    form4.SetGameIcon(assets.gameIcon);
+    form4.SetTitlePicture(assets.title);
+    form4.RunSplash(makeWindows);
+  } else {
+    makeWindows();
+  }
   if (loadError) return ReportAssetError(*loadError);
+  if (restarting) return 0;
+  QObject::connect(&windows->form1, &Form1::settingsRequested, &settingsControl,
+                   &SettingsControl::OpenWindow);
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->form1);
   const bool began =
       keeping == Keeping::Saves
-          ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())
-          : BeginUnkeptGame(windows->game, windows->form2);
+          ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks(),
+                      beginning)
+          : BeginUnkeptGame(windows->game, windows->form2, beginning);
   if (!began) return 0;
+  if (restarting) return 0;
   if (windows->game.ended() || windows->view.ending()) return TellALostLastSave(keeper);
   windows->form1.CentreOnScreen();
   windows->form1.show();

@@ -6,11 +6,12 @@
 //
 //   tarnel-launch-watch [--settle MS] [--timeout MS] PROGRAM [ARGS...]
 //
-// Prints one line, "mapped_ms=12.3 shown_ms=14.5 peak_rss_kb=45678", then
+// Prints one line, "mapped_ms=12.3 shown_ms=14.5 cpu_ms=11.0 peak_rss_kb=45678", then
 // ends the program. The clock starts just before the fork, so loading the
 // program and its libraries counts. A window counts as shown when the pixel
 // at (2, 2) is no longer black: run the X server with a black root window
 // (Xvfb -br) and no window manager, so an unpainted window reads black.
+// cpu_ms is the program's own CPU time (all threads) up to that moment.
 // The peak (VmHWM) is read --settle ms (default 500) after it was shown.
 
 #include <X11/Xatom.h>
@@ -26,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -61,6 +63,21 @@ long PeakRssKb(pid_t pid) {
   while (std::getline(status, line))
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
+}
+
+// The CPU time of every thread of PID so far, in ms, from the scheduler's
+// own nanosecond counts (/proc/PID/task/*/schedstat): unlike the wall clock,
+// it hardly moves when other programs load the machine.
+double CpuMs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double ns = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double runNs = 0;
+    if (schedstat >> runNs) ns += runNs;
+  }
+  return ns / 1e6;
 }
 
 // Whether the window shows anything but black at (2, 2) yet.
@@ -144,11 +161,14 @@ int main(int argc, char** argv) {
     poll(&fd, 1, std::min(left, 50));
   }
   // Polled every half millisecond; a 1×1 image costs the server next to nothing.
+  double cpuMs = 0;
   while (mappedMs && !shownMs && NowMs() < started + timeoutMs) {
-    if (Painted(display, window))
+    if (Painted(display, window)) {
       shownMs = NowMs() - started;
-    else
+      cpuMs = CpuMs(child);
+    } else {
       usleep(500);
+    }
   }
   if (!shownMs) {
     std::fprintf(stderr, "tarnel-launch-watch: %s showed no window\n", argv[first]);
@@ -164,6 +184,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tarnel-launch-watch: %s ended before its memory was read\n", argv[first]);
     return 1;
   }
-  std::printf("mapped_ms=%.1f shown_ms=%.1f peak_rss_kb=%ld\n", *mappedMs, *shownMs, peakKb);
+  std::printf("mapped_ms=%.1f shown_ms=%.1f cpu_ms=%.1f peak_rss_kb=%ld\n", *mappedMs, *shownMs,
+              cpuMs, peakKb);
   return 0;
 }

@@ -10,6 +10,10 @@
 #     taken in turns so a busy moment hits both alike; and against the same
 #     window with one line of text (tarnel-bare-window --text), the floor of
 #     any window that shows text;
+#     the same start-up at zoom 2 (--scale 2) against zoom 1 (--scale 1):
+#     a larger window must cost no more than a tenth more, in wall time and
+#     in the game's own CPU time up to its first window (the scheduler's
+#     counts, which other programs on a busy machine hardly move);
 #   - idle: the game's CPU while it waits for the player (only the 300 ms
 #     blink timer running), from utime+stime in /proc/PID/stat.
 # Everything runs on a private Xvfb with a black root and no window manager.
@@ -83,6 +87,8 @@ echo "== start-up, $reps runs each" >&2
 : >"$scratch/game.txt"
 : >"$scratch/bare.txt"
 : >"$scratch/text.txt"
+: >"$scratch/zoom1.txt"
+: >"$scratch/zoom2.txt"
 # A run that fails (a window that never showed) is tried again, twice.
 launch() {  # results-file program [arguments]
   local results=$1
@@ -99,6 +105,8 @@ for _ in $(seq "$reps"); do
   launch "$scratch/game.txt" "$game"
   launch "$scratch/bare.txt" "$bare"
   launch "$scratch/text.txt" "$bare" --text
+  launch "$scratch/zoom1.txt" "$game" --scale 1
+  launch "$scratch/zoom2.txt" "$game" --scale 2
 done
 game_ms=$(field shown_ms <"$scratch/game.txt" | median)
 bare_ms=$(field shown_ms <"$scratch/bare.txt" | median)
@@ -106,6 +114,10 @@ game_kb=$(field peak_rss_kb <"$scratch/game.txt" | median)
 bare_kb=$(field peak_rss_kb <"$scratch/bare.txt" | median)
 text_ms=$(field shown_ms <"$scratch/text.txt" | median)
 text_kb=$(field peak_rss_kb <"$scratch/text.txt" | median)
+zoom1_ms=$(field shown_ms <"$scratch/zoom1.txt" | median)
+zoom2_ms=$(field shown_ms <"$scratch/zoom2.txt" | median)
+zoom1_cpu=$(field cpu_ms <"$scratch/zoom1.txt" | median)
+zoom2_cpu=$(field cpu_ms <"$scratch/zoom2.txt" | median)
 
 # ---- idle on the player's turn ---------------------------------------------
 echo "== idle on the player's turn" >&2
@@ -196,6 +208,10 @@ row "demo games per second, one core" \
 row "start-up to first window shown (median of $reps)" "$game_ms ms" "$bare_ms ms" \
   "$(ratio "$game_ms" "$bare_ms")" "<= 1.3x"
 row "  the floor with one line of text" "$game_ms ms" "$text_ms ms" "$(ratio "$game_ms" "$text_ms")" ""
+row "  at zoom 2 against zoom 1 (--scale 2, --scale 1)" "$zoom2_ms ms" "$zoom1_ms ms" \
+  "$(ratio "$zoom2_ms" "$zoom1_ms")" "<= 1.1x"
+row "    the game's CPU time up to that window" "$zoom2_cpu ms" "$zoom1_cpu ms" \
+  "$(ratio "$zoom2_cpu" "$zoom1_cpu")" "<= 1.1x"
 row "peak memory, first window + 0.5 s (median)" "$(mb "$game_kb")" "$(mb "$bare_kb")" \
   "$(ratio "$game_kb" "$bare_kb")" "<= 1.3x"
 row "  the floor with one line of text" "$(mb "$game_kb")" "$(mb "$text_kb")" \

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include "ui/Accessibility.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
+#include "ui/MainMenu.h"
+#include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/Placement.h"
 #include "ui/Style.h"
@@ -99,6 +102,8 @@ void ProvinceIcon::paintEvent(QPaintEvent*) {
   painter.drawImage(rect(), picture_);
 }
 
+void ProvinceIcon::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
 void ProvinceIcon::mousePressEvent(QMouseEvent* event) {
   event->accept();
   emit pressed(index_, event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other);
@@ -110,6 +115,7 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
                            Qt::WindowCloseButtonHint),
       map_(assets.map),
       open_(OpenDocument),
+      computerTickMs_(timing.computerTickMs),
       warChart_(std::make_unique<WarChart>()) {
   InstallAccessibleRoles();  // before any control can be asked for
   setObjectName("Form1");
@@ -122,7 +128,7 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
   DescribeMainWindow(*this);
 
   timer1_.setObjectName("Timer1");
-  timer1_.setInterval(timing.computerTickMs);
+  timer1_.setInterval(PacedMs(timing.computerTickMs));
   connect(&timer1_, &QTimer::timeout, this, &Form1::OnComputerTimer);
   timer2_.setObjectName("Timer2");
   timer2_.setInterval(timing.blinkMs);
@@ -149,8 +155,7 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   image1Help_->setImage(assets.linkHelp);
   image1Home_->setCursor(Qt::PointingHandCursor);
   image1Help_->setCursor(Qt::PointingHandCursor);
-  connect(image1Help_, &PortraitLabel::clicked, this,
-          [this] { OpenPage(QStringLiteral("vorak.htm")); });
+  connect(image1Help_, &PortraitLabel::clicked, this, &Form1::OpenManual);
   connect(image1Home_, &PortraitLabel::clicked, this,
           [this] { OpenPage(QStringLiteral("kelto.htm")); });
   imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
@@ -256,7 +261,7 @@ void Form1::ShowPendingNotices() {
   }
   // Never over another window and never inside a turn: a computer turn
   // could not show its own message while this one is on screen.
-  const bool busy = tickRunning_ || noticeOpen_ || (game_ && game_->busy()) ||
+  const bool busy = tickRunning_ || noticeOpen_ || holds_ > 0 || (game_ && game_->busy()) ||
                     QApplication::activeModalWidget() != nullptr;
   if (busy) {
     if (!noticeRetry_.isActive()) noticeRetry_.start();
@@ -271,7 +276,7 @@ void Form1::ShowPendingNotices() {
     emit noticeRequested(text);
   }
   noticeOpen_ = false;
-  if (computerArmed_ && !detached_) timer1_.start();
+  if (computerArmed_ && !detached_) StartComputerTimer();
 }
 
 void Form1::Detach() {
@@ -282,6 +287,29 @@ void Form1::Detach() {
 }
 
 void Form1::CentreOnScreen() { CentreOnAvailableArea(*this); }
+
+void Form1::HoldComputer(bool held) {
+  holds_ = std::max(0, holds_ + (held ? 1 : -1));
+  if (holds_ > 0) {
+    timer1_.stop();
+  } else if (computerArmed_ && !detached_ && !tickRunning_ && !noticeOpen_ && !timer1_.isActive()) {
+    StartComputerTimer();
+  }
+}
+
+void Form1::ToggleWarChartFromMenu() {
+  if (game_ && !detached_) game_->PressKey(Key::G, KeyModifiers{true, false, false});
+}
+
+void Form1::OpenManual() { OpenPage(QStringLiteral("vorak.htm")); }
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (detached_) return;
+  HoldComputer(true);
+  ShowMainMenu(*this, event->globalPos());
+  HoldComputer(false);
+}
 
 void Form1::SetProvinceTooltip(ProvinceId province, const QString& text) {
   if (province < 1 || province > kProvinces) return;
@@ -348,15 +376,21 @@ void Form1::SetComputerTimer(bool armed) {
   computerArmed_ = armed;
   // Inside a tick or under a notice the timer stays off; it is re-armed
   // when that ends.
-  if (tickRunning_ || noticeOpen_ || detached_) return;
+  if (tickRunning_ || noticeOpen_ || holds_ > 0 || detached_) return;
   if (!armed)
     timer1_.stop();
   else if (!timer1_.isActive())
-    timer1_.start();
+    StartComputerTimer();
+}
+
+// The pace is read at every arming, so a new pace applies from the next turn.
+void Form1::StartComputerTimer() {
+  timer1_.setInterval(PacedMs(computerTickMs_));
+  timer1_.start();
 }
 
 void Form1::OnComputerTimer() {
-  if (!game_ || detached_ || tickRunning_ || noticeOpen_) return;
+  if (!game_ || detached_ || tickRunning_ || noticeOpen_ || holds_ > 0) return;
   // The timer is off for as long as the tick is handled, message and chooser
   // windows included, so no tick can be queued behind a long wait.
   timer1_.stop();
@@ -364,7 +398,7 @@ void Form1::OnComputerTimer() {
   ++ticksDelivered_;
   game_->ComputerTick();
   tickRunning_ = false;
-  if (computerArmed_ && !detached_) timer1_.start();
+  if (computerArmed_ && !detached_) StartComputerTimer();
 }
 
 void Form1::OnBlinkTimer() {

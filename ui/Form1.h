@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/Game.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MapSurface.h"
-#include "game/Game.h"
 
 class QLabel;
 class QListWidget;
@@ -45,14 +45,17 @@ class ProvinceIcon : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // A right click here is the province report, never the window's menu.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int index_;
   QImage picture_;
 };
 
-// The intervals of the two timers. Tests may play faster; the game always
-// runs with these defaults.
+// The intervals of the two timers at the standard pace. Tests may play
+// faster; the game always runs with these defaults, the computer's turn
+// divided by the player's pace (ui/Pace.h).
 struct Form1Timing {
   int computerTickMs = 100;  // Timer1, the computer's turn
   int blinkMs = 300;  // Timer2, the marker
@@ -81,6 +84,12 @@ class Form1 : public QWidget {
   // not open, a save that failed), shown at the next quiet moment; its last
   // line is a path.
   void QueueNotice(const QString& text);
+  // While held (a menu or the settings window is open), no computer turn
+  // begins; the timer is armed again when the last hold ends.
+  void HoldComputer(bool held);
+  // What the context menu does (ui/MainMenu).
+  void ToggleWarChartFromMenu();
+  void OpenManual();
 
   // What the rules draw on the window.
   void SetProvinceTooltip(ProvinceId province, const QString& text);
@@ -125,6 +134,8 @@ class Form1 : public QWidget {
  signals:
   // The player asked to close the window; it is already on its way out.
   void closeRequested();
+  // The player asked for the settings window (the context menu).
+  void settingsRequested();
   // A note for the player outside the game's own events (a page that would
   // not open), for the message window. Sent only at a quiet moment: no
   // computer turn running and no other window waiting; the computer's
@@ -134,11 +145,13 @@ class Form1 : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls(const LoadedAssets& assets);
   void OnComputerTimer();
+  void StartComputerTimer();
   void OnBlinkTimer();
   bool HandleKey(QKeyEvent* event, const QWidget* window);
   void NameProvinceIcon(ProvinceId province);
@@ -154,7 +167,9 @@ class Form1 : public QWidget {
   std::vector<QString> pendingNotices_;
   QTimer noticeRetry_;  // looks again for a quiet moment while notices wait
   bool noticeOpen_ = false;
+  int holds_ = 0;  // menus and windows open over the game
 
+  int computerTickMs_;  // at the standard pace
   QTimer timer1_;  // the computer's turn
   QTimer timer2_;  // the marker's blinking
   bool computerArmed_ = false;

@@ -1,6 +1,7 @@
 #include "ui/Form4.h"
 
 #include "ui/Accessibility.h"
+#include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -25,7 +26,7 @@ Form4::Form4(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   MakeOuterFrame(this, "Shape1", QRect(0, 0, 337, 257));
 
   timer1_.setObjectName("Timer1");
-  timer1_.setInterval(2000);
+  timer1_.setInterval(kSplashMs);
   // One tick ends the splash; a single shot cannot come a second time.
   timer1_.setSingleShot(true);
   timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
@@ -43,6 +44,7 @@ void Form4::SetGameIcon(const QImage& icon) {
 void Form4::RunSplash(std::function<void()> whileShown) {
   whileShown_ = std::move(whileShown);
   CentreOnScreen();
+  timer1_.setInterval(PacedMs(kSplashMs));
   timer1_.start();
   RunModal(0);
   timer1_.stop();

@@ -16,12 +16,15 @@ class Form4 : public ModalWindow {
   Q_OBJECT
 
  public:
+  static constexpr int kSplashMs = 2000;  // at the standard pace
+
   explicit Form4(QWidget* parent = nullptr);
 
   void SetTitlePicture(const QImage& title);
   void SetGameIcon(const QImage& icon);
 
-  // Shows the splash modally; returns when Timer1 first ticks, 2000 ms later.
+  // Shows the splash modally; returns when Timer1 first ticks, 2000 ms later
+  // at the standard pace.
   // `whileShown` runs once the splash has been painted, so that work hides
   // behind it rather than delaying it; at the latest before this returns.
   void RunSplash(std::function<void()> whileShown = {});

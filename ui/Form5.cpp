@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "ui/Accessibility.h"
+#include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -124,6 +125,7 @@ void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoCl
   // A fresh start for every message: nothing left over from the last one
   // can close this one early.
   timer1_.stop();
+  timer1_.setInterval(PacedMs(kAutoCloseMs));
   if (autoClose) timer1_.start();
   RunModal(0);
   timer1_.stop();

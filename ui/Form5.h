@@ -16,7 +16,7 @@ class Form5 : public ModalWindow {
   Q_OBJECT
 
  public:
-  static constexpr int kAutoCloseMs = 3000;
+  static constexpr int kAutoCloseMs = 3000;  // at the standard pace
 
   explicit Form5(QWidget* parent = nullptr);
 

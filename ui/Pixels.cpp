@@ -45,7 +45,17 @@ void PortraitLabel::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), image_);
+  if (devicePixelRatio() == 1 || image_.size() == size()) {
+    painter.drawImage(rect(), image_);
+    return;
+  }
+  // Under a zoom, a picture stretched by an uneven ratio (32×32 to 48×64)
+  // would pick other source pixels than at 1×. It is stretched at 1× first
+  // and that is enlarged, every pixel a whole square: the same face, only larger.
+  QImage atOneX(size(), QImage::Format_ARGB32_Premultiplied);
+  atOneX.fill(Qt::transparent);
+  QPainter(&atOneX).drawImage(atOneX.rect(), image_);
+  painter.drawImage(rect(), atOneX);
 }
 
 void PortraitLabel::mousePressEvent(QMouseEvent* event) {

@@ -57,7 +57,8 @@ bool AskToReplaceNewerSave(const QString& path, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks) {
+SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
+                              bool ask) {
   if (!file.exists()) return SavedGameOffer::NewGame;
   if (file.IsFromNewerVersion())
     return AskToReplaceNewerSave(file.path()) ? SavedGameOffer::NewGame : SavedGameOffer::Quit;
@@ -66,7 +67,7 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     SetAsideAndTell(file, read.line, read.problem);
     return SavedGameOffer::NewGame;
   }
-  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game))))
+  if (ask && !AskToResume(QString::fromStdString(DescribeSavedGame(*read.game))))
     return SavedGameOffer::NewGame;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     // Only the draws can still be refused here.
@@ -80,7 +81,11 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
 
 namespace tarnel::ui {
 
-bool BeginUnkeptGame(Game& game, Form2& selection) {
+bool BeginUnkeptGame(Game& game, Form2& selection, Beginning beginning) {
+  if (beginning == Beginning::NewDemo) {
+    game.Start(Form2::kDemo);
+    return true;
+  }
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
                                        ToQImage(pictures.rosterPortraits[2]),
@@ -91,14 +96,16 @@ bool BeginUnkeptGame(Game& game, Form2& selection) {
 }
 
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks) {
+               const SaveChecks& checks, Beginning beginning) {
   game.KeepSavedGameIn(&keeper);
-  switch (OfferSavedGame(game, file, checks)) {
-    case SavedGameOffer::Resumed: return true;
-    case SavedGameOffer::Quit: return false;
-    case SavedGameOffer::NewGame: break;
+  if (beginning != Beginning::NewDemo) {
+    switch (OfferSavedGame(game, file, checks, beginning != Beginning::ResumeWithoutAsking)) {
+      case SavedGameOffer::Resumed: return true;
+      case SavedGameOffer::Quit: return false;
+      case SavedGameOffer::NewGame: break;
+    }
   }
-  return BeginUnkeptGame(game, selection);
+  return BeginUnkeptGame(game, selection, beginning);
 }
 
 }  // namespace tarnel::ui

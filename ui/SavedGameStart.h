@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "platform/SavedGameFile.h"
 #include "game/Game.h"
+#include "platform/SavedGameFile.h"
 
 class QWidget;
 
@@ -16,25 +16,32 @@ namespace tarnel::ui {
 
 class Form2;
 
+// How a run begins: as usual; after a restart, with the saved game the
+// old copy wrote, without asking; or after a demo's restart, with a new demo.
+enum class Beginning { Usual, ResumeWithoutAsking, NewDemo };
+
 // Start-up after the splash: the saved game in `file` when there is one and
 // the player wants it, otherwise the lord selection and a new game. From
 // its first turn on the game keeps itself through `keeper` (the same file,
 // written on a thread of its own in the game). False when the player chose
 // to quit in the selection.
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks);
+               const SaveChecks& checks, Beginning beginning = Beginning::Usual);
 
-// A new game from the lord selection, kept nowhere: the saved game is not
-// this copy's to keep. False when the player chose to quit.
-bool BeginUnkeptGame(Game& game, Form2& selection);
+// A new game kept nowhere: the saved game is not this copy's to keep. A
+// demo's restart begins a new demo; otherwise the lord selection. False
+// when the player chose to quit.
+bool BeginUnkeptGame(Game& game, Form2& selection, Beginning beginning = Beginning::Usual);
 
 enum class SavedGameOffer { Resumed, NewGame, Quit };
 
 // Resumed when the saved game was put back; NewGame when a new game is to
 // start (no file, いいえ, a file that could not be played, or a save of a
 // newer version the player lets the new game replace); Quit when the
-// player keeps that newer save and ends.
-SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks);
+// player keeps that newer save and ends. `ask` false: a restarted copy
+// resumes without the question.
+SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
+                              bool ask = true);
 
 // A save written by a newer Tarnel is left as it is; true when the player
 // lets the new game's saves replace it.

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 
 #include "Check.h"
 #include "CheckedView.h"
+#include "game/Game.h"
 #include "platform/QtPlatform.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -20,7 +22,7 @@
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
-#include "game/Game.h"
+#include "ui/SettingsControl.h"
 #include "world/RandomSource.h"
 
 namespace tarnel::monkey {
@@ -91,6 +93,13 @@ constexpr KeyChoice kGameKeys[] = {
     {Qt::Key_Down, "Down"},
 };
 
+// The settings keys, from every window: Ctrl+, and the zoom steps. Rarer
+// than the others, since a zoom change ends the game (the program restarts).
+constexpr KeyChoice kSettingsKeys[] = {
+    {Qt::Key_Comma, ","}, {Qt::Key_Comma, ","}, {Qt::Key_Comma, ","}, {Qt::Key_Equal, "="},
+    {Qt::Key_Plus, "+"},  {Qt::Key_Minus, "-"}, {Qt::Key_0, "0"},
+};
+
 }  // namespace
 
 // One run of the program: its five windows, the view and the game, wired as
@@ -103,13 +112,30 @@ struct Session {
         checked(view, [check](CheckPoint point) { check(point == CheckPoint::NewYear); }),
         random(seed),
         platform(folder, tally),
-        game(checked, random, platform, assets.game) {
+        game(checked, random, platform, assets.game),
+        settings(SettingsFile(folder + "/tarnel.ini"), {Zoom::Auto, 1, false}, Pace::Standard) {
     form2.SetGameIcon(assets.gameIcon);
     form3.SetGameIcon(assets.gameIcon);
     form4.SetGameIcon(assets.gameIcon);
     form4.SetTitlePicture(assets.title);
     form5.SetGameIcon(assets.gameIcon);
     form1.Attach(&game);
+    // As the program wires them; a restart closes the main window as the
+    // program does, and no process is started.
+    settings.WatchKeys();
+    settings.SetWindowShown([this, &tally](bool shown) {
+      if (shown) ++tally.settingsWindows;
+      form1.HoldComputer(shown);
+    });
+    QObject::connect(&form1, &ui::Form1::settingsRequested, &settings,
+                     &ui::SettingsControl::OpenWindow);
+    settings.SetRestart([this, &tally](Zoom, Pace) {
+      ++tally.restarts;
+      if (form1.isVisible())
+        form1.close();
+      else
+        ui::ModalWindow::AbortModals();
+    });
   }
 
   ui::Form1 form1;
@@ -122,6 +148,7 @@ struct Session {
   SeededRandom random;
   CountingPlatform platform;
   Game game;
+  ui::SettingsControl settings;
   sim::InvariantChecker checker;
 };
 
@@ -212,6 +239,8 @@ void Monkey::ScheduleStep(QWidget* target) {
 
 QWidget* Monkey::Target() const {
   if (!session_) return nullptr;
+  // An open menu or list of choices has the input, as on a desktop.
+  if (QWidget* popup = QApplication::activePopupWidget()) return popup;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   if (session_->form1.isVisible()) return &session_->form1;
   return nullptr;
@@ -263,7 +292,12 @@ void Monkey::PressKey(QWidget* target) {
     name = c.name;
   }
   Qt::KeyboardModifiers modifiers;
-  if (qobject_cast<ui::Form2*>(target) && Uniform() < 0.03) {
+  if (Uniform() < 0.004) {
+    const KeyChoice& c = kSettingsKeys[std::size_t(Below(int(std::size(kSettingsKeys))))];
+    key = c.key;
+    name = c.name;
+    modifiers = Qt::ControlModifier;
+  } else if (qobject_cast<ui::Form2*>(target) && Uniform() < 0.03) {
     // Now and then the selection gets the demo's key, so demo games and
     // their victory sequence come up too.
     key = Qt::Key_Return;
@@ -324,6 +358,11 @@ void Monkey::PressMouse(QWidget* target) {
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(receiver, &release);
+  // A right click asks for a context menu, as the system does after it;
+  // only now and then, since the menu takes the inputs that follow.
+  if (!receiver || button != Qt::RightButton || Uniform() >= 0.2) return;
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+  QApplication::sendEvent(receiver, &menu);
 }
 
 void Monkey::RequestClose(QWidget* target) {

@@ -43,6 +43,7 @@ struct MonkeyTally {
   long games = 0, quitAtSelection = 0, demoGames = 0;
   long turns = 0, newYears = 0, messages = 0, choosers = 0, questionBoxes = 0;
   long exportsWritten = 0, exportsFailed = 0, linksOpened = 0;
+  long settingsWindows = 0, restarts = 0;  // a restart ends the game, as in the program
   int latestYear = 0;
   std::map<std::string, long> ends;  // how each game ended
 };

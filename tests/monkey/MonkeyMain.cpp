@@ -187,11 +187,11 @@ int main(int argc, char** argv) {
       "monkey seed %llu: %ld inputs (%ld keys, %ld presses, %ld close requests, %ld pauses) in "
       "%.1f s\n  %ld games (%ld demo, %ld quit at the selection), ends:%s\n  %ld turns, %ld year "
       "lines, latest year %d, %ld messages, %ld choosers, %ld inputs to question boxes\n  exports "
-      "%ld written, %ld failed; %ld links opened\n",
+      "%ld written, %ld failed; %ld links opened; %ld settings windows, %ld restarts\n",
       (unsigned long long)options.seed, t.inputs, t.keys, t.presses, t.closeRequests, t.pauses,
       clock.elapsed() / 1000.0, t.games, t.demoGames, t.quitAtSelection, ends.c_str(), t.turns,
       t.newYears, t.latestYear, t.messages, t.choosers, t.questionBoxes, t.exportsWritten,
-      t.exportsFailed, t.linksOpened);
+      t.exportsFailed, t.linksOpened, t.settingsWindows, t.restarts);
   if (t.exportsFailed > 0) {
     std::fprintf(stderr, "MONKEY FAILED: an export into a writable folder failed\n");
     PrintReplay(options);

@@ -13,9 +13,7 @@
 
 #include <sys/stat.h>
 
-#include "MainWindowFixture.h"
-#include "platform/BackgroundSaveStore.h"
-#include "platform/SavedGameFile.h"
+#include "KeptGameFixture.h"
 #include "ui/Form2.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
@@ -95,37 +93,14 @@ void AnswerBox(const QString& name, QMessageBox::StandardButton answer, QString*
   poll->start();
 }
 
-class ResumeWindows : public MainWindowTest {
+class ResumeWindows : public KeptGameTest {
  protected:
-  QTemporaryDir dir;
-  std::unique_ptr<SavedGameFile> file;
-  // As in the game: the saves are written on a thread of their own.
-  std::unique_ptr<BackgroundSaveStore> keeper;
   std::unique_ptr<Form2> form2;
-  std::function<void()> onChooser;
   QString question;
 
-  void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    UseFile(dir.filePath("tarnel-save.txt"));
-  }
-
-  void UseFile(const QString& path) {
-    keeper.reset();
-    file = std::make_unique<SavedGameFile>(path);
-    keeper = std::make_unique<BackgroundSaveStore>(*file);
-  }
-
   void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {1, 300}) {
-    MainWindowTest::Build(std::move(source), timing);
+    KeptGameTest::Build(std::move(source), timing);
     form2 = std::make_unique<Form2>();
-    // The player's defender, unless a test says otherwise: the first listed.
-    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [this] {
-      if (onChooser)
-        onChooser();
-      else
-        Click(form3->label2(0));
-    });
   }
 
   // The program ends and its windows go; what was handed to the disk is on it.

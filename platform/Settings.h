@@ -1,0 +1,63 @@
+#pragma once
+// The player's choices that outlive a game: the zoom of every window and
+// the pace of the computer's turns. Kept with QSettings in the usual place
+// (~/.config/tarnel/tarnel.ini), read before the application object is
+// made. A choice the player never made is never written; a damaged or
+// unreadable file gives the defaults.
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace tarnel {
+
+// Whole-number zoom of every window; Auto picks one for the screen.
+enum class Zoom { Auto = 0, X1 = 1, X2 = 2, X3 = 3 };
+inline constexpr int kLargestZoom = 3;
+
+// How fast the computer's turns, the self-closing messages and the splash
+// go: every interval divided by the pace.
+enum class Pace { Standard = 1, Fast = 2, Fastest = 4 };
+
+// The settings as kept: a value is there only when the player chose it.
+struct GameSettings {
+  std::optional<Zoom> zoom;
+  std::optional<Pace> pace;
+
+  Zoom zoomOrDefault() const { return zoom.value_or(Zoom::Auto); }
+  Pace paceOrDefault() const { return pace.value_or(Pace::Standard); }
+};
+
+// The words of the command line and of the file: auto, 1, 2, 3 and 1, 2, 4.
+std::optional<Zoom> ZoomFromText(const QString& text);
+QString ZoomText(Zoom zoom);
+std::optional<Pace> PaceFromText(const QString& text);
+QString PaceText(Pace pace);
+
+// The zoom Auto gives on a screen whose available area (in its logical
+// pixels) is `available`: the largest whole number at which a window of
+// `window` size takes at most three quarters of the area's width and of
+// its height; 1 at least.
+int AutoZoomFactor(QSize window, QSize available);
+
+class SettingsFile {
+ public:
+  // ~/.config/tarnel/tarnel.ini, or where XDG_CONFIG_HOME says.
+  static QString DefaultPath();
+
+  explicit SettingsFile(QString path) : path_(std::move(path)) {}
+  const QString& path() const { return path_; }
+
+  // What the file holds; a value that is missing, unknown or in a damaged
+  // file is left empty, so its default applies.
+  GameSettings Read() const;
+  // Writes the values `chosen` holds and leaves every other key as it is.
+  // False when the file could not be written (the older file stays).
+  bool Write(const GameSettings& chosen) const;
+
+ private:
+  QString path_;
+};
+
+}  // namespace tarnel

@@ -1,0 +1,479 @@
+// The settings window, the zoom keys, the main window's context menu and
+// the restart a zoom change asks for: what is written, what applies at
+// once, and that the restarted game is the same game.
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "KeptGameFixture.h"
+#include "platform/Settings.h"
+#include "ui/Form2.h"
+#include "ui/Pace.h"
+#include "ui/Restart.h"
+#include "ui/SavedGameStart.h"
+#include "ui/SettingsControl.h"
+#include "ui/SettingsWindow.h"
+#include "ui/WarChart.h"
+
+namespace tarnel::ui::testing {
+namespace {
+
+// Runs `act` on the settings window once it is open (polling, since it
+// opens in a nested loop).
+void WhenSettingsOpen(SettingsControl& control, std::function<void(SettingsWindow&)> act) {
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &control, act] {
+    if (control.window() && control.window()->isOpen()) {
+      poll->deleteLater();
+      act(*control.window());
+    }
+  });
+  poll->start();
+}
+
+void Choose(SettingsWindow& window, int row, int index) {
+  window.choice(row)->setCurrentIndex(index);
+}
+
+struct Restarted {
+  Zoom zoom;
+  Pace pace;
+};
+
+class Settings : public MainWindowTest {
+ protected:
+  QTemporaryDir dir;
+  QString settingsPath;
+  std::vector<Restarted> restarts;
+  std::unique_ptr<SettingsControl> control;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    settingsPath = dir.filePath("config/tarnel/tarnel.ini");
+  }
+  void TearDown() override {
+    control.reset();
+    SetPace(Pace::Standard);
+    MainWindowTest::TearDown();
+  }
+
+  // The control of a program started at `factor` (自動 comes out at 1 here).
+  void MakeControl(ZoomInEffect zoom, Pace pace = Pace::Standard) {
+    control = std::make_unique<SettingsControl>(SettingsFile(settingsPath), zoom, pace);
+    control->SetFactorOf([](Zoom z) { return z == Zoom::Auto ? 1 : int(z); });
+    control->SetRestart([this](Zoom z, Pace p) { restarts.push_back({z, p}); });
+    control->WatchKeys();
+  }
+
+  QSettings File() const { return QSettings(settingsPath, QSettings::IniFormat); }
+};
+
+TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
+  MakeControl({Zoom::Auto, 1, false});
+  // OK with nothing changed: no file at all.
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    EXPECT_EQ(w.windowTitle(), "設定");
+    EXPECT_EQ(w.choice(0)->currentText(), "自動");
+    EXPECT_EQ(w.choice(1)->currentText(), "標準");
+    EXPECT_EQ(w.choice(0)->count(), 4);
+    EXPECT_EQ(w.choice(1)->count(), 3);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_FALSE(QFile::exists(settingsPath));
+
+  // A change then キャンセル, a change then Esc: nothing.
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 1, 2);
+    w.cancelButton()->click();
+  });
+  control->OpenWindow();
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 0, 3);
+    SendKey(w.choice(0), Qt::Key_Escape, Qt::NoModifier);
+  });
+  control->OpenWindow();
+  EXPECT_FALSE(QFile::exists(settingsPath));
+  EXPECT_EQ(CurrentPace(), Pace::Standard);
+  EXPECT_TRUE(restarts.empty());
+
+  // 最速 with OK: written alone, and at once in force; no restart.
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 1, 2);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_EQ(File().value("pace").toString(), "4");
+  EXPECT_FALSE(File().contains("zoom"));
+  EXPECT_EQ(CurrentPace(), Pace::Fastest);
+  EXPECT_EQ(PacedMs(100), 25);
+  EXPECT_EQ(PacedMs(Form5::kAutoCloseMs), 750);
+  EXPECT_TRUE(restarts.empty());
+  EXPECT_EQ(SettingsFile(settingsPath).Read().pace, Pace::Fastest);
+
+  // 2× with OK (Enter): written, and the program restarts with both choices.
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 0, 2);
+    SendKey(w.choice(0), Qt::Key_Return, Qt::NoModifier);
+  });
+  control->OpenWindow();
+  EXPECT_EQ(File().value("zoom").toString(), "2");
+  ASSERT_EQ(restarts.size(), 1u);
+  EXPECT_EQ(restarts[0].zoom, Zoom::X2);
+  EXPECT_EQ(restarts[0].pace, Pace::Fastest);
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForThisRun) {
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file goes
+  MakeControl({Zoom::Auto, 1, false});
+  QString told;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box && box->objectName() == "SettingsNotSaved" && box->isVisible()) {
+        told = box->text();
+        box->accept();
+        poll->deleteLater();
+      }
+    }
+  });
+  poll->start();
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 1, 1);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_TRUE(told.startsWith("設定を保存できませんでした。")) << told.toStdString();
+  EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settingsPath)));
+  EXPECT_EQ(CurrentPace(), Pace::Fast);
+  EXPECT_TRUE(QFileInfo(settingsPath).isDir());
+}
+
+TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
+  struct Case {
+    const char* name;
+    ZoomInEffect started;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    std::optional<Zoom> restartsAt;
+  };
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+  const std::vector<Case> cases = {
+      {"Ctrl+= at 1x", {Zoom::Auto, 1, false}, Qt::Key_Equal, ctrl, Zoom::X2},
+      {"Ctrl++ (with Shift) at 1x",
+       {Zoom::X1, 1, false},
+       Qt::Key_Plus,
+       ctrl | Qt::ShiftModifier,
+       Zoom::X2},
+      {"keypad Ctrl++ at 2x",
+       {Zoom::X2, 2, false},
+       Qt::Key_Plus,
+       ctrl | Qt::KeypadModifier,
+       Zoom::X3},
+      {"Ctrl+- at 3x", {Zoom::X3, 3, false}, Qt::Key_Minus, ctrl, Zoom::X2},
+      {"Ctrl+0 at 2x", {Zoom::X2, 2, false}, Qt::Key_0, ctrl, Zoom::Auto},
+      {"Ctrl+= at 3x", {Zoom::X3, 3, false}, Qt::Key_Equal, ctrl, std::nullopt},
+      {"Ctrl+- at 1x", {Zoom::Auto, 1, false}, Qt::Key_Minus, ctrl, std::nullopt},
+      {"Ctrl+0 at auto", {Zoom::Auto, 1, false}, Qt::Key_0, ctrl, std::nullopt},
+      {"= alone", {Zoom::Auto, 1, false}, Qt::Key_Equal, Qt::NoModifier, std::nullopt},
+      {"Ctrl+Alt+=", {Zoom::Auto, 1, false}, Qt::Key_Equal, ctrl | Qt::AltModifier, std::nullopt},
+      {"QT_SCALE_FACTOR set", {Zoom::Auto, 1, true}, Qt::Key_Equal, ctrl, std::nullopt},
+  };
+  StartAsLordOneOnItsTurn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(settingsPath);
+    restarts.clear();
+    MakeControl(c.started);
+    SendKey(form1.get(), c.key, c.modifiers);
+    if (c.restartsAt) {
+      ASSERT_EQ(restarts.size(), 1u);
+      EXPECT_EQ(restarts[0].zoom, *c.restartsAt);
+      EXPECT_EQ(SettingsFile(settingsPath).Read().zoom, *c.restartsAt);
+    } else {
+      EXPECT_TRUE(restarts.empty());
+      EXPECT_FALSE(QFile::exists(settingsPath));
+    }
+  }
+}
+
+TEST_F(Settings, CtrlCommaOpensTheWindowFromEveryWindowAndItHoldsTheComputer) {
+  StartAsLordOneOnItsTurn();
+  MakeControl({Zoom::Auto, 1, false});
+  control->SetWindowShown([this](bool shown) { form1->HoldComputer(shown); });
+  int opened = 0;
+  bool timerWhileOpen = true;
+  for (QWidget* from : std::initializer_list<QWidget*>{form1.get(), form5.get(), form3.get()}) {
+    WhenSettingsOpen(*control, [&](SettingsWindow& w) {
+      ++opened;
+      timerWhileOpen = form1->timer1().isActive();
+      w.cancelButton()->click();
+    });
+    SendKey(from, Qt::Key_Comma, Qt::ControlModifier);
+  }
+  EXPECT_EQ(opened, 3);
+  EXPECT_FALSE(timerWhileOpen);
+
+  // A computer turn waits while the window is open and goes on after it.
+  form1->SetComputerTimer(true);
+  EXPECT_TRUE(form1->timer1().isActive());
+  WhenSettingsOpen(*control, [&](SettingsWindow& w) {
+    timerWhileOpen = form1->timer1().isActive();
+    w.cancelButton()->click();
+  });
+  SendKey(form1.get(), Qt::Key_Comma, Qt::ControlModifier);
+  EXPECT_FALSE(timerWhileOpen);
+  EXPECT_TRUE(form1->timer1().isActive());
+  form1->SetComputerTimer(false);
+
+  // With the user's QT_SCALE_FACTOR the zoom row is greyed and says why.
+  MakeControl({Zoom::Auto, 1, true});
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    EXPECT_FALSE(w.choice(0)->isEnabled());
+    EXPECT_TRUE(w.choice(0)->toolTip().contains("QT_SCALE_FACTOR"));
+    EXPECT_TRUE(w.choice(1)->isEnabled());
+    w.cancelButton()->click();
+  });
+  control->OpenWindow();
+}
+
+// The menu of a right click on the main window, answered once it is up.
+QStringList MenuOn(QWidget* widget, QPoint at, const QString& choose = {}) {
+  QStringList entries;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &entries, choose] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    poll->deleteLater();
+    for (QAction* action : menu->actions()) {
+      entries << action->text();
+      if (action->text() == choose) {
+        menu->close();
+        action->trigger();
+        return;
+      }
+    }
+    menu->close();
+  });
+  poll->start();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &event);
+  // A right click that opens nothing leaves the poll behind; it goes now.
+  QApplication::processEvents();
+  if (entries.isEmpty()) delete poll;
+  return entries;
+}
+
+TEST_F(Settings, ContextMenuOnTheBackgroundNeverOnAProvince) {
+  StartAsLordOneOnItsTurn();
+  int settingsAsked = 0;
+  QObject::connect(form1.get(), &Form1::settingsRequested, [&] { ++settingsAsked; });
+
+  const QStringList entries = MenuOn(form1.get(), {600, 250});
+  EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書"}));
+  MenuOn(form1.get(), {20, 20}, "設定…");
+  EXPECT_EQ(settingsAsked, 1);
+  MenuOn(form1.get(), {20, 20}, "説明書");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_TRUE(opened[0].endsWith("vorak.htm"));
+  MenuOn(form1.get(), {20, 20}, "戦況グラフ");
+  EXPECT_TRUE(form1->warChart()->isVisible());
+  // Over a label the menu is the window's too.
+  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 3);
+
+  // A province keeps its right click: no menu, and the report as ever.
+  EXPECT_TRUE(MenuOn(form1->command2(4), {4, 4}).isEmpty());
+  messages.clear();
+  SendPress(form1->command2(4), Qt::RightButton);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(settingsAsked, 1);
+}
+
+TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
+  struct Case {
+    QStringList old;
+    Zoom zoom;
+    Pace pace;
+    RestartWith with;
+    QStringList expected;
+  };
+  const std::vector<Case> cases = {
+      {{},
+       Zoom::X2,
+       Pace::Standard,
+       RestartWith::SavedGame,
+       {"--scale", "2", "--pace", "1", "--restarted"}},
+      {{"-platform", "xcb", "--scale", "3", "--pace=4", "--restarted"},
+       Zoom::Auto,
+       Pace::Fast,
+       RestartWith::NewDemo,
+       {"-platform", "xcb", "--scale", "auto", "--pace", "2", "--demo"}},
+      {{"--scale=1", "-pace", "2", "--demo", "-style", "fusion"},
+       Zoom::X1,
+       Pace::Fastest,
+       RestartWith::Nothing,
+       {"-style", "fusion", "--scale", "1", "--pace", "4"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected)
+        << c.old.join(' ').toStdString();
+}
+
+class RestartTest : public KeptGameTest {
+ protected:
+  std::vector<QStringList> started;
+  bool startWorks = true;
+
+  void TearDown() override {
+    keeper->Finish();
+    MainWindowTest::TearDown();
+  }
+
+  RestartContext Context() {
+    RestartContext context;
+    context.game = game.get();
+    context.keeper = keeper.get();
+    context.savedGame = file.get();
+    context.program = "/games/tarnel";
+    context.arguments = {"-platform", "offscreen"};
+    context.startCopy = [this](const QString& program, const QStringList& arguments) {
+      EXPECT_EQ(program, "/games/tarnel");
+      started.push_back(arguments);
+      return startWorks;
+    };
+    return context;
+  }
+
+  // A kept game of lord 1, played (its turns passed) to a player's turn.
+  void PlayToAPlayersTurn(int turns) {
+    Build(std::make_unique<SeededRandom>(11), {1, 300});
+    game->KeepSavedGameIn(keeper.get());
+    game->Start(0);
+    form1->show();
+    RunUntil([&] {
+      const bool playersTurn = form1->command1(7)->isEnabled();
+      if (game->ended() || (game->turnsBegun() >= turns && playersTurn)) return true;
+      if (playersTurn) form1->command1(7)->click();
+      return false;
+    });
+    ASSERT_FALSE(game->ended());
+  }
+
+  std::vector<std::string> Roster() {
+    platform.written.clear();
+    SendKey(form1.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(platform.written.size(), 1u);
+    return platform.written.empty() ? std::vector<std::string>{} : platform.written[0].second;
+  }
+};
+
+TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
+  enum class Way { SettingsWindow, CtrlEqual, CtrlMinusInTheChooser };
+  for (const Way way : {Way::SettingsWindow, Way::CtrlEqual, Way::CtrlMinusInTheChooser}) {
+    SCOPED_TRACE(int(way));
+    PlayToAPlayersTurn(30 + 10 * int(way));
+    const std::vector<std::string> roster = Roster();
+    const std::string turnStart = WriteSavedGame(*game->snapshot());
+    const long long turn = game->turnsBegun();
+
+    // As the program does it: the new copy started, this one closed.
+    QTemporaryDir configDir;
+    const int factor = way == Way::CtrlMinusInTheChooser ? 2 : 1;
+    SettingsControl control(SettingsFile(configDir.filePath("tarnel.ini")),
+                            {Zoom::Auto, factor, false}, Pace::Standard);
+    control.SetFactorOf([factor](Zoom z) { return z == Zoom::Auto ? factor : int(z); });
+    control.SetRestart([&](Zoom zoom, Pace pace) {
+      if (StartNewCopy(Context(), zoom, pace).started) form1->close();
+    });
+    control.WatchKeys();
+    started.clear();
+    QString expectedScale;
+    switch (way) {
+      case Way::SettingsWindow:
+        WhenSettingsOpen(control, [](SettingsWindow& w) {
+          Choose(w, 0, 3);
+          w.okButton()->click();
+        });
+        control.OpenWindow();
+        expectedScale = "3";
+        break;
+      case Way::CtrlEqual:
+        SendKey(form1.get(), Qt::Key_Equal, Qt::ControlModifier);
+        expectedScale = "2";
+        break;
+      case Way::CtrlMinusInTheChooser:
+        // 領内視察 asks who goes: the key comes while the chooser waits.
+        onChooser = [&] { SendKey(form3.get(), Qt::Key_Minus, Qt::ControlModifier); };
+        form1->command1(6)->click();
+        onChooser = nullptr;
+        expectedScale = "1";
+        break;
+    }
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", expectedScale, "--pace",
+                                       "1", "--restarted"}));
+    EXPECT_TRUE(game->ended());  // this copy is on its way out
+    EXPECT_FALSE(form3->isVisible());
+
+    // The new copy: no question, the same turn, the same roster.
+    keeper->Finish();
+    form1->Detach();
+    Build(std::make_unique<SeededRandom>(99), {1, 300});
+    Form2 form2;
+    ASSERT_TRUE(
+        BeginGame(*game, form2, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+    form1->show();
+    EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
+    EXPECT_EQ(game->turnsBegun(), turn);
+    EXPECT_TRUE(form1->command1(7)->isEnabled());
+    EXPECT_EQ(Roster(), roster);
+    form1->Detach();
+  }
+}
+
+TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
+  Build(std::make_unique<SeededRandom>(5), {1, 300});
+  game->KeepSavedGameIn(keeper.get());
+  game->Start(Form2::kDemo);
+  EXPECT_TRUE(StartNewCopy(Context(), Zoom::X2, Pace::Fast).started);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].last(), "--demo");
+  keeper->Finish();
+  EXPECT_FALSE(file->exists()) << "a demo is never saved";
+
+  // No game yet (the splash, the selection): the same command line alone.
+  RestartContext before = Context();
+  before.game = nullptr;
+  EXPECT_TRUE(StartNewCopy(before, Zoom::X2, Pace::Standard).started);
+  EXPECT_EQ(started.back(), (QStringList{"-platform", "offscreen", "--scale", "2", "--pace", "1"}));
+
+  // The program would not start: this copy says so and goes on.
+  form1->Detach();
+  PlayToAPlayersTurn(20);
+  startWorks = false;
+  const RestartResult failed = StartNewCopy(Context(), Zoom::X2, Pace::Standard);
+  EXPECT_FALSE(failed.started);
+  EXPECT_TRUE(failed.failure.contains("再起動できませんでした")) << failed.failure.toStdString();
+
+  // The game cannot be written: nothing is started at all.
+  startWorks = true;
+  started.clear();
+  QFile::remove(file->path());
+  ASSERT_TRUE(QDir().mkpath(file->path() + "/in-the-way"));  // a folder where the file goes
+  const RestartResult unsaved = StartNewCopy(Context(), Zoom::X2, Pace::Standard);
+  EXPECT_FALSE(unsaved.started);
+  EXPECT_TRUE(unsaved.failure.contains("保存できなかった")) << unsaved.failure.toStdString();
+  EXPECT_TRUE(started.empty());
+}
+
+}  // namespace
+}  // namespace tarnel::ui::testing

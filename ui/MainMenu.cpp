@@ -1,0 +1,20 @@
+#include "ui/MainMenu.h"
+
+#include <QMenu>
+
+#include "ui/Form1.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+void ShowMainMenu(Form1& window, QPoint at) {
+  QMenu menu(&window);
+  menu.setObjectName("MainMenu");
+  menu.setFont(DefaultFont());
+  menu.addAction(QStringLiteral("設定…"), &window, &Form1::settingsRequested);
+  menu.addAction(QStringLiteral("戦況グラフ"), &window, &Form1::ToggleWarChartFromMenu);
+  menu.addAction(QStringLiteral("説明書"), &window, &Form1::OpenManual);
+  menu.exec(at);
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,84 @@
+#include "ui/Restart.h"
+
+#include <QProcess>
+
+#include "game/Game.h"
+#include "platform/BackgroundSaveStore.h"
+#include "save/SavedGame.h"
+#include "world/SaveStore.h"
+#include "world/Types.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+// The options this copy sets for the next one; an old value of any of them
+// gives way to the new. Both spellings count (--scale 2, --scale=2, and
+// Qt's single dash).
+bool IsOptionWithValue(const QString& word, const QString& name) {
+  return word == QStringLiteral("--") + name || word == QStringLiteral("-") + name;
+}
+bool IsOptionWithJoinedValue(const QString& word, const QString& name) {
+  return word.startsWith(QStringLiteral("--") + name + '=') ||
+         word.startsWith(QStringLiteral("-") + name + '=');
+}
+bool IsHiddenOption(const QString& word) {
+  return word == kRestartedOption || word == kDemoOption || word == kRestartedOption.mid(1) ||
+         word == kDemoOption.mid(1);
+}
+
+RestartWith WhatToKeep(const Game* game) {
+  if (!game || game->ended()) return RestartWith::Nothing;
+  if (game->world().playerLord == kDemoPlayer) return RestartWith::NewDemo;
+  return game->snapshot() ? RestartWith::SavedGame : RestartWith::Nothing;
+}
+
+}  // namespace
+
+QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with) {
+  QStringList arguments;
+  for (qsizetype i = 0; i < old.size(); ++i) {
+    const QString& word = old[i];
+    if (IsOptionWithValue(word, QStringLiteral("scale")) ||
+        IsOptionWithValue(word, QStringLiteral("pace"))) {
+      ++i;  // and its value
+      continue;
+    }
+    if (IsOptionWithJoinedValue(word, QStringLiteral("scale")) ||
+        IsOptionWithJoinedValue(word, QStringLiteral("pace")) || IsHiddenOption(word))
+      continue;
+    arguments << word;
+  }
+  // The choices go along on the command line, so they hold in the new copy
+  // even when the settings file could not be written.
+  arguments << QStringLiteral("--scale") << ZoomText(zoom) << QStringLiteral("--pace")
+            << PaceText(pace);
+  if (with == RestartWith::SavedGame) arguments << kRestartedOption;
+  if (with == RestartWith::NewDemo) arguments << kDemoOption;
+  return arguments;
+}
+
+bool StartDetachedCopy(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace) {
+  const RestartWith with = WhatToKeep(context.game);
+  if (with == RestartWith::SavedGame) {
+    // Saves handed over earlier land first; then this turn's start is
+    // written here and now, so the new copy finds it whole.
+    if (context.keeper) context.keeper->Finish();
+    const WriteResult written =
+        context.savedGame ? context.savedGame->Write(WriteSavedGame(*context.game->snapshot()))
+                          : WriteResult{false, {}, "保存先がありません。", {}};
+    if (!written.ok)
+      return {false, QStringLiteral("ゲームの続きを保存できなかったため、再起動しません。\n") +
+                         QString::fromStdString(written.error) + '\n' +
+                         QString::fromStdString(written.path)};
+  }
+  if (!context.startCopy(context.program, RestartArguments(context.arguments, zoom, pace, with)))
+    return {false, QStringLiteral("ゲームを再起動できませんでした。\n") + context.program};
+  return {true, {}};
+}
+
+}  // namespace tarnel::ui

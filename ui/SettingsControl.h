@@ -1,0 +1,85 @@
+#pragma once
+// The player's settings while the game runs: the settings window (Ctrl+,
+// from every window of the game, or the main window's context menu), the
+// zoom keys (Ctrl+= and Ctrl++ one step larger, Ctrl+- one smaller, Ctrl+0
+// back to 自動) and what a choice does. The pace applies at once; a zoom
+// that changes the windows' size asks for a restart, since Qt reads its
+// scale factor once, at start-up. Each choice is written to the settings
+// file when the player makes it, and only then.
+
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+#include <memory>
+
+#include "platform/Settings.h"
+
+class QWidget;
+
+namespace tarnel::ui {
+
+class SettingsWindow;
+
+// The zoom the program was started at.
+struct ZoomInEffect {
+  Zoom chosen = Zoom::Auto;  // the choice that gave it (settings, command line)
+  int factor = 1;  // the whole number the windows are drawn at
+  // The user's QT_SCALE_FACTOR decides the size: the zoom cannot be chosen.
+  bool fixedByEnvironment = false;
+};
+
+class SettingsControl : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts the program again at `zoom`, keeping the game; the pace goes
+  // along. Tests record it instead of starting a process.
+  using RestartFn = std::function<void(Zoom zoom, Pace pace)>;
+  // The factor a zoom gives on this screen (自動 measures the screen).
+  using FactorFn = std::function<int(Zoom zoom)>;
+
+  SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace);
+  ~SettingsControl() override;
+
+  void SetRestart(RestartFn restart) { restart_ = std::move(restart); }
+  void SetFactorOf(FactorFn factorOf) { factorOf_ = std::move(factorOf); }
+  // Told true when the settings window opens and false when it closes (the
+  // main window holds the computer's turns meanwhile).
+  void SetWindowShown(std::function<void(bool)> shown) { windowShown_ = std::move(shown); }
+  // Watches every key of the application for the settings keys.
+  void WatchKeys();
+
+  // The settings window; applies what the player chose with OK.
+  void OpenWindow();
+  // One zoom step larger (+1) or smaller (-1) than the windows are now.
+  void StepZoom(int step);
+  void ResetZoom();
+
+  Zoom zoom() const { return zoom_.chosen; }
+  Pace pace() const { return pace_; }
+  SettingsWindow* window() const { return window_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Apply(Zoom zoom, Pace pace);
+  void TellWriteFailed() const;
+
+  SettingsFile file_;
+  ZoomInEffect zoom_;
+  Pace pace_;
+  RestartFn restart_;
+  FactorFn factorOf_;
+  std::function<void(bool)> windowShown_;
+  std::unique_ptr<SettingsWindow> window_;
+  bool restarting_ = false;
+};
+
+// The factor 自動 gives on the primary screen of a running program whose
+// windows are drawn at `factorNow`: the screen measured in its own logical
+// pixels, before the game's zoom.
+int AutoFactorOnPrimaryScreen(int factorNow);
+
+}  // namespace tarnel::ui
