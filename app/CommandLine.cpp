@@ -97,7 +97,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   restarted.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption demo(QStringLiteral("demo"));
   demo.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({scale, pace, restarted, demo});
+  QCommandLineOption handover(QStringLiteral("handover"));
+  handover.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOptions({scale, pace, restarted, demo, handover});
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -130,6 +132,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   }
   options.restarted = parser.isSet(restarted);
   options.demo = parser.isSet(demo);
+  options.handover = parser.isSet(handover);
   options.arguments = core.arguments().mid(1);
   return std::nullopt;
 }

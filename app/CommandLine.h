@@ -18,6 +18,9 @@ struct CommandLine {
   bool restarted = false;
   // Hidden: a demo's restart begins a new demo, without the lord selection.
   bool demo = false;
+  // Hidden: every restarted copy; it waits for the old copy's lock instead
+  // of giving way to it.
+  bool handover = false;
   QStringList arguments;  // as given, without the program, for a restart
 };
 

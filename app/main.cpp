@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
   // restarted copy waits for the copy it replaces to let go.
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
   app::OneCopy thisCopy(savedGame.folder());
-  const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted);
+  const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
   if (keeping == Keeping::Quit) return 0;
   thisCopy.OnRaiseAsked(RaiseWindows);
   // Saves cut short by a crash left their temporary files; this copy alone

@@ -23,8 +23,9 @@ bool IsOptionWithJoinedValue(const QString& word, const QString& name) {
          word.startsWith(QStringLiteral("-") + name + '=');
 }
 bool IsHiddenOption(const QString& word) {
-  return word == kRestartedOption || word == kDemoOption || word == kRestartedOption.mid(1) ||
-         word == kDemoOption.mid(1);
+  for (const QString& hidden : {kRestartedOption, kDemoOption, kHandoverOption})
+    if (word == hidden || word == hidden.mid(1)) return true;
+  return false;
 }
 
 RestartWith WhatToKeep(const Game* game) {
@@ -55,6 +56,7 @@ QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, Resta
             << PaceText(pace);
   if (with == RestartWith::SavedGame) arguments << kRestartedOption;
   if (with == RestartWith::NewDemo) arguments << kDemoOption;
+  arguments << kHandoverOption;
   return arguments;
 }
 

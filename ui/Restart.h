@@ -23,13 +23,16 @@ namespace tarnel::ui {
 // The hidden options of a restarted copy.
 inline const QString kRestartedOption = QStringLiteral("--restarted");  // resume without asking
 inline const QString kDemoOption = QStringLiteral("--demo");  // a new demo, no selection
+// Every restarted copy waits for the copy it replaces to let go of the data
+// folder's lock, instead of giving way to it as a second start would.
+inline const QString kHandoverOption = QStringLiteral("--handover");
 
 // What the new copy is to do.
 enum class RestartWith { Nothing, SavedGame, NewDemo };
 
 // The new copy's arguments: the old ones (without the program) less the
 // zoom, the pace and the hidden options, then the zoom and the pace chosen
-// now and the option of `with`.
+// now, the option of `with` and the lock's hand-over.
 QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with);
 
 // Starts a program with arguments, without waiting; false when it did not

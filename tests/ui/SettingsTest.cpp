@@ -311,17 +311,17 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
        Zoom::X2,
        Pace::Standard,
        RestartWith::SavedGame,
-       {"--scale", "2", "--pace", "1", "--restarted"}},
-      {{"-platform", "xcb", "--scale", "3", "--pace=4", "--restarted"},
+       {"--scale", "2", "--pace", "1", "--restarted", "--handover"}},
+      {{"-platform", "xcb", "--scale", "3", "--pace=4", "--restarted", "--handover"},
        Zoom::Auto,
        Pace::Fast,
        RestartWith::NewDemo,
-       {"-platform", "xcb", "--scale", "auto", "--pace", "2", "--demo"}},
+       {"-platform", "xcb", "--scale", "auto", "--pace", "2", "--demo", "--handover"}},
       {{"--scale=1", "-pace", "2", "--demo", "-style", "fusion"},
        Zoom::X1,
        Pace::Fastest,
        RestartWith::Nothing,
-       {"-style", "fusion", "--scale", "1", "--pace", "4"}},
+       {"-style", "fusion", "--scale", "1", "--pace", "4", "--handover"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected)
