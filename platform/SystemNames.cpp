@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "platform/FileChecks.h"
+#include "world/Text.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,31 +15,6 @@ namespace tarnel {
 namespace {
 
 constexpr char16_t kKeptByteBase = 0xDC00;
-
-// The length of the valid UTF-8 sequence that starts at `at`, or 0.
-int ValidSequenceAt(const QByteArray& s, qsizetype at) {
-  const auto lead = static_cast<unsigned char>(s[at]);
-  int n = 0;
-  char32_t code = 0;
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6)
-    n = 2, code = lead & 0x1F;
-  else if ((lead >> 4) == 0xE)
-    n = 3, code = lead & 0x0F;
-  else if ((lead >> 3) == 0x1E)
-    n = 4, code = lead & 0x07;
-  else
-    return 0;
-  if (at + n > s.size()) return 0;
-  for (int k = 1; k < n; ++k) {
-    const auto c = static_cast<unsigned char>(s[at + k]);
-    if ((c >> 6) != 0x2) return 0;
-    code = (code << 6) | (c & 0x3F);
-  }
-  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return n;
-}
 
 bool IsKeptByte(char16_t c) { return c >= kKeptByteBase + 0x80 && c <= kKeptByteBase + 0xFF; }
 
@@ -73,7 +49,8 @@ QString NameFromSystem(const QByteArray& bytes) {
   QString name;
   name.reserve(bytes.size());
   for (qsizetype at = 0; at < bytes.size();) {
-    const int n = ValidSequenceAt(bytes, at);
+    const auto n = static_cast<qsizetype>(text::ValidUtf8At(
+        std::string_view(bytes.constData(), std::size_t(bytes.size())), std::size_t(at)));
     if (n == 0) {
       name += QChar(char16_t(kKeptByteBase + static_cast<unsigned char>(bytes[at])));
       ++at;

@@ -10,6 +10,7 @@
 #include "war/Battle.h"
 #include "world/Invariants.h"
 #include "world/Scenario.h"
+#include "world/Text.h"
 #include "world/WorldRules.h"
 
 namespace tarnel {
@@ -216,35 +217,7 @@ struct Refused {
 
 std::string Str(long long n) { return std::to_string(n); }
 
-bool IsValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t n = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    if ((lead >> 5) == 0x6)
-      n = 2, code = lead & 0x1F;
-    else if ((lead >> 4) == 0xE)
-      n = 3, code = lead & 0x0F;
-    else if ((lead >> 3) == 0x1E)
-      n = 4, code = lead & 0x07;
-    else
-      return false;
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if ((c >> 6) != 0x2) return false;
-      code = (code << 6) | (c & 0x3F);
-    }
-    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < smallest[n] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    i += n;
-  }
-  return true;
-}
+using text::IsValidUtf8;
 
 // A piece of the file for a refusal: short, and never bytes that are not text.
 std::string Shown(std::string_view s) {

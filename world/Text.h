@@ -26,6 +26,12 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // The bytes of the character that starts at byte i: a UTF-8 sequence by its
 // lead byte, a stray byte on its own, and a sequence cut short by the end
 // of s up to there.
+// The length of the valid UTF-8 sequence that starts at byte i, or 0 when
+// none does (a stray byte, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t ValidUtf8At(std::string_view s, std::size_t i);
+// Every byte belongs to a valid UTF-8 sequence.
+bool IsValidUtf8(std::string_view s);
+
 inline std::size_t CharBytesAt(std::string_view s, std::size_t i) {
   const unsigned char lead = static_cast<unsigned char>(s[i]);
   const std::size_t n = lead < 0x80           ? 1
