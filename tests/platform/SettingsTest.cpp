@@ -95,7 +95,9 @@ TEST_F(SettingsFileTest, AMissingDamagedOrStrangeFileGivesTheDefaults) {
   };
   const std::vector<Case> cases = {
       {"good", "[General]\nzoom=3\npace=2\n", Zoom::X3, Pace::Fast},
-      {"unknown values", "[General]\nzoom=5\npace=fast\n", {}, {}},
+      // Qt keeps a file read in this process until its size or time
+      // changes: each case differs in size from the one before it.
+      {"unknown values", "[General]\nzoom=5\npace=faster\n", {}, {}},
       {"one good, one bad", "[General]\nzoom=auto\npace=3\n", Zoom::Auto, {}},
       {"binary", QByteArray("\x00\xff\xfe[\x01=\n\x80zoom", 12), {}, {}},
       {"empty", "", {}, {}},

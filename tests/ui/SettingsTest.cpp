@@ -420,7 +420,7 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
     }
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", expectedScale, "--pace",
-                                       "1", "--restarted"}));
+                                       "1", "--restarted", "--handover"}));
     EXPECT_TRUE(game->ended());  // this copy is on its way out
     EXPECT_FALSE(form3->isVisible());
 
@@ -446,7 +446,8 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
   game->Start(Form2::kDemo);
   EXPECT_TRUE(StartNewCopy(Context(), Zoom::X2, Pace::Fast).started);
   ASSERT_EQ(started.size(), 1u);
-  EXPECT_EQ(started[0].last(), "--demo");
+  EXPECT_TRUE(started[0].contains("--demo"));
+  EXPECT_EQ(started[0].last(), "--handover");
   keeper->Finish();
   EXPECT_FALSE(file->exists()) << "a demo is never saved";
 
@@ -454,7 +455,8 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
   RestartContext before = Context();
   before.game = nullptr;
   EXPECT_TRUE(StartNewCopy(before, Zoom::X2, Pace::Standard).started);
-  EXPECT_EQ(started.back(), (QStringList{"-platform", "offscreen", "--scale", "2", "--pace", "1"}));
+  EXPECT_EQ(started.back(), (QStringList{"-platform", "offscreen", "--scale", "2", "--pace", "1",
+                                         "--handover"}));
 
   // The program would not start: this copy says so and goes on.
   form1->Detach();
