@@ -65,7 +65,7 @@ int Refuse(const QString& why) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString* language) {
   // A core application reads the arguments as Qt would and names the
   // program in the usage line; it needs no display and is gone before the
   // game's own application starts.
@@ -75,11 +75,17 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   // option as a word, not as a cluster of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral(
-      "Tarnel, a turn-based war game in third-century China with a Japanese interface.\n"
+      "Tarnel, a turn-based war game in third-century China, in Japanese or English.\n"
       "Choose a lord and unite the fourteen provinces. The game is played with the\n"
-      "mouse and the keys shown on its help page; it has no other options."));
+      "mouse and the keys shown on its help page."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered.\n"
+                     "Without it, the last one chosen, else the desktop's language."),
+      QStringLiteral("ja|en"));
+  parser.addOption(lang);
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -95,6 +101,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion()));
     return 0;
+  }
+  if (parser.isSet(lang)) {
+    const QString code = parser.value(lang);
+    if (code != QLatin1String("ja") && code != QLatin1String("en"))
+      return Refuse(QStringLiteral("--lang takes ja or en, not '%1'.").arg(code));
+    if (language) *language = code;
   }
   if (!parser.positionalArguments().isEmpty())
     return Refuse(

@@ -2,11 +2,10 @@
 // and its event loop until the game ends or the window is closed.
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
 #include "app/ThisCopy.h"
+#include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
@@ -21,6 +21,7 @@
 #include "platform/SavedGameFile.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
+#include "ui/Edition.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -30,7 +31,6 @@
 #include "ui/QtGameView.h"
 #include "ui/SavedGameStart.h"
 #include "ui/Style.h"
-#include "game/Game.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;
@@ -46,6 +46,8 @@ struct GameWindows {
         view(form1, form3, form5),
         random(SeededRandom::SeedFromClock()),
         game(view, random, platform, assets.game) {
+    game.SetWording(EditionWording());
+    platform.SetEncoding(EditionWording().ExportEncoding());
     form2.SetGameIcon(assets.gameIcon);
     form3.SetGameIcon(assets.gameIcon);
     form5.SetGameIcon(assets.gameIcon);
@@ -66,11 +68,26 @@ struct GameWindows {
 int ReportAssetError(const AssetError& error) {
   QMessageBox box(
       QMessageBox::Critical, QStringLiteral("Tarnel"),
-      QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2").arg(error.file, error.reason),
+      QCoreApplication::translate("main", "ゲームの画像を読み込めませんでした。\n%1\n%2")
+          .arg(error.file, error.reason),
       QMessageBox::Ok);
   UsePlainButtons(box);
   box.exec();
   return 1;
+}
+
+// The edition asked for on the command line (and then remembered), else the
+// one remembered, else the desktop's.
+void ChooseEdition(const QString& asked) {
+  Language language = LanguageOfDesktop(QLocale::system().uiLanguages());
+  if (const auto remembered = RememberedLanguage()) language = *remembered;
+  if (const auto chosen = LanguageFromCode(asked)) {
+    language = *chosen;
+    RememberLanguage(language);
+  }
+  if (language == Language::Japanese)
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  UseEdition(language);
 }
 
 // Names the program for --version and the system; says which copy it is.
@@ -92,7 +109,8 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
 
 int main(int argc, char** argv) {
   IntroduceProgram();
-  if (const auto exitCode = app::AnswerCommandLine(argc, argv)) return *exitCode;
+  QString askedLanguage;
+  if (const auto exitCode = app::AnswerCommandLine(argc, argv, &askedLanguage)) return *exitCode;
 
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
@@ -105,12 +123,7 @@ int main(int argc, char** argv) {
   // The program ends where the game decides, never because a window hid.
   app.setQuitOnLastWindowClosed(false);
   RegisterFontSubstitutions();
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  // The system message boxes answer in Japanese too (はい, いいえ).
-  QTranslator qtJapanese;
-  if (qtJapanese.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtJapanese);
+  ChooseEdition(askedLanguage);
 
   // The splash shows first, with nothing read but its own two pictures; the
   // rest of the pictures and the other windows are made while it is on

@@ -34,7 +34,8 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   WriteResult result;
   result.path = QDir::toNativeSeparators(path).toStdString();
 
-  const EncodedText encoded = EncodeCp932Lines(lines);
+  const EncodedText encoded =
+      encoding_ == FileEncoding::Utf8 ? EncodeUtf8Lines(lines) : EncodeCp932Lines(lines);
   if (!encoded.error.empty()) {
     result.ok = false;
     result.error = encoded.error;

@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <map>
+#include <system_error>
 #include <vector>
 
 #include "war/Battle.h"
 #include "world/Invariants.h"
 #include "world/Scenario.h"
+#include "world/Wording.h"
 #include "world/WorldRules.h"
 
 namespace tarnel {
@@ -63,6 +65,28 @@ class Writer {
   std::string out_;
 };
 
+// A phrase as the lines after what it belongs to: its name and how many
+// arguments, then each argument's kind and value. A literal needs none.
+constexpr char kArgKinds[] = "npdst";  // name, province, number, season, text
+
+void WritePhrase(Writer& w, const Phrase& phrase) {
+  w.Key("said").Num(static_cast<long long>(phrase.args.size())).Text(PhraseName(phrase.id));
+  for (const PhraseArg& arg : phrase.args) {
+    w.Key("arg");
+    const char kind = kArgKinds[static_cast<int>(arg.kind)];
+    if (arg.kind == PhraseArg::Kind::Number || arg.kind == PhraseArg::Kind::Season)
+      w.Key(std::string(" ") + kind).Num(arg.number).End();
+    else
+      w.Key(std::string(" ") + kind).Text(arg.text);
+  }
+}
+
+// A chronicle line or caption: its Japanese words, which a reader of
+// version 1 knows, and what was said unless it was a literal.
+void WriteSaid(Writer& w, const Phrase& phrase) {
+  if (phrase.id != PhraseId::Literal) WritePhrase(w, phrase);
+}
+
 void WriteTurn(Writer& w, const SavedGame& s) {
   const WorldState& world = s.world;
   w.Key(kSaveFormat).Num(kSaveVersion).End();
@@ -113,7 +137,10 @@ void WriteBattle(Writer& w, const ShownBattle& battle) {
   for (std::size_t side = 0; side < 2; ++side) {
     w.Key("battle").Num(static_cast<long long>(side)).Num(battle.captionColors[side].value);
     w.Num(battle.barColors[side].value).Num(battle.bars[side]).Face(battle.faces[side]).End();
-    w.Key("battleCaption").Num(static_cast<long long>(side)).Text(battle.captions[side]);
+    w.Key("battleCaption")
+        .Num(static_cast<long long>(side))
+        .Text(InJapanese(battle.captions[side]));
+    WriteSaid(w, battle.captions[side]);
   }
   w.Key("battleProvince").Text(battle.province);
 }
@@ -374,9 +401,9 @@ class Reader {
     const Line header = lines_.Next(kSaveFormat);
     if (header.key() != kSaveFormat) header.Refuse("this is not a saved game of Tarnel");
     const long long version = header.One();
-    if (version != kSaveVersion)
-      header.Refuse("saved in version " + std::to_string(version) + "; this game reads version " +
-                    std::to_string(kSaveVersion));
+    if (version < kOldestSaveVersion || version > kSaveVersion)
+      header.Refuse("saved in version " + std::to_string(version) + "; this game reads versions " +
+                    std::to_string(kOldestSaveVersion) + " to " + std::to_string(kSaveVersion));
   }
 
   Line Take(std::string_view key, Subject subject = Subject::World) {
@@ -511,9 +538,10 @@ class Reader {
         line.Refuse("the battle panel's " + why);
       const Line caption = Take("battleCaption");
       caption.Index(static_cast<long long>(side));
-      battle.captions[side] = caption.Text(1);
-      if (battle.captions[side].size() > 40) caption.Refuse("the caption is longer than an army's");
-      FitsTheFiles(caption, battle.captions[side]);
+      std::string text = caption.Text(1);
+      if (text.size() > 40) caption.Refuse("the caption is longer than an army's");
+      FitsTheFiles(caption, text);
+      battle.captions[side] = ReadSaid(Literal(std::move(text)));
     }
     const Line province = Take("battleProvince");
     battle.province = province.Text(0);
@@ -556,8 +584,49 @@ class Reader {
       const Line line = Take("chronicle");
       std::string text = line.Text(0);
       FitsTheFiles(line, text);
-      saved_.world.chronicle.push_back(std::move(text));
+      saved_.world.chronicle.push_back(ReadSaid(Literal(std::move(text))));
     }
+  }
+
+  // What was said, when the lines after a text tell it; else the text.
+  Phrase ReadSaid(Phrase literal) {
+    if (lines_.PeekKey() != "said") return literal;
+    const Line said = Take("said");
+    std::string_view rest;
+    const long long count = said.Numbers(1, &rest)[0];
+    Phrase phrase;
+    phrase.id = PhraseByName(said.Text(1));
+    if (phrase.id == PhraseId::Count || phrase.id == PhraseId::Literal)
+      said.Refuse("no phrase is called \"" + said.Text(1) + "\"");
+    if (count < 0 || count > 9)
+      said.Refuse("a phrase has 0 to 9 arguments, not " + std::to_string(count));
+    for (long long i = 0; i < count; ++i) phrase.args.push_back(ReadArg(Take("arg")));
+    return phrase;
+  }
+
+  PhraseArg ReadArg(const Line& line) {
+    const std::string value = line.Text(0);
+    const std::string_view kinds(kArgKinds);
+    const std::size_t kind = value.empty() ? std::string_view::npos : kinds.find(value[0]);
+    if (kind == std::string_view::npos || (value.size() > 1 && value[1] != ' '))
+      line.Refuse("an argument's kind is one of n, p, d, s, t");
+    PhraseArg arg;
+    arg.kind = static_cast<PhraseArg::Kind>(kind);
+    const std::string rest = value.size() > 2 ? value.substr(2) : std::string();
+    if (arg.kind == PhraseArg::Kind::Number || arg.kind == PhraseArg::Kind::Season) {
+      long long number = 0;
+      const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+      if (error != std::errc() || end != rest.data() + rest.size() || rest.empty() ||
+          number < -1000000000 || number > 1000000000)
+        line.Refuse("an argument's number is not a number: \"" + rest + "\"");
+      if (arg.kind == PhraseArg::Kind::Season && (number < 1 || number > 4))
+        line.Refuse("season " + std::to_string(number) + " outside 1..4");
+      arg.number = static_cast<int>(number);
+    } else {
+      FitsTheFiles(line, rest);
+      arg.text = rest;
+    }
+    return arg;
   }
 
   void Refuse(const BrokenInvariant& broken) const { throw Refused{map_.Of(broken), broken.what}; }
@@ -602,8 +671,13 @@ class Reader {
 
 std::string WriteSavedGame(const SavedGame& saved) {
   const WorldState& world = saved.world;
+  std::vector<std::string> chronicle;
+  chronicle.reserve(world.chronicle.size());
   std::size_t chronicleBytes = 0;
-  for (const std::string& line : world.chronicle) chronicleBytes += line.size() + 12;
+  for (const Phrase& line : world.chronicle) {
+    chronicle.push_back(InJapanese(line));
+    chronicleBytes += chronicle.back().size() + 12;
+  }
   Writer w(12 * 1024 + chronicleBytes + 48 * world.history.size());
   WriteTurn(w, saved);
   WriteProvinces(w, world);
@@ -611,7 +685,10 @@ std::string WriteSavedGame(const SavedGame& saved) {
   if (saved.panel) WritePanel(w, *saved.panel);
   if (saved.battle) WriteBattle(w, *saved.battle);
   WriteHistory(w, world);
-  for (const std::string& line : world.chronicle) w.Key("chronicle").Text(line);
+  for (std::size_t i = 0; i < chronicle.size(); ++i) {
+    w.Key("chronicle").Text(chronicle[i]);
+    WriteSaid(w, world.chronicle[i]);
+  }
   w.Key("end").End();
   return w.Take();
 }
@@ -627,10 +704,12 @@ SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks) {
   return result;
 }
 
-std::string DescribeSavedGame(const SavedGame& saved) {
+Phrase DescribeSavedGame(const SavedGame& saved) {
   const WorldState& w = saved.world;
-  const std::string who = w.playerLord == kDemoPlayer ? "デモモード" : w.person(w.playerLord).name;
-  return std::to_string(w.year) + "年 " + SeasonChar(w.season) + "\u3000" + who;
+  if (w.playerLord == kDemoPlayer)
+    return Say(PhraseId::SaveSummaryDemo, {NumberArg(w.year), SeasonArg(w.season)});
+  return Say(PhraseId::SaveSummary,
+             {NumberArg(w.year), SeasonArg(w.season), NameArg(w.person(w.playerLord).name)});
 }
 
 }  // namespace tarnel

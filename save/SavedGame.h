@@ -17,7 +17,10 @@
 namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
-inline constexpr int kSaveVersion = 1;
+// Version 2 keeps the chronicle and the battle captions as phrases (what
+// was said, not its Japanese words); version 1 files are still read.
+inline constexpr int kSaveVersion = 2;
+inline constexpr int kOldestSaveVersion = 1;
 
 struct SavedGame {
   // Portraits are not kept: each person's `face` makes his portrait again.
@@ -53,6 +56,6 @@ struct SaveReadResult {
 SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks = {});
 
 // Which game a save holds, in the player's words: "212年 夏　曹操".
-std::string DescribeSavedGame(const SavedGame& saved);
+Phrase DescribeSavedGame(const SavedGame& saved);
 
 }  // namespace tarnel

@@ -1,8 +1,10 @@
 #include "ui/SavedGameStart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
+#include "ui/Edition.h"
 #include "ui/Form2.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
@@ -28,20 +30,23 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const std::string& rea
 
 QString UnreadableSaveText(const QString& path, int line, const QString& reason,
                            const QString& movedTo) {
-  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") +
-                 QDir::toNativeSeparators(path) + QStringLiteral("\n");
-  if (line > 0) text += QStringLiteral("%1 行目：").arg(line);
+  QString text =
+      QCoreApplication::translate("SavedGameStart", "前回の続きを読み込めませんでした。\n") +
+      QDir::toNativeSeparators(path) + QStringLiteral("\n");
+  if (line > 0) text += QCoreApplication::translate("SavedGameStart", "%1 行目：").arg(line);
   text += reason + QStringLiteral("\n");
-  text += movedTo.isEmpty() ? QStringLiteral("このファイルを移せませんでした。")
-                            : QStringLiteral("このファイルは %1 に移しました。")
-                                  .arg(QDir::toNativeSeparators(movedTo));
-  return text + QStringLiteral("\n新しいゲームを始めます。");
+  text += movedTo.isEmpty()
+              ? QCoreApplication::translate("SavedGameStart", "このファイルを移せませんでした。")
+              : QCoreApplication::translate("SavedGameStart", "このファイルは %1 に移しました。")
+                    .arg(QDir::toNativeSeparators(movedTo));
+  return text + QCoreApplication::translate("SavedGameStart", "\n新しいゲームを始めます。");
 }
 
 bool AskToResume(const QString& whichGame, QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, kTitle,
-                  QStringLiteral("前回の続きから遊びますか？\n") + whichGame,
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(
+      QMessageBox::NoIcon, kTitle,
+      QCoreApplication::translate("SavedGameStart", "前回の続きから遊びますか？\n") + whichGame,
+      QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName("ResumeQuestion");
   box.setDefaultButton(QMessageBox::Yes);
   UsePlainButtons(box);
@@ -55,7 +60,8 @@ bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& che
     SetAsideAndTell(file, read.line, read.reason);
     return false;
   }
-  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) return false;
+  if (!AskToResume(QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game)))))
+    return false;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     SetAsideAndTell(file, 0, refused);
     return false;
