@@ -75,7 +75,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString* language) {
   // option as a word, not as a cluster of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral(
-      "Tarnel, a turn-based war game in third-century China, in Japanese or English.\n"
+      "Tarnel, a turn-based war game in third-century China with a Japanese interface\n"
+      "and an English one (--lang en).\n"
       "Choose a lord and unite the fourteen provinces. The game is played with the\n"
       "mouse and the keys shown on its help page."));
   const QCommandLineOption help = parser.addHelpOption();

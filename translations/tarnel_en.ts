@@ -429,7 +429,7 @@ P%2 W%3</translation>
     </message>
     <message>
         <source>%1(%2軍)</source>
-        <translation>%1 (%2)</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>%1(%2軍)が%3 に攻め込みました</source>

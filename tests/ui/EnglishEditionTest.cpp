@@ -62,7 +62,7 @@ TEST(Romanisation, TheOpeningRosterReadsAsInEnglishBooks) {
 TEST(Romanisation, ComposedNamesAndProvincesReadRight) {
   const std::pair<const char*, const char*> names[] = {
       {"諸葛瑜", "Zhuge Yu"}, {"司馬越", "Sima Yue"}, {"夏侯恵", "Xiahou Hui"},
-      {"楽進", "Yue Jin"},    {"曹丕", "Cao Pi"},     {"", ""}};
+      {"楽奐", "Yue Huan"},    {"曹丕", "Cao Pi"},     {"", ""}};
   for (const auto& [name, english] : names) EXPECT_EQ(RomanisedName(name), english) << name;
   const std::pair<const char*, const char*> provinces[] = {
       {"魏　", "Wei"},      {"長安", "Chang'an"}, {"会稽", "Kuaiji"},
