@@ -75,7 +75,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   // option as a word, not as a cluster of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(QStringLiteral(
-      "Tarnel, a turn-based war game in third-century China with a Japanese interface.\n"
+      "Tarnel, a turn-based war game in third-century China with a Japanese interface\n"
+      "and an English one (--lang en).\n"
       "Choose a lord and unite the fourteen provinces. The game is played with the\n"
       "mouse and the keys shown on its help page. Its settings window (Ctrl+, or a\n"
       "right click on the main window) keeps the zoom and the pace for every run;\n"
@@ -99,7 +100,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   demo.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption handover(QStringLiteral("handover"));
   handover.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({scale, pace, restarted, demo, handover});
+  const QCommandLineOption lang(
+      QStringLiteral("lang"),
+      QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered.\n"
+                     "Without it, the last one chosen, else the desktop's language."),
+      QStringLiteral("ja|en"));
+  parser.addOptions({scale, pace, lang, restarted, demo, handover});
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -129,6 +135,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
     options.pace = PaceFromText(parser.value(pace));
     if (!options.pace)
       return Refuse(QStringLiteral("invalid --pace '%1': 1, 2 or 4.").arg(parser.value(pace)));
+  }
+  if (parser.isSet(lang)) {
+    options.language = parser.value(lang);
+    if (options.language != QLatin1String("ja") && options.language != QLatin1String("en"))
+      return Refuse(QStringLiteral("--lang takes ja or en, not '%1'.").arg(options.language));
   }
   options.restarted = parser.isSet(restarted);
   options.demo = parser.isSet(demo);

@@ -21,6 +21,8 @@ struct CommandLine {
   // Hidden: every restarted copy; it waits for the old copy's lock instead
   // of giving way to it.
   bool handover = false;
+  // --lang: the edition to play, "ja" or "en" (remembered by the game).
+  QString language;
   QStringList arguments;  // as given, without the program, for a restart
 };
 

@@ -2,12 +2,11 @@
 // and its event loop until the game ends or the window is closed.
 
 #include <QApplication>
-#include <QLibraryInfo>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
-#include <QTranslator>
 
 #include <memory>
 #include <optional>
@@ -27,6 +26,7 @@
 #include "platform/Settings.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
+#include "ui/Edition.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -57,6 +57,8 @@ struct GameWindows {
         view(form1, form3, form5),
         random(SeededRandom::SeedFromClock()),
         game(view, random, platform, assets.game) {
+    game.SetWording(EditionWording());
+    platform.SetEncoding(EditionWording().ExportEncoding());
     form2.SetGameIcon(assets.gameIcon);
     form3.SetGameIcon(assets.gameIcon);
     form5.SetGameIcon(assets.gameIcon);
@@ -77,11 +79,26 @@ struct GameWindows {
 int ReportAssetError(const AssetError& error) {
   QMessageBox box(
       QMessageBox::Critical, QStringLiteral("Tarnel"),
-      QStringLiteral("ゲームの画像を読み込めませんでした。\n%1\n%2").arg(error.file, error.reason),
+      QCoreApplication::translate("main", "ゲームの画像を読み込めませんでした。\n%1\n%2")
+          .arg(error.file, error.reason),
       QMessageBox::Ok);
   UsePlainButtons(box);
   box.exec();
   return 1;
+}
+
+// The edition asked for on the command line (and then remembered), else the
+// one remembered, else the desktop's.
+void ChooseEdition(const QString& asked) {
+  Language language = LanguageOfDesktop(QLocale::system().uiLanguages());
+  if (const auto remembered = RememberedLanguage()) language = *remembered;
+  if (const auto chosen = LanguageFromCode(asked)) {
+    language = *chosen;
+    RememberLanguage(language);
+  }
+  if (language == Language::Japanese)
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  UseEdition(language);
 }
 
 // Names the program for --version and the system; says which copy it is.
@@ -249,12 +266,7 @@ int main(int argc, char** argv) {
   // The program ends where the game decides, never because a window hid.
   app.setQuitOnLastWindowClosed(false);
   RegisterFontSubstitutions();
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  // The system message boxes answer in Japanese too (はい, いいえ).
-  QTranslator qtJapanese;
-  if (qtJapanese.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtJapanese);
+  ChooseEdition(options.language);
 
   const Pace pace = options.pace.value_or(settings.paceOrDefault());
   SetPace(pace);

@@ -13,6 +13,7 @@
 
 #include "BenchViews.h"
 #include "Simulator.h"
+#include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
 #include "save/SavedGame.h"
@@ -21,7 +22,6 @@
 #include "ui/Assets.h"
 #include "ui/Form1.h"
 #include "war/Battle.h"
-#include "game/Game.h"
 #include "world/WorldRules.h"
 
 namespace {
@@ -232,7 +232,7 @@ class LateGame {
   LateGame() : game_(view_, random_, platform_, BlankAssets()) {
     game_.Start(8);
     while (!game_.ended() && game_.turnsBegun() < kLateTurn) game_.ComputerTick();
-    std::vector<std::string>& chronicle = game_.world().chronicle;
+    std::vector<Phrase>& chronicle = game_.world().chronicle;
     const std::size_t played = chronicle.size();
     for (std::size_t i = 0; chronicle.size() < kLongChronicle; ++i)
       chronicle.push_back(chronicle[i % played]);

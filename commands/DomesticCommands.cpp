@@ -38,7 +38,9 @@ double FoodGain(double r, double e) { return r * e * e + e; }
 
 }  // namespace
 
-void DevelopFarmland(GameContext& g) { RaiseValue(g, Ability::Politics, &Province::farmland, SlowGain); }
+void DevelopFarmland(GameContext& g) {
+  RaiseValue(g, Ability::Politics, &Province::farmland, SlowGain);
+}
 void BuildTown(GameContext& g) { RaiseValue(g, Ability::Politics, &Province::town, SlowGain); }
 void RecruitSoldiers(GameContext& g) { RaiseValue(g, Ability::War, &Province::soldiers, SlowGain); }
 void TrainSoldiers(GameContext& g) { RaiseValue(g, Ability::War, &Province::training, FastGain); }
@@ -76,7 +78,7 @@ void PressCommandButton(GameContext& game, int index) {
   WorldState& w = game.world();
   if (index != 7) {
     w.actingPerson =
-        ChoosePerson(game, w.province(w.currentProvince).owner, "誰に実行させますか？", true);
+        ChoosePerson(game, w.province(w.currentProvince).owner, Say(PhraseId::AskWhoActs), true);
     if (w.actingPerson == 0) return;  // the turn stays with the player
   }
   RunCommand(game, index);

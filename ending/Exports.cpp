@@ -14,19 +14,20 @@ std::string TwoDigits(int value) {
   return buffer;
 }
 
-std::string PersonLine(const WorldState& w, PersonId slot, const char* separator) {
+Phrase PersonLine(const WorldState& w, PersonId slot, PhraseId line) {
   const Person& p = w.person(slot);
-  return TwoDigits(slot) + p.name + separator + std::to_string(p.birthYear) + separator +
-         std::to_string(p.politics) + separator + std::to_string(p.war) + separator + p.parentName;
+  return Say(line, {PlainArg(TwoDigits(slot)), NameArg(p.name), NumberArg(p.birthYear),
+                    NumberArg(p.politics), NumberArg(p.war), NameArg(p.parentName)});
 }
 
 // Where the files went: worth reading. Its last line is the folder.
 void ShowNotice(GameContext& game, const std::string& notice) {
   const std::size_t lastBreak = notice.rfind("\r\n");
   if (lastBreak == std::string::npos)
-    ShowMessage(game, notice, 0, false);
+    ShowMessage(game, Literal(notice), 0, false);
   else
-    ShowMessageEndingInPath(game, notice.substr(0, lastBreak), notice.substr(lastBreak + 2));
+    ShowMessageEndingInPath(game, Literal(notice.substr(0, lastBreak)),
+                            Literal(notice.substr(lastBreak + 2)));
 }
 
 void WriteExport(GameContext& game, char letter, const std::vector<std::string>& lines) {
@@ -35,8 +36,8 @@ void WriteExport(GameContext& game, char letter, const std::vector<std::string>&
   // A failed save stays on screen until the player has read why and where;
   // the reason comes before the path, which may be long and goes last.
   if (!result.ok)
-    ShowMessageEndingInPath(game, "ファイルを保存できませんでした。\r\n" + result.error,
-                            "保存先：" + result.path);
+    ShowMessageEndingInPath(game, Say(PhraseId::ExportFailed, {PlainArg(result.error)}),
+                            Say(PhraseId::SavedWhere, {PlainArg(result.path)}));
   else if (!result.notice.empty())
     ShowNotice(game, result.notice);
 }
@@ -48,20 +49,22 @@ std::string ExportFileName(char letter, const LocalDateTime& t) {
          TwoDigits(t.hour) + TwoDigits(t.minute) + ".txt";
 }
 
-std::vector<std::string> RosterLines(const WorldState& w) {
+std::vector<std::string> RosterLines(const WorldState& w, const Wording& wording) {
   std::vector<std::string> lines;
   for (LordId lord = 1; lord <= 3; ++lord) {
     // The lord's line runs its fields together; officers' are spaced.
-    lines.push_back(PersonLine(w, lord, ""));
+    lines.push_back(wording.Say(PersonLine(w, lord, PhraseId::RosterLord)));
     for (PersonId slot = lord * 10; slot <= lord * 10 + 9; ++slot)
-      lines.push_back(PersonLine(w, slot, " "));
+      lines.push_back(wording.Say(PersonLine(w, slot, PhraseId::RosterOfficer)));
   }
   return lines;
 }
 
-void ExportRoster(GameContext& game) { WriteExport(game, 'D', RosterLines(game.world())); }
+void ExportRoster(GameContext& game) {
+  WriteExport(game, 'D', RosterLines(game.world(), game.wording()));
+}
 
-void ExportChronicle(GameContext& game) { WriteExport(game, 'P', game.world().chronicle); }
+void ExportChronicle(GameContext& game) { WriteExport(game, 'P', ChronicleLines(game)); }
 
 void OfferExports(GameContext& game) {
   if (!game.chronicleVisible() && game.world().playerLord != kDemoPlayer) return;

@@ -12,7 +12,8 @@ namespace tarnel {
 // "D" or "P", then yymmdd, then hhnn, then ".txt".
 std::string ExportFileName(char letter, const LocalDateTime& when);
 // The 33 lines of the roster: each lord, then his ten officer slots.
-std::vector<std::string> RosterLines(const WorldState& world);
+std::vector<std::string> RosterLines(const WorldState& world,
+                                     const Wording& wording = TheJapaneseWording());
 
 void ExportRoster(GameContext& game);
 void ExportChronicle(GameContext& game);

@@ -52,7 +52,7 @@ void Game::Start(int selectionIndex) {
       RewriteTooltip(*this, p);
       PaintProvince(*this, p);
     }
-    AppendChronicle(*this, "*** " + std::to_string(world_.year) + " ***");
+    AppendChronicle(*this, Say(PhraseId::YearLine, {NumberArg(world_.year)}));
     RefreshMapLabels(*this);
     StartNextTurn(*this);
   });
@@ -90,7 +90,7 @@ void Game::ShowResumedWorld() {
   view_.SetYearLabel(std::to_string(world_.year));
   view_.SetSeasonLabel(SeasonChar(world_.season));
   if (battle_) ShowBattlePanel(*battle_);
-  view_.ShowChronicle(world_.chronicle);
+  view_.ShowChronicle(ChronicleLines(*this));
   view_.UpdateWarChart(WarChartOf(world_));
   view_.MoveMarker(world_.currentProvince);
   if (panel_) {
@@ -107,7 +107,7 @@ void Game::ShowBattlePanel(const ShownBattle& shown) {
   for (BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
     const auto i = static_cast<std::size_t>(side);
     view_.SetBattleCaptionColor(side, shown.captionColors[i]);
-    view_.SetBattleCaption(side, shown.captions[i]);
+    view_.SetBattleCaption(side, Render(shown.captions[i]));
     view_.SetBattlePortrait(side, MakePortrait(shown.faces[i], assets_));
     view_.SetBattleBarColor(side, shown.barColors[i]);
   }
@@ -149,8 +149,8 @@ void Game::WriteSave() {
   if (result.ok || toldSaveFailed_) return;
   // Once a run: the game goes on, and the next save may well succeed.
   toldSaveFailed_ = true;
-  ShowMessageEndingInPath(*this, "ゲームの続きを保存できませんでした。\r\n" + result.error,
-                          "保存先：" + result.path);
+  ShowMessageEndingInPath(*this, Say(PhraseId::SaveFailed, {PlainArg(result.error)}),
+                          Say(PhraseId::SavedWhere, {PlainArg(result.path)}));
 }
 
 void Game::WriteSnapshot() {

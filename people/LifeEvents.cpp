@@ -21,8 +21,8 @@ PersonId FindYoungReserve(const WorldState& w) {
 
 void OfficerDies(GameContext& game, PersonId slot) {
   WorldState& w = game.world();
-  const std::string text =
-      w.person(slot).name + "(" + w.person(LordOfSlot(slot)).name + " 配下) 死す";
+  const Phrase text = Say(PhraseId::OfficerDied,
+                          {NameArg(w.person(slot).name), NameArg(w.person(LordOfSlot(slot)).name)});
   ShowMessage(game, text, slot, true);
   AppendChronicle(game, text);
   Person& dead = w.person(slot);
@@ -33,8 +33,7 @@ void OfficerDies(GameContext& game, PersonId slot) {
   if (const PersonId young = FindYoungReserve(w)) MovePerson(w, young, slot);
 }
 
-void Succeed(GameContext& game, LordId lord, PersonId heir, const std::string& heirText) {
-  const std::string text = heirText + " が継ぎました";
+void Succeed(GameContext& game, LordId lord, PersonId heir, const Phrase& text) {
   ShowMessage(game, text, heir, true);  // his face, before he moves
   AppendChronicle(game, text);
   MovePerson(game.world(), heir, lord);
@@ -42,8 +41,8 @@ void Succeed(GameContext& game, LordId lord, PersonId heir, const std::string& h
 
 void FactionFalls(GameContext& game, LordId lord) {
   WorldState& w = game.world();
-  ShowMessage(game, "後継者が誰もいません・・・", 0, true);
-  AppendChronicle(game, "後継者が誰もいません・・・");
+  ShowMessage(game, Say(PhraseId::NoHeir), 0, true);
+  AppendChronicle(game, Say(PhraseId::NoHeir));
   for (ProvinceId j = 1; j <= kProvinces; ++j) {
     Province& p = w.province(j);
     if (p.owner != lord) continue;
@@ -55,7 +54,8 @@ void FactionFalls(GameContext& game, LordId lord) {
     RewriteTooltip(game, j);
   }
   if (lord == w.playerLord) {
-    const std::string text = std::to_string(w.year) + w.person(lord).name + "は滅亡した";
+    const Phrase text =
+        Say(PhraseId::FactionFell, {NumberArg(w.year), NameArg(w.person(lord).name)});
     ShowMessage(game, text, w.playerLord, true);
     AppendChronicle(game, text);
     game.EndProgram(GameEnd::FactionFell);
@@ -67,12 +67,14 @@ void FactionFalls(GameContext& game, LordId lord) {
 void LordDies(GameContext& game, LordId lord) {
   const WorldState& w = game.world();
   const std::string lordName = w.person(lord).name;
-  ShowMessage(game, lordName + " 死す・・・", lord, true);
-  AppendChronicle(game, lordName + " 死す");
+  ShowMessage(game, Say(PhraseId::LordDies, {NameArg(lordName)}), lord, true);
+  AppendChronicle(game, Say(PhraseId::LordDied, {NameArg(lordName)}));
   if (const PersonId child = FindEldestChild(w, lord))
-    return Succeed(game, lord, child, w.person(child).name + "(" + lordName + " の子)");
+    return Succeed(game, lord, child,
+                   Say(PhraseId::HeirChild, {NameArg(w.person(child).name), NameArg(lordName)}));
   if (const PersonId officer = FindBestOfficer(w, lord))
-    return Succeed(game, lord, officer, "配下の " + w.person(officer).name);
+    return Succeed(game, lord, officer,
+                   Say(PhraseId::HeirOfficer, {NameArg(w.person(officer).name)}));
   FactionFalls(game, lord);
 }
 

@@ -121,7 +121,7 @@ void SpawnPerson(GameContext& game, PersonId slot) {
   // A newcomer in an emptied lord slot now bears the slot's name himself,
   // so his birth goes unrecorded.
   if (!p.parentName.empty() && p.parentName == w.person(lord).name)
-    AppendChronicle(game, p.name + "(" + p.parentName + "の子)" + " 生");
+    AppendChronicle(game, Say(PhraseId::Born, {NameArg(p.name), NameArg(p.parentName)}));
 }
 
 }  // namespace tarnel

@@ -46,4 +46,13 @@ EncodedText EncodeCp932Lines(const std::vector<std::string>& lines) {
   return out;
 }
 
+EncodedText EncodeUtf8Lines(const std::vector<std::string>& lines) {
+  EncodedText out;
+  for (const std::string& line : lines) {
+    out.bytes.append(line.data(), static_cast<qsizetype>(line.size()));
+    out.bytes.append("\r\n", 2);
+  }
+  return out;
+}
+
 }  // namespace tarnel

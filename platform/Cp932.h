@@ -15,5 +15,7 @@ struct EncodedText {
 
 // Each line followed by CR LF, the last one too.
 EncodedText EncodeCp932Lines(const std::vector<std::string>& lines);
+// The same in UTF-8 (the English edition's files), which holds any text.
+EncodedText EncodeUtf8Lines(const std::vector<std::string>& lines);
 
 }  // namespace tarnel

@@ -35,7 +35,8 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   WriteResult result;
   result.path = ShownName(path).toStdString();
 
-  const EncodedText encoded = EncodeCp932Lines(lines);
+  const EncodedText encoded =
+      encoding_ == FileEncoding::Utf8 ? EncodeUtf8Lines(lines) : EncodeCp932Lines(lines);
   if (!encoded.error.empty()) {
     result.ok = false;
     result.error = encoded.error;

@@ -1,11 +1,13 @@
 #pragma once
-// The clock and the export files on a real system: code page 932 text with
-// CR LF line ends, saved next to the program (or into a folder of choice).
+// The clock and the export files on a real system: code page 932 text (or
+// UTF-8 in the English edition) with CR LF line ends, saved next to the
+// program (or into a folder of choice).
 
 #include <QString>
 
 #include "platform/ExportFolder.h"
 #include "world/Platform.h"
+#include "world/Wording.h"
 
 namespace tarnel {
 
@@ -23,11 +25,14 @@ class QtPlatform : public Platform {
                             const std::vector<std::string>& lines) override;
 
   QString folder() const;
+  // How the files are written: code page 932 unless told otherwise.
+  void SetEncoding(FileEncoding encoding) { encoding_ = encoding; }
 
  private:
   ExportFolder exportFolder() const;
 
   QString folder_;
+  FileEncoding encoding_ = FileEncoding::CodePage932;
   bool toldWhereExportsGo_ = false;  // the documents-folder notice, once a run
 };
 

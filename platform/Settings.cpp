@@ -14,6 +14,12 @@ namespace tarnel {
 namespace {
 
 const QString kZoomKey = QStringLiteral("zoom");
+const QString kLanguageKey = QStringLiteral("language");
+
+std::optional<QString> LanguageFromText(const QString& text) {
+  if (text == QLatin1String("ja") || text == QLatin1String("en")) return text;
+  return std::nullopt;
+}
 const QString kPaceKey = QStringLiteral("pace");
 
 }  // namespace
@@ -65,11 +71,12 @@ GameSettings SettingsFile::Read() const {
   if (file.status() != QSettings::NoError) return settings;
   settings.zoom = ZoomFromText(file.value(kZoomKey).toString());
   settings.pace = PaceFromText(file.value(kPaceKey).toString());
+  settings.language = LanguageFromText(file.value(kLanguageKey).toString());
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace) return true;
+  if (!chosen.zoom && !chosen.pace && !chosen.language) return true;
   // The keys already there (a row of another choice) stay; a damaged file
   // is replaced by the choices alone.
   std::map<QString, QString> keys;
@@ -81,6 +88,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   }
   if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
   if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
+  if (chosen.language) keys[kLanguageKey] = *chosen.language;
   if (!QDir().mkpath(info.absolutePath())) return false;
   // Written as QSettings writes its INI files, through the game's one safe
   // save: a failed write leaves the older file as it was.

@@ -1,6 +1,6 @@
 #pragma once
-// The player's choices that outlive a game: the zoom of every window and
-// the pace of the computer's turns. Kept with QSettings in the usual place
+// The player's choices that outlive a game: the zoom of every window, the
+// pace of the computer's turns and the edition's language. Kept with QSettings in the usual place
 // (~/.config/tarnel/tarnel.ini), read before the application object is
 // made. A choice the player never made is never written; a damaged or
 // unreadable file gives the defaults.
@@ -24,6 +24,7 @@ enum class Pace { Standard = 1, Fast = 2, Fastest = 4 };
 struct GameSettings {
   std::optional<Zoom> zoom;
   std::optional<Pace> pace;
+  std::optional<QString> language;  // the edition: "ja" or "en"
 
   Zoom zoomOrDefault() const { return zoom.value_or(Zoom::Auto); }
   Pace paceOrDefault() const { return pace.value_or(Pace::Standard); }

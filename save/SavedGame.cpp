@@ -11,6 +11,7 @@
 #include "world/Invariants.h"
 #include "world/Scenario.h"
 #include "world/Text.h"
+#include "world/Wording.h"
 #include "world/WorldRules.h"
 
 namespace tarnel {
@@ -111,7 +112,7 @@ void SavedGameLines(Io& io, Saved& s) {
       const auto k = static_cast<std::size_t>(side);
       io.IndexedLine("battle", side).LordColour(b.captionColors[k]).LordColour(b.barColors[k]);
       io.Int(b.bars[k], {"bar", 0, kWidestBar}).Face(b.faces[k], "the battle panel's ");
-      io.IndexedLine("battleCaption", side).Text(b.captions[k], kCaption);
+      io.IndexedLine("battleCaption", side).Said(b.captions[k], kCaption);
     }
     io.Line("battleProvince").Text(b.province, kBattleProvince);
   });
@@ -120,8 +121,17 @@ void SavedGameLines(Io& io, Saved& s) {
     line.Int(record.year).Int(record.season).Ints(record.provinces).Ints(record.soldiers);
   });
   io.List("chronicle", Subject::World, w.chronicle,
-          [](auto& line, auto& text) { line.Text(text, kFileText); });
+          [](auto& line, auto& phrase) { line.Said(phrase, kFileText); });
   io.Line("end");
+}
+
+// A phrase (version 2) follows the line of its Japanese words, which is all
+// version 1 kept: "said", its number of arguments and its name, then one
+// line per argument, its kind and its value. A literal has no such lines.
+constexpr char kArgKinds[] = "npdst";  // name, province, number, season, text
+
+bool TakesNumber(PhraseArg::Kind kind) {
+  return kind == PhraseArg::Kind::Number || kind == PhraseArg::Kind::Season;
 }
 
 // ---- writing ----------------------------------------------------------------
@@ -186,6 +196,20 @@ class Writer {
     }
   }
   void Draws(std::string_view state) { Text(state); }
+  void Said(const Phrase& phrase, const TextRule& rule = {}) {
+    Text(InJapanese(phrase), rule);
+    if (version_ < 2 || phrase.id == PhraseId::Literal) return;
+    Line("said").Num(static_cast<long long>(phrase.args.size())).Text(PhraseName(phrase.id));
+    for (const PhraseArg& arg : phrase.args) {
+      Line("arg");
+      out_ += ' ';
+      out_ += kArgKinds[static_cast<int>(arg.kind)];
+      if (TakesNumber(arg.kind))
+        Num(arg.number);
+      else
+        Text(arg.text);
+    }
+  }
 
   std::string Finish() {
     out_ += '\n';
@@ -515,6 +539,26 @@ class Reader {
         line_->Refuse(Kind::NamesNoProvince, {}, why);
     return true;
   }
+  // A chronicle line or caption: its words, then what was said, when the
+  // file tells it (version 2); else the words as a literal.
+  void Said(Phrase& phrase, const TextRule& rule = {}) {
+    std::string text;
+    if (!Text(text, rule)) return;
+    phrase = Literal(std::move(text));
+    if (version_ < 2 || lines_.PeekKey() != "said") return;
+    Line("said");
+    const std::optional<long long> count = line_->Number();
+    std::string name;
+    if (!count || !Text(name)) return;
+    phrase.id = PhraseByName(name);
+    if (phrase.id == PhraseId::Count || phrase.id == PhraseId::Literal)
+      line_->Refuse(Kind::UnknownPhrase, {Shown(name)}, "no phrase is called \"" + Shown(name) + "\"");
+    if (*count < 0 || *count > 9)
+      line_->Refuse(Kind::PhraseArgumentCount, {std::to_string(*count)},
+                    "a phrase has 0 to 9 arguments, not " + std::to_string(*count));
+    phrase.args.assign(static_cast<std::size_t>(*count), PhraseArg{});
+    for (PhraseArg& arg : phrase.args) ReadArg(arg, rule);
+  }
   // The random source's state, which the game's own generator must take.
   void Draws(std::string& state) {
     if (!Text(state)) return;
@@ -541,6 +585,29 @@ class Reader {
   static std::string ReadableVersions() {
     if (kOldestSaveVersion == kSaveVersion) return "version " + std::to_string(kSaveVersion);
     return "versions " + std::to_string(kOldestSaveVersion) + " to " + std::to_string(kSaveVersion);
+  }
+
+  void ReadArg(PhraseArg& arg, const TextRule& rule) {
+    Line("arg");
+    const std::optional<std::string_view> rest = line_->Rest();
+    if (!rest) return;
+    const std::size_t kind =
+        rest->empty() ? std::string_view::npos : std::string_view(kArgKinds).find((*rest)[0]);
+    if (kind == std::string_view::npos || (rest->size() > 1 && (*rest)[1] != ' '))
+      line_->Refuse(Kind::BadPhraseArgument, {}, "an argument's kind is one of n, p, d, s, t");
+    arg.kind = static_cast<PhraseArg::Kind>(kind);
+    const std::string_view value = rest->size() > 2 ? rest->substr(2) : std::string_view();
+    if (TakesNumber(arg.kind)) {
+      arg.number = static_cast<int>(line_->ParseNumber(value));
+      if (arg.kind == PhraseArg::Kind::Season && (arg.number < 1 || arg.number > 4))
+        line_->Refuse(Kind::BadPhraseArgument, {},
+                      "season " + std::to_string(arg.number) + " outside 1..4");
+      return;
+    }
+    arg.text = line_->Unescape(value);
+    if (rule.forTheFiles && checks_.fileText)
+      if (std::string why = checks_.fileText(arg.text); !why.empty())
+        line_->Refuse(Kind::NotForTheFiles, {why}, why);
   }
 
   int LineOf(std::string_view key) const {
@@ -602,7 +669,7 @@ class Reader {
 std::string WriteSavedGame(const SavedGame& saved) {
   const WorldState& world = saved.world;
   std::size_t chronicleBytes = 0;
-  for (const std::string& line : world.chronicle) chronicleBytes += line.size() + 12;
+  for (const Phrase& line : world.chronicle) chronicleBytes += 96 + 24 * line.args.size();
   Writer w(kSaveVersion, 12 * 1024 + chronicleBytes + 48 * world.history.size());
   w.Line(kSaveFormat).Int(kSaveVersion);
   SavedGameLines(w, saved);
@@ -621,10 +688,12 @@ SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks) {
   return result;
 }
 
-std::string DescribeSavedGame(const SavedGame& saved) {
+Phrase DescribeSavedGame(const SavedGame& saved) {
   const WorldState& w = saved.world;
-  const std::string who = w.playerLord == kDemoPlayer ? "デモモード" : w.person(w.playerLord).name;
-  return std::to_string(w.year) + "年 " + SeasonChar(w.season) + "\u3000" + who;
+  if (w.playerLord == kDemoPlayer)
+    return Say(PhraseId::SaveSummaryDemo, {NumberArg(w.year), SeasonArg(w.season)});
+  return Say(PhraseId::SaveSummary,
+             {NumberArg(w.year), SeasonArg(w.season), NameArg(w.person(w.playerLord).name)});
 }
 
 }  // namespace tarnel

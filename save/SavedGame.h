@@ -18,9 +18,9 @@
 namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
-inline constexpr int kSaveVersion = 1;
-// The oldest version the reader still takes; a field added later is read
-// only from files of its version on.
+// Version 2 keeps the chronicle and the battle captions as phrases (what
+// was said, not its Japanese words); version 1 files are still read.
+inline constexpr int kSaveVersion = 2;
 inline constexpr int kOldestSaveVersion = 1;
 
 struct SavedGame {
@@ -81,6 +81,9 @@ struct SaveProblem {
     ButtonsWrong,
     TimerWrong,
     NamesNoProvince,
+    UnknownPhrase,  // values: the name found
+    PhraseArgumentCount,  // values: the count found
+    BadPhraseArgument,
   };
   Kind kind = Kind::None;
   std::vector<std::string> values;
@@ -99,6 +102,6 @@ struct SaveReadResult {
 SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks = {});
 
 // Which game a save holds, in the player's words: "212年 夏　曹操".
-std::string DescribeSavedGame(const SavedGame& saved);
+Phrase DescribeSavedGame(const SavedGame& saved);
 
 }  // namespace tarnel

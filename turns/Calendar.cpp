@@ -24,10 +24,10 @@ void AnnounceComingOfAge(GameContext& game, PersonId slot, LordId lord) {
   const WorldState& w = game.world();
   const Person& p = w.person(slot);
   const std::string& lordName = w.person(lord).name;
-  const std::string text =
+  const Phrase text =
       p.parentName.empty()
-          ? p.name + " という者が " + lordName + " の配下に加わりました"
-          : p.name + "(" + p.parentName + "の子)が " + lordName + " の配下に加わりました";
+          ? Say(PhraseId::JoinedStranger, {NameArg(p.name), NameArg(lordName)})
+          : Say(PhraseId::JoinedChild, {NameArg(p.name), NameArg(p.parentName), NameArg(lordName)});
   ShowMessage(game, text, slot, true);
   AppendChronicle(game, text);
 }
@@ -51,7 +51,7 @@ void TurnTheYear(GameContext& game) {
   }
   w.year = newYear;
   ShowYear(game);
-  AppendChronicle(game, "*** " + std::to_string(w.year) + " ***");
+  AppendChronicle(game, Say(PhraseId::YearLine, {NumberArg(w.year)}));
   for (LordId lord = 1; lord <= 3; ++lord) {
     // A faction whose lord slot is already empty is passed over whole.
     if (w.person(lord).birthYear == 0) continue;

@@ -1,6 +1,5 @@
 #include "turns/Chooser.h"
 
-#include "world/Text.h"
 #include "world/WorldRules.h"
 
 namespace tarnel {
@@ -35,20 +34,19 @@ PersonId PickRandomCandidate(GameContext& game, LordId lord) {
   return lord;  // not reached: index < count
 }
 
-std::string ChooserCaption(const Person& p) {
-  return text::Left(p.name + "\u3000\u3000", 3) + std::string(text::kCrLf) + "政" +
-         std::to_string(p.politics) + " 武" + std::to_string(p.war);
+Phrase ChooserCaption(const Person& p) {
+  return Say(PhraseId::ChooserCaption, {NameArg(p.name), NumberArg(p.politics), NumberArg(p.war)});
 }
 
-PersonId ChoosePerson(GameContext& game, LordId lord, const std::string& prompt, bool cancellable) {
+PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool cancellable) {
   const WorldState& w = game.world();
   ChooserRequest request;
   request.lord = lord;
-  request.prompt = prompt;
+  request.prompt = game.Render(prompt);
   request.cancellable = cancellable;
   for (PersonId id : ListCandidates(w, lord)) {
     const Person& p = w.person(id);
-    request.entries.push_back({id, ChooserCaption(p), p.hasActed > 0, p.portrait});
+    request.entries.push_back({id, game.Render(ChooserCaption(p)), p.hasActed > 0, p.portrait});
   }
   return game.view().ChoosePerson(request);
 }

@@ -14,9 +14,9 @@ std::vector<PersonId> ListCandidates(const WorldState& world, LordId lord);
 // One draw; every candidate has the same chance.
 PersonId PickRandomCandidate(GameContext& game, LordId lord);
 // The chooser window; 0 when the player cancelled.
-PersonId ChoosePerson(GameContext& game, LordId lord, const std::string& prompt, bool cancellable);
+PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool cancellable);
 // The two-line caption under a portrait: the name padded or cut to three
 // characters, then 政 and 武 with the values.
-std::string ChooserCaption(const Person& person);
+Phrase ChooserCaption(const Person& person);
 
 }  // namespace tarnel

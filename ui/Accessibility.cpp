@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "ui/Edition.h"
 #include "ui/Form1.h"
 #include "ui/Form5.h"
 #include "ui/ModalWindow.h"
@@ -22,26 +23,37 @@ namespace tarnel::ui {
 
 namespace {
 
-const QString kNeutral = QStringLiteral("空き国");
+QString Neutral() { return QCoreApplication::translate("Accessibility", "空き国"); }
 
 // Long forms of the status panel's one- and two-character captions.
-constexpr std::array<const char*, 7> kPanelCaptions = {"産", "城街", "糧",  "金",
-                                                       "兵", "訓練", "武備"};
+constexpr std::array<const char*, 7> kPanelCaptions = {
+    QT_TRANSLATE_NOOP("Accessibility", "産"),  QT_TRANSLATE_NOOP("Accessibility", "城街"),
+    QT_TRANSLATE_NOOP("Accessibility", "糧"),  QT_TRANSLATE_NOOP("Accessibility", "金"),
+    QT_TRANSLATE_NOOP("Accessibility", "兵"),  QT_TRANSLATE_NOOP("Accessibility", "訓練"),
+    QT_TRANSLATE_NOOP("Accessibility", "武備")};
 constexpr std::array<const char*, 7> kPanelMeanings = {
-    "番の国の産（耕地）", "番の国の城街", "番の国の糧",  "番の国の金",
-    "番の国の兵",         "番の国の訓練", "番の国の武備"};
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の産（耕地）"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の城街"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の糧"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の金"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の兵"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の訓練"),
+    QT_TRANSLATE_NOOP("Accessibility", "番の国の武備")};
 
-constexpr std::array<const char*, 8> kCommandNames = {"耕地開発", "城街造", "兵備",     "訓練",
-                                                      "武備",     "糧購入", "領内視察", "無行動"};
+constexpr std::array<const char*, 8> kCommandNames = {
+    QT_TRANSLATE_NOOP("Accessibility", "耕地開発"), QT_TRANSLATE_NOOP("Accessibility", "城街造"),
+    QT_TRANSLATE_NOOP("Accessibility", "兵備"),     QT_TRANSLATE_NOOP("Accessibility", "訓練"),
+    QT_TRANSLATE_NOOP("Accessibility", "武備"),     QT_TRANSLATE_NOOP("Accessibility", "糧購入"),
+    QT_TRANSLATE_NOOP("Accessibility", "領内視察"), QT_TRANSLATE_NOOP("Accessibility", "無行動")};
 constexpr std::array<const char*, 8> kCommandMeanings = {
-    "F1　耕地を開発して産を上げます。秋の収穫が増えます。",
-    "F2　城と街を造って城街を上げます。秋の税が増えます。",
-    "F3　兵を集めます。",
-    "F4　兵を訓練します。",
-    "F5　武器をそろえて武備を上げます。",
-    "F6　糧を買います。",
-    "F7　領内を視察します。",
-    "F8　何もせずに番を終えます。"};
+    QT_TRANSLATE_NOOP("Accessibility", "F1　耕地を開発して産を上げます。秋の収穫が増えます。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F2　城と街を造って城街を上げます。秋の税が増えます。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F3　兵を集めます。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F4　兵を訓練します。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F5　武器をそろえて武備を上げます。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F6　糧を買います。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F7　領内を視察します。"),
+    QT_TRANSLATE_NOOP("Accessibility", "F8　何もせずに番を終えます。")};
 
 // A window that another window blocks takes no presses, from a reader
 // neither: the game would otherwise hear a click in the middle of a turn.
@@ -190,7 +202,7 @@ void Describe(QWidget& window, std::initializer_list<Described> controls) {
   }
 }
 
-QString U(const char* text) { return QString::fromUtf8(text); }
+QString U(const char* text) { return QCoreApplication::translate("Accessibility", text); }
 
 }  // namespace
 
@@ -212,8 +224,8 @@ QString ProvinceIconName(const QString& tooltip, const QString& ownerName) {
   const QString soldiers = colon < 0 ? QString() : tooltip.mid(colon + 1).trimmed();
   QStringList parts{name};
   if (!ownerName.isEmpty()) parts << ownerName;
-  if (!soldiers.isEmpty()) parts << QStringLiteral("兵 ") + soldiers;
-  return parts.join(QStringLiteral("、"));
+  if (!soldiers.isEmpty()) parts << QCoreApplication::translate("Accessibility", "兵 ") + soldiers;
+  return parts.join(QCoreApplication::translate("Accessibility", "、"));
 }
 
 QString PanelValueName(int index, const QString& value) {
@@ -223,21 +235,24 @@ QString PanelValueName(int index, const QString& value) {
 
 void DescribeMainWindow(QWidget& form1) {
   Describe(form1,
-           {{"Form1", {}, QStringLiteral("地図と命令の画面")},
-            {"List1", QStringLiteral("年表"),
-             QStringLiteral("出来事の記録。Ctrl+L で表示と非表示、Ctrl+P で保存。")},
-            {"Image1_0", QStringLiteral("説明書"), QStringLiteral("説明書のページを開きます。")},
-            {"Image1_1", QStringLiteral("kelto soft"), QStringLiteral("作者のページを開きます。")},
-            {"Label7", {}, QStringLiteral("年")},
-            {"Label8", {}, QStringLiteral("季節")},
-            {"Label11", {}, QStringLiteral("番の国")},
-            {"Label12", {}, QStringLiteral("番の国の君主")},
-            {"ImageK_0", {}, QStringLiteral("番の国の君主の顔")},
-            {"LabelKUNI", {}, QStringLiteral("攻められている国")},
-            {"Label2", {}, QStringLiteral("攻める側")},
-            {"Label3", {}, QStringLiteral("守る側")},
-            {"ImageK_2", {}, QStringLiteral("攻める側の大将の顔")},
-            {"ImageK_3", {}, QStringLiteral("守る側の大将の顔")}});
+           {{"Form1", {}, QCoreApplication::translate("Accessibility", "地図と命令の画面")},
+            {"List1", QCoreApplication::translate("Accessibility", "年表"),
+             QCoreApplication::translate("Accessibility",
+                                         "出来事の記録。Ctrl+L で表示と非表示、Ctrl+P で保存。")},
+            {"Image1_0", QCoreApplication::translate("Accessibility", "説明書"),
+             QCoreApplication::translate("Accessibility", "説明書のページを開きます。")},
+            {"Image1_1", QStringLiteral("kelto soft"),
+             QCoreApplication::translate("Accessibility", "作者のページを開きます。")},
+            {"Label7", {}, QCoreApplication::translate("Accessibility", "年")},
+            {"Label8", {}, QCoreApplication::translate("Accessibility", "季節")},
+            {"Label11", {}, QCoreApplication::translate("Accessibility", "番の国")},
+            {"Label12", {}, QCoreApplication::translate("Accessibility", "番の国の君主")},
+            {"ImageK_0", {}, QCoreApplication::translate("Accessibility", "番の国の君主の顔")},
+            {"LabelKUNI", {}, QCoreApplication::translate("Accessibility", "攻められている国")},
+            {"Label2", {}, QCoreApplication::translate("Accessibility", "攻める側")},
+            {"Label3", {}, QCoreApplication::translate("Accessibility", "守る側")},
+            {"ImageK_2", {}, QCoreApplication::translate("Accessibility", "攻める側の大将の顔")},
+            {"ImageK_3", {}, QCoreApplication::translate("Accessibility", "守る側の大将の顔")}});
   for (int k = 0; k < 8; ++k) {
     if (auto* button = form1.findChild<QWidget*>(QStringLiteral("Command1_%1").arg(k))) {
       button->setAccessibleName(U(kCommandNames[std::size_t(k)]));
@@ -250,24 +265,27 @@ void DescribeMainWindow(QWidget& form1) {
       value->setAccessibleDescription(U(kPanelMeanings[std::size_t(i)]));
     }
     if (auto* caption = form1.findChild<QWidget*>(QStringLiteral("Label10_%1").arg(i)))
-      caption->setAccessibleDescription(QStringLiteral("見出し"));
+      caption->setAccessibleDescription(QCoreApplication::translate("Accessibility", "見出し"));
   }
   for (int i = 0; i < kProvinces; ++i) {
     if (auto* icon = form1.findChild<QWidget*>(QStringLiteral("Command2_%1").arg(i)))
-      icon->setAccessibleDescription(
-          QStringLiteral("国。左クリックで進軍、右クリックで国の様子。"));
+      icon->setAccessibleDescription(QCoreApplication::translate(
+          "Accessibility", "国。左クリックで進軍、右クリックで国の様子。"));
   }
 }
 
 void DescribeLordSelection(QWidget& form2) {
-  Describe(form2,
-           {{"Form2", {}, QStringLiteral("担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
-            {"Label3", {}, QStringLiteral("問い")}});
-  const std::array<const char*, 3> lords{"曹操", "劉備", "孫権"};
+  Describe(form2, {{"Form2",
+                    {},
+                    QCoreApplication::translate(
+                        "Accessibility", "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
+                   {"Label3", {}, QCoreApplication::translate("Accessibility", "問い")}});
+  const std::array<const char*, 3> lords{"曹操", "劉備", "孫権"};  // names, romanised when shown
   for (int i = 0; i < 3; ++i) {
-    const QString choose = QStringLiteral("クリックでこの英雄を選びます。");
+    const QString choose =
+        QCoreApplication::translate("Accessibility", "クリックでこの英雄を選びます。");
     if (auto* face = form2.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(i))) {
-      face->setAccessibleName(U(lords[std::size_t(i)]));
+      face->setAccessibleName(ShownPersonName(lords[std::size_t(i)]));
       face->setAccessibleDescription(choose);
     }
     if (auto* name = form2.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(i)))
@@ -276,12 +294,16 @@ void DescribeLordSelection(QWidget& form2) {
 }
 
 void DescribeChooser(QWidget& form3) {
-  Describe(form3, {{"Form3", QStringLiteral("人物の選択"),
-                    QStringLiteral("実行する人物を選ぶ窓。F1 から F11 で選びます。")},
-                   {"Label4", {}, QStringLiteral("問い")},
-                   {"Command1", {}, QStringLiteral("誰も選ばずに戻ります。")}});
+  Describe(
+      form3,
+      {{"Form3", QCoreApplication::translate("Accessibility", "人物の選択"),
+        QCoreApplication::translate("Accessibility",
+                                    "実行する人物を選ぶ窓。F1 から F11 で選びます。")},
+       {"Label4", {}, QCoreApplication::translate("Accessibility", "問い")},
+       {"Command1", {}, QCoreApplication::translate("Accessibility", "誰も選ばずに戻ります。")}});
   for (int k = 0; k < 11; ++k) {
-    const QString key = QStringLiteral("F%1 でこの人物を選びます。").arg(k + 1);
+    const QString key =
+        QCoreApplication::translate("Accessibility", "F%1 でこの人物を選びます。").arg(k + 1);
     for (const char* control : {"Image1_%1", "Label2_%1"})
       if (auto* slot = form3.findChild<QWidget*>(QString::fromLatin1(control).arg(k)))
         slot->setAccessibleDescription(key);
@@ -289,18 +311,23 @@ void DescribeChooser(QWidget& form3) {
 }
 
 void DescribeSplash(QWidget& form4) {
-  Describe(form4, {{"Form4", QStringLiteral("Tarnel"), QStringLiteral("題字の画面")},
-                   {"Image1", QStringLiteral("Tarnel"), QStringLiteral("題字")},
-                   {"Image2", QStringLiteral("Tarnel のアイコン"), QStringLiteral("飾り")},
-                   {"Label1", {}, QStringLiteral("作者")}});
+  Describe(form4, {{"Form4", QStringLiteral("Tarnel"),
+                    QCoreApplication::translate("Accessibility", "題字の画面")},
+                   {"Image1", QStringLiteral("Tarnel"),
+                    QCoreApplication::translate("Accessibility", "題字")},
+                   {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
+                    QCoreApplication::translate("Accessibility", "飾り")},
+                   {"Label1", {}, QCoreApplication::translate("Accessibility", "作者")}});
 }
 
 void DescribeMessageWindow(QWidget& form5) {
-  Describe(form5, {{"Form5", QStringLiteral("メッセージ"), {}},
-                   {"LabelMsg", {}, QStringLiteral("メッセージ")},
-                   {"ImageK", {}, QStringLiteral("知らせの人物の顔")},
-                   {"Image2", QStringLiteral("Tarnel のアイコン"), QStringLiteral("飾り")},
-                   {"Command1", QStringLiteral("OK"), QStringLiteral("メッセージを閉じます。")}});
+  Describe(form5, {{"Form5", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
+                   {"LabelMsg", {}, QCoreApplication::translate("Accessibility", "メッセージ")},
+                   {"ImageK", {}, QCoreApplication::translate("Accessibility", "知らせの人物の顔")},
+                   {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
+                    QCoreApplication::translate("Accessibility", "飾り")},
+                   {"Command1", QStringLiteral("OK"),
+                    QCoreApplication::translate("Accessibility", "メッセージを閉じます。")}});
 }
 
 }  // namespace tarnel::ui

@@ -32,13 +32,15 @@ std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& 
   reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull())
-    return AssetError{path, QStringLiteral("画像を読み込めません（%1）").arg(reader.errorString())};
+    return AssetError{path, QCoreApplication::translate("Assets", "画像を読み込めません（%1）")
+                                .arg(reader.errorString())};
   if (size && image.size() != *size)
-    return AssetError{path, QStringLiteral("画像の大きさが %1×%2 ではありません（%3×%4）")
-                                .arg(size->width())
-                                .arg(size->height())
-                                .arg(image.width())
-                                .arg(image.height())};
+    return AssetError{
+        path, QCoreApplication::translate("Assets", "画像の大きさが %1×%2 ではありません（%3×%4）")
+                  .arg(size->width())
+                  .arg(size->height())
+                  .arg(image.width())
+                  .arg(image.height())};
   out = image.convertToFormat(QImage::Format_ARGB32);
   return std::nullopt;
 }

@@ -14,13 +14,17 @@ namespace tarnel::ui {
 
 namespace {
 
-const QString kNoFile = QStringLiteral("ページのファイルがありません。");
-const QString kNoProgram = QStringLiteral("開くプログラムが見つかりません。");
+QString NoFile() {
+  return QCoreApplication::translate("DocumentOpener", "ページのファイルがありません。");
+}
+QString NoProgram() {
+  return QCoreApplication::translate("DocumentOpener", "開くプログラムが見つかりません。");
+}
 
 // A missing page, or one that is no regular file, is not handed on.
 bool Refused(const QString& path, const OpenFailed& failed) {
   if (!QFileInfo::exists(path)) {
-    failed(kNoFile);
+    failed(NoFile());
     return true;
   }
   if (const auto refusal = PageRefusal(path)) {
@@ -35,7 +39,7 @@ bool Refused(const QString& path, const OpenFailed& failed) {
 std::optional<QString> PageRefusal(const QString& path) {
   const FileKind kind = KindAt(path, true);
   if (kind == FileKind::Regular || kind == FileKind::Missing) return std::nullopt;
-  return QStringLiteral("通常のファイルではありません（%1）。")
+  return QCoreApplication::translate("DocumentOpener", "通常のファイルではありません（%1）。")
       .arg(QString::fromStdString(KindName(kind)));
 }
 
@@ -43,10 +47,12 @@ QString PageFile(const QString& name) { return DataFile(name); }
 
 QString OpenerFailureReason(int exitCode) {
   switch (exitCode) {
-    case 2: return kNoFile;
-    case 3: return kNoProgram;
-    case 4: return QStringLiteral("開くプログラムが失敗しました。");
-    default: return QStringLiteral("開くプログラムが失敗しました（%1）。").arg(exitCode);
+    case 2: return NoFile();
+    case 3: return NoProgram();
+    case 4: return QCoreApplication::translate("DocumentOpener", "開くプログラムが失敗しました。");
+    default:
+      return QCoreApplication::translate("DocumentOpener", "開くプログラムが失敗しました（%1）。")
+          .arg(exitCode);
   }
 }
 
@@ -59,7 +65,7 @@ void OpenDocument(const QString& path, OpenFailed failed) {
   if (Refused(path, failed)) return;
   // Without xdg-open Qt looks for a browser itself ($BROWSER, then the usual
   // ones) and says only whether it found one to start.
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(kNoProgram);
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) failed(NoProgram());
 }
 
 void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed failed) {
@@ -76,12 +82,12 @@ void OpenDocumentWith(const QString& opener, const QString& path, OpenFailed fai
                        failed(OpenerFailureReason(status == QProcess::NormalExit ? exitCode : 4));
                      process->deleteLater();
                    });
-  QObject::connect(process, &QProcess::errorOccurred, process,
-                   [process, failed](QProcess::ProcessError error) {
-                     if (error != QProcess::FailedToStart) return;  // finished() reports the rest
-                     failed(QStringLiteral("開くプログラムを起動できません。"));
-                     process->deleteLater();
-                   });
+  QObject::connect(
+      process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // finished() reports the rest
+        failed(QCoreApplication::translate("DocumentOpener", "開くプログラムを起動できません。"));
+        process->deleteLater();
+      });
   process->start(opener, {QUrl::fromLocalFile(path).toString()});
 }
 

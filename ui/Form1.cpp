@@ -15,6 +15,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
+#include "ui/Edition.h"
 #include "ui/MainMenu.h"
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
@@ -46,14 +47,22 @@ constexpr std::array<QPoint, kProvinces> kIconPositions = {{
 }};
 
 constexpr std::array<const char*, 8> kCommandCaptions = {
-    "耕地開発", "城街造", "兵　備", "訓　練", "武　備", "糧購入", "領内視察", "無行動"};
+    QT_TRANSLATE_NOOP("Form1", "耕地開発"), QT_TRANSLATE_NOOP("Form1", "城街造"),
+    QT_TRANSLATE_NOOP("Form1", "兵　備"),   QT_TRANSLATE_NOOP("Form1", "訓　練"),
+    QT_TRANSLATE_NOOP("Form1", "武　備"),   QT_TRANSLATE_NOOP("Form1", "糧購入"),
+    QT_TRANSLATE_NOOP("Form1", "領内視察"), QT_TRANSLATE_NOOP("Form1", "無行動")};
 
 constexpr std::array<QPoint, 7> kValuePositions = {
     {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
 constexpr std::array<QPoint, 7> kCaptionPositions = {
     {{528, 136}, {528, 160}, {528, 184}, {528, 208}, {608, 136}, {608, 160}, {608, 184}}};
-constexpr std::array<const char*, 7> kValueCaptions = {"産", "城街", "糧",  "金",
-                                                       "兵", "訓練", "武備"};
+constexpr std::array<const char*, 7> kValueCaptions = {
+    QT_TRANSLATE_NOOP("Form1", "産"),  QT_TRANSLATE_NOOP("Form1", "城街"),
+    QT_TRANSLATE_NOOP("Form1", "糧"),  QT_TRANSLATE_NOOP("Form1", "金"),
+    QT_TRANSLATE_NOOP("Form1", "兵"),  QT_TRANSLATE_NOOP("Form1", "訓練"),
+    QT_TRANSLATE_NOOP("Form1", "武備")};
+
+QString FormText(const char* text) { return QCoreApplication::translate("Form1", text); }
 
 QColor ValueColor(int index) {
   if (index <= 1) return QColor(0, 128, 128);  // farmland, town
@@ -168,7 +177,7 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   for (int i = 6; i >= 0; --i)
     label10_[std::size_t(i)] = MakeFittedLabel(
         this, QStringLiteral("Label10_%1").arg(i), kCaptionPositions[std::size_t(i)],
-        QString::fromUtf8(kValueCaptions[std::size_t(i)]), DefaultFont(), Qt::black);
+        FormText(kValueCaptions[std::size_t(i)]), DefaultFont(), Qt::black);
   for (int i = 6; i >= 0; --i)
     label9_[std::size_t(i)] =
         MakeLabel(this, QStringLiteral("Label9_%1").arg(i),
@@ -214,7 +223,7 @@ void Form1::BuildControls(const LoadedAssets& assets) {
     command2_[std::size_t(i)] = icon;
   }
   for (int k = 7; k >= 0; --k) {
-    auto* button = new QPushButton(QString::fromUtf8(kCommandCaptions[std::size_t(k)]), this);
+    auto* button = new QPushButton(FormText(kCommandCaptions[std::size_t(k)]), this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(k));
     button->setGeometry(62 * k, 408, 63, 52);
     button->setFont(DefaultFont());
@@ -243,8 +252,8 @@ void Form1::OpenPage(const QString& name) {
   // The opener may answer long after this window is gone.
   open_(path, [window = QPointer<Form1>(this), path](const QString& reason) {
     if (window)
-      window->QueueNotice(QStringLiteral("ページを開けませんでした。\r\n") + reason + "\r\n" +
-                          path);
+      window->QueueNotice(FormText(QT_TRANSLATE_NOOP("Form1", "ページを開けませんでした。")) +
+                          "\r\n" + reason + "\r\n" + path);
   });
 }
 
@@ -324,25 +333,25 @@ void Form1::NameProvinceIcon(ProvinceId province) {
   QString owner;
   if (game_) {
     const LordId lord = game_->world().province(province).owner;
-    owner = lord == 0 ? QStringLiteral("空き国") : PersonName(lord);
+    owner = lord == 0 ? FormText(QT_TRANSLATE_NOOP("Form1", "空き国")) : PersonName(lord);
   }
   icon->setAccessibleName(ProvinceIconName(icon->toolTip(), owner));
 }
 
 QString Form1::PersonName(PersonId person) const {
   if (!game_ || person < 0 || person >= kPersonSlots) return {};
-  return QString::fromStdString(game_->world().person(person).name);
+  return ShownPersonName(game_->world().person(person).name);
 }
 
 void Form1::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
-  label7_->setAccessibleName(text + QStringLiteral("年"));
+  label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("Form1", "%1年")).arg(text));
 }
 void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
 
 void Form1::ShowProvincePanel(const ProvincePanel& panel) {
-  label11_->setText(QString::fromStdString(panel.provinceName));
-  label12_->setText(QString::fromStdString(panel.lordName));
+  label11_->setText(ShownProvince(panel.provinceName));
+  label12_->setText(ShownPersonName(panel.lordName));
   for (std::size_t i = 0; i < label9_.size(); ++i) {
     label9_[i]->setText(QString::number(panel.values[i]));
     label9_[i]->setAccessibleName(PanelValueName(int(i), label9_[i]->text()));

@@ -1,9 +1,11 @@
 #include "ui/Form2.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 
 #include "ui/Accessibility.h"
+#include "ui/Edition.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -34,16 +36,19 @@ Form2::Form2(QWidget* parent)
   MakeCornerSquare(this, "Shape3_11", {8, 8});
   MakeCornerSquare(this, "Shape3_1", {392, 216});
   MakeCornerSquare(this, "Shape3_0", {392, 8});
-  label3_ = MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
-                      QStringLiteral("プレイヤーの担当する英雄を選択して下さい"),
-                      {GameFont(14.25), kTextBlue, std::nullopt});
-  const std::array<QString, 3> names{QStringLiteral("曹操"), QStringLiteral("劉備"),
-                                     QStringLiteral("孫権")};
+  label3_ =
+      MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
+                QCoreApplication::translate("Form2", "プレイヤーの担当する英雄を選択して下さい"),
+                {GameFont(14.25), kTextBlue, std::nullopt});
+  const std::array<QString, 3> names{ShownPersonName("曹操"), ShownPersonName("劉備"), ShownPersonName("孫権")};
   const std::array<int, 3> nameX{48, 168, 288};
+  // A romanised name is wider than two characters: the English edition's
+  // name boxes grow to either side, centred as before.
+  const int widen = InEnglish() ? 16 : 0;
   for (int i = 0; i < 3; ++i) {
-    auto* label =
-        MakeLabel(this, QString("Label2_%1").arg(i), QRect(nameX[std::size_t(i)], 136, 80, 33),
-                  names[std::size_t(i)], {GameFont(14.25), Qt::black, kPanelWhite});
+    auto* label = MakeLabel(this, QString("Label2_%1").arg(i),
+                            QRect(nameX[std::size_t(i)] - widen, 136, 80 + 2 * widen, 33),
+                            names[std::size_t(i)], {GameFont(14.25), Qt::black, kPanelWhite});
     connect(label, &ClickLabel::clicked, this, [this, i] { Choose(i); });
     label2_[std::size_t(i)] = label;
   }
@@ -74,7 +79,8 @@ bool Form2::HandleKey(QKeyEvent* event) {
 }
 
 void Form2::StartDemo() {
-  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("デモモード"), QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, kTitle, QCoreApplication::translate("Form2", "デモモード"),
+                  QMessageBox::Ok, this);
   box.setObjectName("DemoNotice");
   UsePlainButtons(box);
   box.exec();
@@ -82,7 +88,8 @@ void Form2::StartDemo() {
 }
 
 void Form2::OnCloseRequest() {
-  QMessageBox box(QMessageBox::NoIcon, kTitle, QStringLiteral("終了しますか？"),
+  QMessageBox box(QMessageBox::NoIcon, kTitle,
+                  QCoreApplication::translate("Form2", "終了しますか？"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("QuitQuestion");
   UsePlainButtons(box);

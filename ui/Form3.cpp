@@ -1,9 +1,11 @@
 #include "ui/Form3.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
 #include "ui/Accessibility.h"
+#include "ui/Edition.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -36,7 +38,7 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
     const QPoint origin = SlotOrigin(k);
     auto* caption =
         MakeLabel(this, QString("Label2_%1").arg(k), QRect(origin + QPoint(0, 64), QSize(48, 33)),
-                  QString(), {GameFont(9.75), Qt::black, kPanelWhite});
+                  QString(), {GameFont(InEnglish() ? 7.5 : 9.75), Qt::black, kPanelWhite});
     auto* portrait =
         new PortraitLabel(this, QString("Image1_%1").arg(k), QRect(origin, QSize(48, 64)));
     connect(caption, &ClickLabel::clicked, this, [this, k] { PickSlot(k); });
@@ -44,7 +46,7 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
     label2_[std::size_t(k)] = caption;
     image1_[std::size_t(k)] = portrait;
   }
-  command1_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  command1_ = new QPushButton(QCoreApplication::translate("Form3", "キャンセル"), this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(320, 192, 65, 25);
   command1_->setFont(DefaultFont());
@@ -93,8 +95,11 @@ void Form3::FillSlot(int k, const tarnel::ChooserEntry& entry) {
   image1_[std::size_t(k)]->setPicture(entry.portrait);
   // The caption's first line is the name (never cut: names have three
   // characters at most); slot 0 of a neutral province holds nobody.
-  const QString name = SpokenText(caption->text().section(QChar('\n'), 0, 0));
-  image1_[std::size_t(k)]->setAccessibleName(name.isEmpty() ? QStringLiteral("なし") : name);
+  // (The English edition gives surname and given name a line each.)
+  const int lastNameLine = InEnglish() && caption->text().count(QChar('\n')) > 1 ? 1 : 0;
+  const QString name = SpokenText(caption->text().section(QChar('\n'), 0, lastNameLine));
+  image1_[std::size_t(k)]->setAccessibleName(
+      name.isEmpty() ? QCoreApplication::translate("Form3", "なし") : name);
   caption->show();
   image1_[std::size_t(k)]->show();
 }

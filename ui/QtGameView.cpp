@@ -3,17 +3,30 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "game/Game.h"
+#include "ui/Edition.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
 #include "ui/Form5.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
-#include "game/Game.h"
 
 namespace tarnel::ui {
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The world keeps an icon's tooltip as the province's name in two
+// characters, "：", then its soldiers; the English edition says it in its
+// own words.
+QString ShownTooltip(const std::string& text) {
+  if (!InEnglish()) return Q(text);
+  const QString tooltip = Q(text);
+  const qsizetype colon = tooltip.indexOf(QChar(0xFF1A));
+  if (colon < 0) return ShownProvince(text);
+  return ShownProvince(tooltip.left(colon).toStdString()) + QStringLiteral(": ") +
+         tooltip.mid(colon + 1);
+}
 }  // namespace
 
 QtGameView::QtGameView(Form1& main, Form3& chooser, Form5& message)
@@ -56,7 +69,8 @@ PersonId QtGameView::ChoosePerson(const ChooserRequest& request) {
 
 bool QtGameView::AskExport() {
   ThrowIfEnding();
-  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnel"), QStringLiteral("File OutPut？"),
+  QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnel"),
+                  QCoreApplication::translate("QtGameView", "File OutPut？"),
                   QMessageBox::Yes | QMessageBox::No, main_.isVisible() ? &main_ : nullptr);
   box.setObjectName("ExportQuestion");
   UsePlainButtons(box);
@@ -67,10 +81,18 @@ bool QtGameView::AskExport() {
 }
 
 void QtGameView::SetProvinceTooltip(ProvinceId province, const std::string& text) {
-  main_.SetProvinceTooltip(province, Q(text));
+  main_.SetProvinceTooltip(province, ShownTooltip(text));
 }
 void QtGameView::SetYearLabel(const std::string& text) { main_.SetYearLabel(Q(text)); }
-void QtGameView::SetSeasonLabel(const std::string& text) { main_.SetSeasonLabel(Q(text)); }
+void QtGameView::SetSeasonLabel(const std::string& text) {
+  // The frame beside the year holds one character; English says it short.
+  static const char* const shortNames[] = {
+      QT_TRANSLATE_NOOP("SeasonLabel", "秋"), QT_TRANSLATE_NOOP("SeasonLabel", "冬"),
+      QT_TRANSLATE_NOOP("SeasonLabel", "春"), QT_TRANSLATE_NOOP("SeasonLabel", "夏")};
+  for (const char* name : shortNames)
+    if (text == name) return main_.SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
+  main_.SetSeasonLabel(Q(text));
+}
 void QtGameView::ShowProvincePanel(const ProvincePanel& panel) { main_.ShowProvincePanel(panel); }
 void QtGameView::PaintProvince(ProvinceId province, Rgb color) {
   main_.PaintProvince(province, color);
@@ -98,7 +120,7 @@ void QtGameView::SetBattleBars(int attackerWidth, int defenderWidth) {
   main_.SetBattleBars(attackerWidth, defenderWidth);
 }
 void QtGameView::SetAttackedProvince(const std::string& name) {
-  main_.SetAttackedProvince(Q(name));
+  main_.SetAttackedProvince(ShownProvince(name));
 }
 
 void QtGameView::AppendChronicleLine(const std::string& line) {

@@ -50,6 +50,9 @@ QString SentenceFor(SaveProblem::Kind kind) {
     case Kind::ButtonsWrong: return QStringLiteral("コマンドボタンの状態が番に合いません。");
     case Kind::TimerWrong: return QStringLiteral("コンピューターの番の状態が番に合いません。");
     case Kind::NamesNoProvince: return QStringLiteral("表示欄の国の名前が正しくありません。");
+    case Kind::UnknownPhrase: return QStringLiteral("「%1」という文はありません。");
+    case Kind::PhraseArgumentCount: return QStringLiteral("文の引数の数 %1 が正しくありません。");
+    case Kind::BadPhraseArgument: return QStringLiteral("文の引数が正しくありません。");
   }
   return QStringLiteral("読み込めない内容があります。");
 }

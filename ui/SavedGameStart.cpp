@@ -1,7 +1,9 @@
 #include "ui/SavedGameStart.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
+#include "ui/Edition.h"
 #include "ui/Form2.h"
 #include "platform/SystemNames.h"
 #include "ui/Pixels.h"
@@ -29,19 +31,23 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const SaveProblem& pro
 
 QString UnreadableSaveText(const QString& path, int line, const QString& reason,
                            const QString& movedTo) {
-  QString text = QStringLiteral("前回の続きを読み込めませんでした。\n") + ShownName(path) +
-                 QStringLiteral("\n");
-  if (line > 0) text += QStringLiteral("%1 行目：").arg(line);
+  QString text =
+      QCoreApplication::translate("SavedGameStart", "前回の続きを読み込めませんでした。\n") +
+      ShownName(path) + QStringLiteral("\n");
+  if (line > 0) text += QCoreApplication::translate("SavedGameStart", "%1 行目：").arg(line);
   text += BoundedReason(reason) + QStringLiteral("\n");
-  text += movedTo.isEmpty() ? QStringLiteral("このファイルを移せませんでした。")
-                            : QStringLiteral("このファイルは %1 に移しました。").arg(ShownName(movedTo));
-  return text + QStringLiteral("\n新しいゲームを始めます。");
+  text += movedTo.isEmpty()
+              ? QCoreApplication::translate("SavedGameStart", "このファイルを移せませんでした。")
+              : QCoreApplication::translate("SavedGameStart", "このファイルは %1 に移しました。")
+                    .arg(ShownName(movedTo));
+  return text + QCoreApplication::translate("SavedGameStart", "\n新しいゲームを始めます。");
 }
 
 bool AskToResume(const QString& whichGame, QWidget* parent) {
-  QMessageBox box(QMessageBox::NoIcon, kTitle,
-                  QStringLiteral("前回の続きから遊びますか？\n") + whichGame,
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  QMessageBox box(
+      QMessageBox::NoIcon, kTitle,
+      QCoreApplication::translate("SavedGameStart", "前回の続きから遊びますか？\n") + whichGame,
+      QMessageBox::Yes | QMessageBox::No, parent);
   box.setObjectName("ResumeQuestion");
   box.setDefaultButton(QMessageBox::Yes);
   UsePlainButtons(box);
@@ -67,7 +73,8 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     SetAsideAndTell(file, read.line, read.problem);
     return SavedGameOffer::NewGame;
   }
-  if (ask && !AskToResume(QString::fromStdString(DescribeSavedGame(*read.game))))
+  if (ask && !AskToResume(
+                 QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game)))))
     return SavedGameOffer::NewGame;
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     // Only the draws can still be refused here.

@@ -2,6 +2,7 @@
 
 #include "ui/WarChart.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Edition.h"
 #include "ui/Style.h"
 #include "world/WorldRules.h"
 
@@ -130,7 +132,7 @@ WarChart::WarChart()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       opening_(OpeningForces()) {
   setObjectName("WarChart");
-  setWindowTitle(QStringLiteral("戦況グラフ"));
+  setWindowTitle(QCoreApplication::translate("WarChart", "戦況グラフ"));
   // It comes up beside the main window and leaves the keyboard there.
   setAttribute(Qt::WA_ShowWithoutActivating);
   ApplyWindowBackground(this);
@@ -226,13 +228,15 @@ void WarChart::PaintChart(QPainter& painter, int chart, const Span& span) const 
   painter.setPen(Qt::black);
   const QRect titleRow(panel.left() + 10, panel.top() + 6, panel.width() - 20, 18);
   painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter,
-                   chart == kProvinceChart ? QStringLiteral("支配国数") : QStringLiteral("総兵力"));
+                   chart == kProvinceChart ? QCoreApplication::translate("WarChart", "支配国数")
+                                           : QCoreApplication::translate("WarChart", "総兵力"));
   if (chart == kProvinceChart) {
     const SeasonDate now = seasonInProgress();
-    painter.drawText(titleRow, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("現在　%1年%2")
-                         .arg(now.year)
-                         .arg(QString::fromStdString(SeasonChar(now.season))));
+    painter.drawText(
+        titleRow, Qt::AlignRight | Qt::AlignVCenter,
+        QCoreApplication::translate("WarChart", "現在　%1年%2")
+            .arg(now.year)
+            .arg(QCoreApplication::translate("Season", SeasonChar(now.season).c_str())));
   }
 
   const AxisScale scale = ScaleOf(chart);
@@ -277,7 +281,7 @@ void WarChart::PaintTimeAxis(QPainter& painter, const QRect& panel, const QRect&
     painter.setPen(QPen(year == span.first ? kAxisGrey : kGridGrey, 1));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom() + 4));
     // Centred under its line, but never over the panel's frame.
-    const QString label = QStringLiteral("%1年").arg(year);
+    const QString label = QCoreApplication::translate("WarChart", "%1年").arg(year);
     const double width = painter.fontMetrics().horizontalAdvance(label) + 2;
     const double inner = panel.right() - kFrameWidth - 2;
     const double left = std::min(x - width / 2, inner - width);
@@ -333,9 +337,8 @@ void WarChart::PaintLegend(QPainter& painter) const {
   const QFontMetrics metrics(painter.font());
   int x = row.left();
   for (int series : {1, 2, 3, 0}) {
-    const QString name = series == 0
-                             ? QStringLiteral("空き国")
-                             : QString::fromStdString(lordNames_[static_cast<std::size_t>(series)]);
+    const QString name = series == 0 ? QCoreApplication::translate("WarChart", "空き国")
+                                     : ShownPersonName(lordNames_[static_cast<std::size_t>(series)]);
     const int middle = row.top() + row.height() / 2;
     painter.fillRect(QRect(x, middle - 1, 20, 2), SeriesColour(series));
     x += 24;

@@ -20,14 +20,18 @@ constexpr BattleSide kD = BattleSide::Defender;
 void ClearBattlePanel(GameContext& game) {
   const Rgb panelWhite = PaletteColor(15);
   for (BattleSide side : {kA, kD}) {
-    SetBattleCaption(game, side, "");
+    SetBattleCaption(game, side, Literal(""));
     SetBattleBarColor(game, side, panelWhite);
     SetBattlePortrait(game, side, 0);
   }
 }
 
-std::string ArmyOf(const WorldState& w, PersonId person, LordId lord) {
-  return w.person(person).name + "(" + w.person(lord).name + "軍)";
+std::vector<PhraseArg> ArmyArgs(const WorldState& w, PersonId person, LordId lord) {
+  return {NameArg(w.person(person).name), NameArg(w.person(lord).name)};
+}
+
+Phrase ArmyOf(const WorldState& w, PersonId person, LordId lord) {
+  return {PhraseId::ArmyOf, ArmyArgs(w, person, lord)};
 }
 
 // Returns false when the player cancelled.
@@ -36,7 +40,7 @@ bool ChooseAttacker(GameContext& game) {
   const LordId owner = w.province(w.currentProvince).owner;
   if (owner == w.playerLord) {
     w.actingPerson = 0;
-    w.actingPerson = ChoosePerson(game, owner, "誰に攻め込ませますか？", true);
+    w.actingPerson = ChoosePerson(game, owner, Say(PhraseId::AskWhoAttacks), true);
     if (w.actingPerson == 0) return false;
     game.SetCommandButtons({});
   } else {
@@ -52,7 +56,7 @@ void ChooseDefender(GameContext& game) {
     // The player cannot refuse the defence of his own province.
     w.defendingPerson = 0;
     while (w.defendingPerson == 0)
-      w.defendingPerson = ChoosePerson(game, owner, "誰に防戦せますか？", false);
+      w.defendingPerson = ChoosePerson(game, owner, Say(PhraseId::AskWhoDefends), false);
   } else {
     w.defendingPerson = PickRandomCandidate(game, owner);
   }
@@ -157,14 +161,15 @@ void TakeProvince(GameContext& game) {
   const Person& defender = w.person(w.defendingPerson);
   const double r4 = game.Draw();  // drawn even when the defender cannot be slain
   if (w.defendingPerson > 9 && IntOf(r4 * IntOf(defender.war / 3.0 + 1)) == 0) {
-    const std::string slain = ArmyOf(w, w.defendingPerson, targetOwner) + " は敗れ、" +
-                              ArmyOf(w, w.actingPerson, w.currentLord) + " に斬られました";
+    Phrase slain{PhraseId::DefenderSlain, ArmyArgs(w, w.defendingPerson, targetOwner)};
+    for (PhraseArg& arg : ArmyArgs(w, w.actingPerson, w.currentLord)) slain.args.push_back(arg);
     ShowMessage(game, slain, w.defendingPerson, true);
     AppendChronicle(game, slain);
     ClearSlainDefender(w, w.defendingPerson);
   }
-  AppendChronicle(game, ArmyOf(w, w.actingPerson, w.currentLord) + " " +
-                            TrimmedProvinceName(w, w.targetProvince) + " を攻略する");
+  Phrase conquered{PhraseId::Conquered, ArmyArgs(w, w.actingPerson, w.currentLord)};
+  conquered.args.push_back(ProvinceArg(TrimmedProvinceName(w, w.targetProvince)));
+  AppendChronicle(game, conquered);
   ConquerProvince(game);
 }
 
@@ -202,10 +207,9 @@ void RunBattle(GameContext& game) {
   SetBattleCaption(game, kA, ArmyOf(w, w.actingPerson, w.currentLord));
   SetBattlePortrait(game, kA, w.actingPerson);
   SetAttackedProvince(game, ProvinceName(w, w.targetProvince));
-  ShowMessage(game,
-              ArmyOf(w, w.actingPerson, w.currentLord) + "が" +
-                  TrimmedProvinceName(w, w.targetProvince) + " に攻め込みました",
-              w.actingPerson, true);
+  Phrase invaded{PhraseId::Invaded, ArmyArgs(w, w.actingPerson, w.currentLord)};
+  invaded.args.push_back(ProvinceArg(TrimmedProvinceName(w, w.targetProvince)));
+  ShowMessage(game, invaded, w.actingPerson, true);
 
   ChooseDefender(game);
   const LordId defenderLord = w.province(w.targetProvince).owner;

@@ -27,7 +27,7 @@ void OrderMarch(GameContext& game) {
   const Province& from = w.province(w.currentProvince);
   if (w.targetProvince == w.currentProvince) return;
   if (!IsNeighbour(from, w.targetProvince)) {
-    ShowMessage(game, "隣接国 ではありません", 0);
+    ShowMessage(game, Say(PhraseId::NotNeighbour), 0);
     return;
   }
   if (w.province(w.targetProvince).owner == w.currentLord) {
@@ -36,11 +36,11 @@ void OrderMarch(GameContext& game) {
     return;
   }
   if (from.soldiers < 1) {
-    ShowMessage(game, "兵 が少なすぎます", 0);
+    ShowMessage(game, Say(PhraseId::TooFewSoldiers), 0);
     return;
   }
   if (from.soldiers > from.food) {
-    ShowMessage(game, "糧 が少なすぎます", 0);
+    ShowMessage(game, Say(PhraseId::TooLittleFood), 0);
     return;
   }
   RunBattle(game);
@@ -50,15 +50,12 @@ void OrderMarch(GameContext& game) {
 
 }  // namespace
 
-std::string ProvinceReport(const WorldState& w, ProvinceId id) {
+Phrase ProvinceReport(const WorldState& w, ProvinceId id) {
   const Province& p = w.province(id);
-  const std::string crlf(text::kCrLf);
-  return ProvinceName(w, id) + " (" + w.person(p.owner).name + "領)" + crlf +
-         "－・－・－・－・－・－・－・－・－・－・－・－" + crlf + " 産：" +
-         std::to_string(p.farmland) + " 城：" + std::to_string(p.town) + " 糧：" +
-         std::to_string(p.food) + " 金：" + std::to_string(p.gold) + crlf + " 兵：" +
-         std::to_string(p.soldiers) + " 錬：" + std::to_string(p.training) + " 備：" +
-         std::to_string(p.armament);
+  return Say(PhraseId::ProvinceReport,
+             {ProvinceArg(ProvinceName(w, id)), NameArg(w.person(p.owner).name),
+              NumberArg(p.farmland), NumberArg(p.town), NumberArg(p.food), NumberArg(p.gold),
+              NumberArg(p.soldiers), NumberArg(p.training), NumberArg(p.armament)});
 }
 
 void PressProvinceIcon(GameContext& game, int icon, MouseButton button) {

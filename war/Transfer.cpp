@@ -15,7 +15,7 @@ int AmountToMove(int given, int held, int cap) {
 
 void Surrender(GameContext& game, LordId lord) {
   WorldState& w = game.world();
-  const std::string text = w.person(lord).name + " は降伏しました。国は滅びました・・・";
+  const Phrase text = Say(PhraseId::Surrendered, {NameArg(w.person(lord).name)});
   ShowMessage(game, text, lord, true);
   AppendChronicle(game, text);
   Person& p = w.person(lord);

@@ -13,6 +13,7 @@
 #include "world/Platform.h"
 #include "world/RandomSource.h"
 #include "world/Shown.h"
+#include "world/Wording.h"
 #include "world/WorldState.h"
 
 namespace tarnel {
@@ -55,6 +56,11 @@ class GameContext {
   const GameAssets& assets() const { return assets_; }
 
   GameView& view() { return view_; }
+  // The edition's words: what every phrase the rules say becomes. Japanese
+  // unless the windows bring another edition's.
+  const Wording& wording() const { return *wording_; }
+  void SetWording(const Wording& wording) { wording_ = &wording; }
+  std::string Render(const Phrase& phrase) const { return wording_->Say(phrase); }
   Platform& platform() { return platform_; }
   double Draw() { return random_.Next(); }
   // Ends the program: tells the view, records how, and unwinds the rules.
@@ -87,6 +93,7 @@ class GameContext {
   RandomSource& random_;
   Platform& platform_;
   GameAssets assets_;
+  const Wording* wording_ = &TheJapaneseWording();
   GameEnd end_ = GameEnd::Running;
   bool timerArmed_ = false;
   bool chronicleVisible_ = false;

@@ -49,26 +49,35 @@ void PaintProvince(GameContext& game, ProvinceId province) {
   game.view().PaintProvince(province, LordColor(game.world().province(province).owner));
 }
 
-void AppendChronicle(GameContext& game, const std::string& line) {
+void AppendChronicle(GameContext& game, const Phrase& line) {
   game.world().chronicle.push_back(line);
-  game.view().AppendChronicleLine(line);
+  game.view().AppendChronicleLine(game.Render(line));
 }
 
-void ShowMessage(GameContext& game, const std::string& text, PersonId person, bool autoClose) {
-  game.view().ShowMessage(text, person, game.world().person(person).portrait, autoClose);
+std::vector<std::string> ChronicleLines(const GameContext& game) {
+  std::vector<std::string> lines;
+  lines.reserve(game.world().chronicle.size());
+  for (const Phrase& line : game.world().chronicle) lines.push_back(game.Render(line));
+  return lines;
 }
 
-void ShowMessageEndingInPath(GameContext& game, const std::string& text, const std::string& pathLine) {
-  game.view().ShowMessageEndingInPath(text, pathLine, game.world().person(0).portrait);
+void ShowMessage(GameContext& game, const Phrase& text, PersonId person, bool autoClose) {
+  game.view().ShowMessage(game.Render(text), person, game.world().person(person).portrait,
+                          autoClose);
+}
+
+void ShowMessageEndingInPath(GameContext& game, const Phrase& text, const Phrase& pathLine) {
+  game.view().ShowMessageEndingInPath(game.Render(text), game.Render(pathLine),
+                                      game.world().person(0).portrait);
 }
 
 namespace {
 std::size_t Index(BattleSide side) { return static_cast<std::size_t>(side); }
 }  // namespace
 
-void SetBattleCaption(GameContext& game, BattleSide side, const std::string& text) {
+void SetBattleCaption(GameContext& game, BattleSide side, const Phrase& text) {
   game.BattlePanelShown().captions[Index(side)] = text;
-  game.view().SetBattleCaption(side, text);
+  game.view().SetBattleCaption(side, game.Render(text));
 }
 
 void SetBattleCaptionColor(GameContext& game, BattleSide side, Rgb color) {

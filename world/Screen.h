@@ -19,13 +19,16 @@ void ShowSeason(GameContext& game);
 void ShowProvincePanel(GameContext& game);
 // Floods the province's region of the map with its owner's colour.
 void PaintProvince(GameContext& game, ProvinceId province);
-void AppendChronicle(GameContext& game, const std::string& line);
+// The chronicle keeps the phrase; the list shows it in the edition's words.
+void AppendChronicle(GameContext& game, const Phrase& line);
+// The whole chronicle in the edition's words, oldest first.
+std::vector<std::string> ChronicleLines(const GameContext& game);
 // The message window with the person's portrait; blocks until it closes.
-void ShowMessage(GameContext& game, const std::string& text, PersonId person, bool autoClose = true);
+void ShowMessage(GameContext& game, const Phrase& text, PersonId person, bool autoClose = true);
 // A message of nobody's that ends in the line of a path, shown until OK.
-void ShowMessageEndingInPath(GameContext& game, const std::string& text, const std::string& pathLine);
+void ShowMessageEndingInPath(GameContext& game, const Phrase& text, const Phrase& pathLine);
 // The battle panel, each part remembered for a saved game to show again.
-void SetBattleCaption(GameContext& game, BattleSide side, const std::string& text);
+void SetBattleCaption(GameContext& game, BattleSide side, const Phrase& text);
 void SetBattleCaptionColor(GameContext& game, BattleSide side, Rgb color);
 // The portrait of the person, or the blank face for slot 0.
 void SetBattlePortrait(GameContext& game, BattleSide side, PersonId person);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "world/Phrase.h"
 #include "world/WorldState.h"
 
 namespace tarnel {
@@ -23,7 +24,7 @@ struct ShownPanel {
 // The battle panel as the last battle left it: its two sides (attacker
 // first) and the province fought over.
 struct ShownBattle {
-  std::array<std::string, 2> captions{"----", "----"};
+  std::array<Phrase, 2> captions{Literal("----"), Literal("----")};
   std::array<Rgb, 2> captionColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
   std::array<Rgb, 2> barColors{Rgb(255, 255, 255), Rgb(255, 255, 255)};
   std::array<int, 2> bars{};

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/Phrase.h"
+
 #include "world/Picture.h"
 #include "world/Types.h"
 
@@ -92,7 +94,7 @@ struct WorldState {
   PersonId defendingPerson = 0;
   int battleScale = 0;
 
-  std::vector<std::string> chronicle;
+  std::vector<Phrase> chronicle;
   // One record for every season closed since the game began, oldest first.
   std::vector<SeasonRecord> history;
 

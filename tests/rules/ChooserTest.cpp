@@ -31,9 +31,9 @@ TEST_F(ChooserTest, NeutralCandidatesAreNobodyThenLordsAndGrownReserve) {
 }
 
 TEST_F(ChooserTest, CaptionsPadOrCutTheNameToThreeCharacters) {
-  EXPECT_EQ(ChooserCaption(world().person(1)), "曹操\u3000\r\n政9 武7");
-  EXPECT_EQ(ChooserCaption(world().person(21)), "諸葛亮\r\n政9 武8");
-  EXPECT_EQ(ChooserCaption(world().person(0)), "\u3000\u3000\r\n政0 武0");
+  EXPECT_EQ(InJapanese(ChooserCaption(world().person(1))), "曹操\u3000\r\n政9 武7");
+  EXPECT_EQ(InJapanese(ChooserCaption(world().person(21))), "諸葛亮\r\n政9 武8");
+  EXPECT_EQ(InJapanese(ChooserCaption(world().person(0))), "\u3000\u3000\r\n政0 武0");
 }
 
 TEST_F(ChooserTest, RandomPickGivesEveryEntryAnEqualShare) {
@@ -48,7 +48,7 @@ TEST_F(ChooserTest, RandomPickGivesEveryEntryAnEqualShare) {
 TEST_F(ChooserTest, ChooserRequestCarriesPromptCancelAndGreyedEntries) {
   world().person(12).hasActed = 1;
   view.choices.push_back(12);
-  EXPECT_EQ(ChoosePerson(*game, 1, "誰に実行させますか？", true), 12);
+  EXPECT_EQ(ChoosePerson(*game, 1, Say(PhraseId::AskWhoActs), true), 12);
   const ChooserRequest& r = view.chooserRequests.back();
   EXPECT_EQ(r.prompt, "誰に実行させますか？");
   EXPECT_TRUE(r.cancellable);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GameFixture.h"
+#include "world/Screen.h"
 
 namespace tarnel::testing {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(GameEndTest, UnificationWithTheChronicleShownOffersBothFiles) {
   ASSERT_EQ(platform.written.size(), 2u);
   EXPECT_EQ(platform.written[0].first, "P2405171435.txt");
   EXPECT_EQ(platform.written[1].first, "D2405171435.txt");
-  EXPECT_EQ(platform.written[0].second, world().chronicle);
+  EXPECT_EQ(platform.written[0].second, ChronicleLines(*game));
 }
 
 TEST_F(GameEndTest, DemoUnificationHasTwoLinesAndAlwaysAsks) {

@@ -117,17 +117,41 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
   EXPECT_EQ(read.game->random, saved.random);
 }
 
+// A file of version 1 keeps the chronicle and the captions only as their
+// Japanese words: it is read with those words, shown as they were.
+TEST(SavedGameText, AVersionOneFileIsReadWithItsWords) {
+  PlayedGame played(kSeed, kLateTurn);
+  const SavedGame saved = LateSave(played.game);
+  std::istringstream written(WriteSavedGame(saved));
+  std::string versionOne, line;
+  int phrases = 0;
+  while (std::getline(written, line)) {
+    if (line.rfind("said ", 0) == 0) ++phrases;
+    if (line.rfind("said ", 0) == 0 || line.rfind("arg ", 0) == 0) continue;
+    versionOne += (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 1" : line) + "\n";
+  }
+  ASSERT_GE(phrases, 60);
+  const SaveReadResult read = ReadSavedGame(versionOne, SeededChecks());
+  ASSERT_TRUE(read.game) << "line " << read.line << ": " << read.reason;
+  ASSERT_EQ(read.game->world.chronicle.size(), saved.world.chronicle.size());
+  for (std::size_t i = 0; i < saved.world.chronicle.size(); ++i) {
+    EXPECT_EQ(read.game->world.chronicle[i].id, PhraseId::Literal);
+    EXPECT_EQ(InJapanese(read.game->world.chronicle[i]), InJapanese(saved.world.chronicle[i]));
+  }
+}
+
 TEST(SavedGameText, TextsWithSpacesBackslashesAndLineBreaksComeBackWhole) {
   PlayedGame played(kSeed, 20);
   SavedGame saved = played.game.Capture();
   const std::vector<std::string> lines = {"", " a  b ", "C:\\tarnel\\", "\\r\\n"};
-  saved.world.chronicle = lines;
+  saved.world.chronicle.clear();
+  for (const std::string& line : lines) saved.world.chronicle.push_back(Literal(line));
   // A chronicle line never holds a line break (it would split a line of the
   // chronicle file); the escapes are kept for a text that may.
   saved.random = "一行目\r\n二行目";
   const SaveReadResult read = ReadSavedGame(WriteSavedGame(saved));
   ASSERT_TRUE(read.game) << read.reason;
-  EXPECT_EQ(read.game->world.chronicle, lines);
+  EXPECT_EQ(read.game->world.chronicle, saved.world.chronicle);
   EXPECT_EQ(read.game->random, saved.random);
 }
 
@@ -336,8 +360,14 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
        [](auto& l) { return SetLine(l, "battle 1 ", "battle 1 65280 65280 12 face 9 0 0"); }},
       {"the battle panel names no province",
        [](auto& l) { return SetLine(l, "battleProvince", "battleProvince 火星"); }},
-      {"saved in version 2; this game reads version 1",
-       [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 2"); }},
+      {"saved in version 3; this game reads versions 1 to 2",
+       [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 3"); }},
+      {"saved in version 0; this game reads versions 1 to 2",
+       [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 0"); }},
+      {"no phrase is called \"shout\"",
+       [](auto& l) { return SetLine(l, "said ", "said 0 shout"); }},
+      {"an argument's kind is one of n, p, d, s, t",
+       [](auto& l) { return SetLine(l, "arg ", "arg x 1"); }},
       {"this is not a saved game of Tarnel",
        [](auto& l) { return SetLine(l, "tarnel-save ", "TARNEL 1"); }},
       {"\"end\" has values", [](auto& l) { return SetLine(l, "end", "end 1"); }},

@@ -57,7 +57,7 @@ TEST_F(CheckTest, EachBrokenStateIsNamedAfterATurnBegan) {
       {"slots 10 and 12 both hold 曹丕",
        [](WorldState& w) { w.person(12).name = w.person(10).name; }},
       {"chronicle line 2 does not fit code page 932: 한",
-       [](WorldState& w) { w.chronicle.push_back("한"); }},
+       [](WorldState& w) { w.chronicle.push_back(Literal("한")); }},
       {"province 9 has hasMoved 1 but no turn this round",
        [](WorldState& w) { w.province(9).hasMoved = 1; }},
       {"province 5 had its turn this round but hasMoved is 0",
@@ -93,13 +93,13 @@ TEST_F(CheckTest, ANewYearWithFlagsLeftFromTheOldRoundIsNamed) {
 
 TEST_F(CheckTest, AChronicleLineIsCheckedOnceAtTheCallAfterItCame) {
   StartDemoAt(5);
-  world().chronicle.push_back("한");
+  world().chronicle.push_back(Literal("한"));
   EXPECT_NE(checker.AfterTurnBegun(*game), "");
   // The round closes and the year turns with the bad line already looked at.
   world().province(5).hasMoved = 0;
   world().season = 3;
   world().year += 1;
-  world().chronicle.push_back("*** 211 ***");
+  world().chronicle.push_back(Literal("*** 211 ***"));
   RecordSeasonsUpTo({211, 3});
   EXPECT_EQ(checker.AtNewYear(*game), "");
 }

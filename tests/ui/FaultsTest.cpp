@@ -46,7 +46,7 @@ std::string Describe(const WorldState& w) {
   out << w.year << ',' << w.season << ',' << w.currentProvince << ',' << w.currentLord << ','
       << w.targetProvince << ',' << w.playerLord << ',' << w.actingPerson << ','
       << w.defendingPerson << ',' << w.battleScale << ';';
-  for (const std::string& line : w.chronicle) out << line << ';';
+  for (const Phrase& line : w.chronicle) out << InJapanese(line) << ';';
   return out.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "world/Invariants.h"
+#include "world/Wording.h"
 
 namespace tarnel::sim {
 
@@ -55,7 +56,7 @@ std::string InvariantChecker::CheckNewChronicleLines(const WorldState& w) {
   // A checker handed a different, shorter chronicle starts over.
   if (chronicleChecked_ > w.chronicle.size()) chronicleChecked_ = 0;
   while (chronicleChecked_ < w.chronicle.size()) {
-    const std::string& line = w.chronicle[chronicleChecked_++];
+    const std::string line = TheJapaneseWording().Say(w.chronicle[chronicleChecked_++]);
     if (!EncodeCp932Lines({line}).error.empty())
       return "chronicle line " + std::to_string(chronicleChecked_) +
              " does not fit code page 932: " + line;

@@ -8,6 +8,7 @@
 #include "Simulator.h"
 #include "ending/Exports.h"
 #include "platform/QtPlatform.h"
+#include "world/Screen.h"
 
 namespace tarnel {
 namespace {
@@ -40,7 +41,7 @@ TEST(SimExport, ADemoGamesFilesReadBackAsItsChronicleAndRoster) {
   sim::PlayDemoGame(random, platform, settings, [&](Game& game) {
     ExportChronicle(game);
     ExportRoster(game);
-    chronicle = game.world().chronicle;
+    chronicle = ChronicleLines(game);
     roster = RosterLines(game.world());
   });
 

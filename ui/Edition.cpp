@@ -1,0 +1,158 @@
+#include "ui/Edition.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/Settings.h"
+#include "ui/Romanisation.h"
+#include "world/Text.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+Language current = Language::Japanese;
+
+
+std::string EnglishArg(const PhraseArg& arg) {
+  switch (arg.kind) {
+    case PhraseArg::Kind::Name: return RomanisedName(arg.text);
+    case PhraseArg::Kind::Province: return RomanisedProvince(arg.text);
+    case PhraseArg::Kind::Number: return std::to_string(arg.number);
+    case PhraseArg::Kind::Season: {
+      static const char* const seasons[] = {
+          QT_TRANSLATE_NOOP("Season", "秋"), QT_TRANSLATE_NOOP("Season", "冬"),
+          QT_TRANSLATE_NOOP("Season", "春"), QT_TRANSLATE_NOOP("Season", "夏")};
+      if (arg.number < 1 || arg.number > 4) return {};
+      return QCoreApplication::translate("Season", seasons[arg.number - 1]).toStdString();
+    }
+    case PhraseArg::Kind::Plain: break;
+  }
+  return arg.text;
+}
+
+// A field of at least `width` characters, the text first.
+std::string Padded(const std::string& text, int width) {
+  QString field = QString::fromStdString(text);
+  return field.leftJustified(width, QLatin1Char(' ')).toStdString();
+}
+std::string RightAligned(const std::string& text, int width) {
+  return QString::fromStdString(text).rightJustified(width, QLatin1Char(' ')).toStdString();
+}
+
+// One roster line whose columns line up under each other, lord or officer:
+// slot, name, year of birth, politics, war, parent.
+std::string RosterLine(const std::vector<std::string>& a) {
+  if (a.size() < 6) return {};
+  std::string line = a[0] + " " + Padded(a[1], 16) + " " + RightAligned(a[2], 4) + " " +
+                     RightAligned(a[3], 2) + " " + RightAligned(a[4], 2);
+  return a[5].empty() ? line : line + " " + a[5];
+}
+
+// The translator the current edition installed, replaced on each change.
+std::unique_ptr<QTranslator> installed;
+
+// Qt's Japanese texts come from Qt's own folder; the game's English texts
+// from the program's resources (qt_add_translations).
+bool Install(const QString& file, const QString& folder) {
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed = std::make_unique<QTranslator>();
+  if (installed->load(file, folder)) return QCoreApplication::installTranslator(installed.get());
+  installed.reset();
+  return false;
+}
+
+}  // namespace
+
+Language LanguageOfDesktop(const QStringList& uiLanguages) {
+  if (uiLanguages.isEmpty()) return Language::Japanese;
+  for (const QString& language : uiLanguages) {
+    const QString lower = language.toLower();
+    if (lower == QLatin1String("c") || lower == QLatin1String("posix") ||
+        lower.startsWith(QLatin1String("ja")))
+      return Language::Japanese;
+  }
+  return Language::English;
+}
+
+std::optional<Language> LanguageFromCode(const QString& code) {
+  if (code == QLatin1String("ja")) return Language::Japanese;
+  if (code == QLatin1String("en")) return Language::English;
+  return std::nullopt;
+}
+
+QString CodeOf(Language language) {
+  return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
+}
+
+// Kept with the zoom and the pace, in the one settings file.
+std::optional<Language> RememberedLanguage() {
+  const auto code = SettingsFile(SettingsFile::DefaultPath()).Read().language;
+  return code ? LanguageFromCode(*code) : std::nullopt;
+}
+
+void RememberLanguage(Language language) {
+  GameSettings chosen;
+  chosen.language = CodeOf(language);
+  SettingsFile(SettingsFile::DefaultPath()).Write(chosen);
+}
+
+Language CurrentLanguage() { return current; }
+bool InEnglish() { return current == Language::English; }
+
+bool UseEdition(Language language) {
+  current = language;
+  // The system message boxes answer in Japanese too (はい, いいえ); in
+  // English Qt's own texts need no translator.
+  if (language == Language::Japanese)
+    return Install(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  return Install(QStringLiteral("tarnel_en"), QStringLiteral(":/i18n"));
+}
+
+void ClearEdition() {
+  current = Language::Japanese;
+  if (installed) QCoreApplication::removeTranslator(installed.get());
+  installed.reset();
+}
+
+const Wording& EditionWording() {
+  static const EnglishWording english;
+  return InEnglish() ? static_cast<const Wording&>(english) : TheJapaneseWording();
+}
+
+QString ShownPersonName(const std::string& name) {
+  return QString::fromStdString(InEnglish() ? RomanisedName(name) : name);
+}
+
+QString ShownProvince(const std::string& name) {
+  return QString::fromStdString(InEnglish() ? RomanisedProvince(name) : name);
+}
+
+std::string EnglishWording::Say(const Phrase& phrase) const {
+  std::vector<std::string> args;
+  args.reserve(phrase.args.size());
+  for (const PhraseArg& arg : phrase.args) args.push_back(EnglishArg(arg));
+  switch (phrase.id) {
+    case PhraseId::Literal:
+    case PhraseId::YearLine: return FillTemplate(PhraseTemplate(phrase.id), args);
+    case PhraseId::RosterLord:
+    case PhraseId::RosterOfficer: return RosterLine(args);
+    case PhraseId::ChooserCaption:
+      // A romanised name is too wide for the chooser's caption: surname and
+      // given name each take a line of their own.
+      if (!args.empty()) {
+        const std::size_t space = args[0].find(' ');
+        if (space != std::string::npos) args[0].replace(space, 1, "\r\n");
+      }
+      break;
+    default: break;
+  }
+  const QString pattern = QCoreApplication::translate("Phrase", PhraseTemplate(phrase.id));
+  return FillTemplate(pattern.toStdString(), args);
+}
+
+}  // namespace tarnel::ui
