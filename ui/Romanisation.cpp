@@ -62,7 +62,7 @@ constexpr Pair kReadings[] = {
 };
 
 // The provinces read as places, not character by character (会稽 is Kuaiji).
-constexpr std::array<Pair, 14> kProvinces{{
+constexpr std::array<Pair, 14> kProvinceReadings{{
     {"魏", "Wei"},
     {"洛陽", "Luoyang"},
     {"長安", "Chang'an"},
@@ -129,7 +129,7 @@ std::string RomanisedName(std::string_view name) {
 
 std::string RomanisedProvince(std::string_view name) {
   const std::string bare = text::WithoutFullWidthSpaces(name);
-  for (const auto& [province, english] : kProvinces)
+  for (const auto& [province, english] : kProvinceReadings)
     if (province == bare) return std::string(english);
   return Word(text::Chars(bare));
 }
