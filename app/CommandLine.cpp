@@ -65,7 +65,7 @@ int Refuse(const QString& why) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString* replayFile) {
   // A core application reads the arguments as Qt would and names the
   // program in the usage line; it needs no display and is gone before the
   // game's own application starts.
@@ -77,9 +77,16 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   parser.setApplicationDescription(QStringLiteral(
       "Tarnel, a turn-based war game in third-century China with a Japanese interface.\n"
       "Choose a lord and unite the fourteen provinces. The game is played with the\n"
-      "mouse and the keys shown on its help page; it has no other options."));
+      "mouse and the keys shown on its help page."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption replay(
+      QStringLiteral("replay"),
+      QStringLiteral("Play the recorded game in FILE again in the windows: a replay kept at the\n"
+                     "end of a game (in ~/.local/share/tarnel/replays), a record written by\n"
+                     "hand, or a saved game from its first turn. Esc ends it."),
+      QStringLiteral("FILE"));
+  parser.addOption(replay);
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -99,6 +106,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
   if (!parser.positionalArguments().isEmpty())
     return Refuse(
         QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+  if (parser.isSet(replay)) {
+    if (parser.value(replay).isEmpty()) return Refuse(QStringLiteral("--replay names no file."));
+    if (replayFile) *replayFile = parser.value(replay);
+  }
   return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // and its event loop until the game ends or the window is closed.
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -30,6 +31,8 @@
 #include "ui/QtGameView.h"
 #include "ui/SavedGameStart.h"
 #include "ui/Style.h"
+#include "ui/WindowReplay.h"
+#include "platform/ReplayFolder.h"
 #include "game/Game.h"
 #include "world/RandomSource.h"
 
@@ -39,13 +42,18 @@ using namespace tarnel::ui;
 namespace {
 
 // The main window with the windows, the view and the game it owns. Each
-// keeps its own share of the pictures; the loaded set is not kept.
+// keeps its own share of the pictures; the loaded set is not kept. A
+// replay stands between the game and its view, and writes no files.
 struct GameWindows {
-  explicit GameWindows(const LoadedAssets& assets)
+  GameWindows(const LoadedAssets& assets, std::optional<GameRecord> record)
       : form1(assets),
         view(form1, form3, form5),
         random(SeededRandom::SeedFromClock()),
-        game(view, random, platform, assets.game) {
+        replay(record ? std::make_unique<WindowReplay>(view, form1, form3, form5,
+                                                       std::move(*record))
+                      : nullptr),
+        game(replay ? static_cast<GameView&>(*replay) : view, random,
+             replay ? static_cast<Platform&>(replayPlatform) : platform, assets.game) {
     form2.SetGameIcon(assets.gameIcon);
     form3.SetGameIcon(assets.gameIcon);
     form5.SetGameIcon(assets.gameIcon);
@@ -60,6 +68,8 @@ struct GameWindows {
   SeededRandom random;
   // Exports beside the program, or in the documents folder when installed.
   QtPlatform platform;
+  ReplayPlatform replayPlatform;
+  std::unique_ptr<WindowReplay> replay;
   Game game;
 };
 
@@ -80,6 +90,37 @@ void IntroduceProgram() {
   SetGameCopy(app::ThisCopy());
 }
 
+// The record --replay names, or the reason it cannot be played, told in a
+// box like the game's others; exit code 2 then.
+std::optional<GameRecord> LoadReplay(const QString& path) {
+  LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
+  if (loaded.record) return std::move(loaded.record);
+  QString text = QStringLiteral("記録を読み込めませんでした。\n") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\n");
+  if (loaded.line > 0) text += QStringLiteral("%1 行目：").arg(loaded.line);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnel"),
+                  text + QString::fromStdString(loaded.reason), QMessageBox::Ok);
+  box.setObjectName("UnreadableRecord");
+  UsePlainButtons(box);
+  box.exec();
+  return std::nullopt;
+}
+
+// The replay runs in the main window; when its record is over and the game
+// waits for the player, the player is told and the replay ends.
+int RunReplay(QApplication& app, GameWindows& windows) {
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.form1, [&windows] {
+    windows.view.ShowMessage("記録はここまでです。", 0, Picture(), false);
+    windows.form1.close();
+  });
+  if (!windows.replay->Start(windows.game, windows.random)) return 2;
+  if (windows.game.ended() || windows.view.ending()) return 0;
+  windows.form1.CentreOnScreen();
+  windows.form1.show();
+  OnQuitSignals([&windows] { windows.form1.close(); });
+  return app.exec();
+}
+
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -92,7 +133,8 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
 
 int main(int argc, char** argv) {
   IntroduceProgram();
-  if (const auto exitCode = app::AnswerCommandLine(argc, argv)) return *exitCode;
+  QString replayFile;
+  if (const auto exitCode = app::AnswerCommandLine(argc, argv, &replayFile)) return *exitCode;
 
   // Exact fractional scaling: at 150 % the 700×460 window is 1050×690, not
   // rounded up to 200 %; text is drawn at the screen's resolution and the
@@ -122,19 +164,27 @@ int main(int argc, char** argv) {
   form4.SetGameIcon(assets.gameIcon);
   form4.SetTitlePicture(assets.title);
 
+  std::optional<GameRecord> record;
+  if (!replayFile.isEmpty() && !(record = LoadReplay(replayFile))) return 2;
+
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
+  ReplayFolder replays(ReplayFolder::DefaultPath());
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
   std::unique_ptr<GameWindows> windows;
   std::optional<AssetError> loadError;
   form4.RunSplash([&] {
     loadError = LoadOtherAssets(pictures, assets);
-    if (!loadError) windows = std::make_unique<GameWindows>(assets);
+    if (!loadError) windows = std::make_unique<GameWindows>(assets, std::move(record));
     assets = LoadedAssets();
   });
   if (loadError) return ReportAssetError(*loadError);
 
-  if (!BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks())) return 0;
+  // A replay never touches the saved game and keeps no replay of its own.
+  if (windows->replay) return RunReplay(app, *windows);
+  windows->game.KeepReplaysIn(&replays);
+  if (!BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks(), &replays))
+    return 0;
   if (windows->game.ended() || windows->view.ending()) return 0;
   windows->form1.CentreOnScreen();
   windows->form1.show();

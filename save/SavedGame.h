@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/Record.h"
 #include "world/Shown.h"
 #include "world/WorldState.h"
 
@@ -28,6 +29,9 @@ struct SavedGame {
   std::optional<ShownPanel> panel;  // none until the panel was first filled
   std::optional<ShownBattle> battle;  // none before the first battle
   std::string random;  // RandomSource::SavedState()
+  // The player's decisions from the game's first turn to this one; without
+  // a beginning when the game was resumed from a save of version 1.
+  GameRecord record;
 };
 
 std::string WriteSavedGame(const SavedGame& saved);

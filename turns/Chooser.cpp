@@ -50,7 +50,7 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const std::string& prompt,
     const Person& p = w.person(id);
     request.entries.push_back({id, ChooserCaption(p), p.hasActed > 0, p.portrait});
   }
-  return game.view().ChoosePerson(request);
+  return game.AskForPerson(request);
 }
 
 }  // namespace tarnel

@@ -21,6 +21,8 @@ class Form5 : public ModalWindow {
   explicit Form5(QWidget* parent = nullptr);
 
   void SetGameIcon(const QImage& icon);
+  // How long a message that closes by itself stays (a replay's pace).
+  void SetAutoCloseMs(int ms) { timer1_.setInterval(ms); }
 
   // Shows the message modally, centred on the screen, and returns when OK is
   // pressed, the window is closed, or (with autoClose) Timer1 ticks.

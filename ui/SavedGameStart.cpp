@@ -48,14 +48,36 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks) {
+void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
+  // A game resumed from an older save has no record to keep.
+  if (!saved.record.fromStart()) return;
+  GameRecord record = saved.record;
+  record.end = RecordEnd::Abandoned;
+  const WorldState& w = saved.world;
+  const WriteResult kept = shelf.Keep(record, w.person(w.playerLord).name);
+  if (kept.ok) return;
+  QMessageBox box(QMessageBox::Warning, kTitle,
+                  QStringLiteral("前回のゲームの記録を保存できませんでした。\n") +
+                      QString::fromStdString(kept.error) + QStringLiteral("\n") +
+                      QString::fromStdString(kept.path),
+                  QMessageBox::Ok);
+  box.setObjectName("UnkeptRecord");
+  UsePlainButtons(box);
+  box.exec();
+}
+
+bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
+                    ReplayShelf* shelf) {
   if (!file.exists()) return false;
   const SaveReadResult read = file.Read(checks);
   if (!read.game) {
     SetAsideAndTell(file, read.line, read.reason);
     return false;
   }
-  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) return false;
+  if (!AskToResume(QString::fromStdString(DescribeSavedGame(*read.game)))) {
+    if (shelf) KeepAbandonedGame(*read.game, *shelf);
+    return false;
+  }
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     SetAsideAndTell(file, 0, refused);
     return false;
@@ -68,9 +90,9 @@ bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& che
 namespace tarnel::ui {
 
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks) {
+               const SaveChecks& checks, ReplayShelf* shelf) {
   game.KeepSavedGameIn(&keeper);
-  if (OfferSavedGame(game, file, checks)) return true;
+  if (OfferSavedGame(game, file, checks, shelf)) return true;
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
                                        ToQImage(pictures.rosterPortraits[2]),

@@ -20,12 +20,18 @@ class Form2;
 // its first turn on the game keeps itself through `keeper` (the same file,
 // written on a thread of its own in the game). False when the player chose
 // to quit in the selection.
+// When the player answers いいえ, the saved game's record is kept on
+// `shelf` as an abandoned game (中断), which may be played on from there.
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks);
+               const SaveChecks& checks, ReplayShelf* shelf = nullptr);
 
 // True when the saved game was resumed; false when a new game is to start
 // (no file, いいえ, or a file that could not be played).
-bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks);
+bool OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
+                    ReplayShelf* shelf = nullptr);
+
+// Keeps an abandoned game's record among the replays; a failure is told.
+void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf);
 
 // The question, in a system box like the game's others; true for はい.
 bool AskToResume(const QString& whichGame, QWidget* parent = nullptr);

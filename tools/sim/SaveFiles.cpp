@@ -14,7 +14,7 @@ std::string StoreSave(const std::string& path, const SavedGame& saved) {
   return failure ? path + ": " + *failure : std::string();
 }
 
-LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
+SaveChecks SaveChecksFor(const ListedRandom* listed) {
   SaveChecks checks = GameSaveChecks();
   if (!listed) {
     checks.randomState = [](std::string_view state) -> std::string {
@@ -29,6 +29,11 @@ LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
       return probe.RestoreState(state);
     };
   }
+  return checks;
+}
+
+LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
+  const SaveChecks checks = SaveChecksFor(listed);
   LoadedSave loaded;
   const SaveReadResult read = SavedGameFile(QString::fromStdString(path)).Read(checks);
   if (read.game) {
