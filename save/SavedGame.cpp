@@ -1,7 +1,10 @@
 #include "save/SavedGame.h"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "war/Battle.h"
@@ -13,36 +16,159 @@ namespace tarnel {
 
 namespace {
 
+using Subject = BrokenInvariant::Subject;
+
+// Whose rules a line is blamed for when the world read from it breaks one:
+// a province, a person slot, a history record, or a single world value.
+struct Blame {
+  Subject subject = Subject::World;  // World: the line is blamed for nothing
+  int index = 0;
+};
+
+// What a read value must hold beyond being a number: its name in the
+// refusal, and its bounds.
+struct Range {
+  std::string_view name;
+  int low;
+  int high;
+};
+
+// What a text must hold beyond being UTF-8 without control characters.
+struct TextRule {
+  std::size_t longest = SIZE_MAX;  // in bytes
+  std::string_view tooLong;  // why a longer text is refused
+  bool forTheFiles = false;  // the export files (code page 932) must hold it
+  std::string (*check)(const std::string&) = nullptr;  // "" when it holds, else why not
+};
+
+// A full province's soldiers, in the thousandths of a battle.
+const int kWidestBar = BarWidth(100 * 1000);
+
+std::string NamesABattleProvince(const std::string& province) {
+  if (province.empty()) return {};  // a panel no battle has filled yet
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const std::string& tip = kInitialTooltips[static_cast<std::size_t>(p)];
+    if (tip.substr(0, tip.size() - std::string("：").size()) == province) return {};
+  }
+  return "the battle panel names no province";
+}
+
+// Names and chronicle lines go into the roster and the chronicle files.
+constexpr TextRule kFileText{SIZE_MAX, {}, true};
+constexpr TextRule kPanelText{12, "the text is longer than a name", true};
+constexpr TextRule kCaption{40, "the caption is longer than an army's", true};
+constexpr TextRule kBattleProvince{SIZE_MAX, {}, false, NamesABattleProvince};
+
+// ---- the lines of a saved game -------------------------------------------------
+// The one table of the file's lines, in their order, for the writer and the
+// reader alike: `io` is a Writer (with a const SavedGame) or a Reader (with
+// one to fill). Each line is a key, perhaps an index, then its values; a
+// text or a face stands last on its line. A new line is added here only;
+// a line of a later version goes under `if (io.version() >= N)`.
+
+template <class Io, class Saved>
+void SavedGameLines(Io& io, Saved& s) {
+  auto& w = s.world;
+  io.Line("calendar", {Subject::Calendar}).Int(w.year).Int(w.season);
+  io.Line("player", {Subject::Player}).Int(w.playerLord);
+  io.Line("turn", {Subject::Turn}).Int(w.currentProvince).Int(w.currentLord);
+  io.Line("target", {Subject::Target}).Int(w.targetProvince);
+  io.Line("acting", {Subject::Acting}).Int(w.actingPerson);
+  io.Line("defending", {Subject::Defending}).Int(w.defendingPerson);
+  io.Line("battleScale", {Subject::BattleScale}).Int(w.battleScale);
+  io.Line("buttons").Flags(s.buttons);
+  io.Line("timer").Flag(s.computerTimer);
+  io.Line("chronicleShown").Flag(s.chronicleVisible);
+  io.Line("random").Draws(s.random);
+
+  for (ProvinceId i = 1; i <= kProvinces; ++i) {
+    auto& p = w.province(i);
+    io.IndexedLine("province", i, Subject::Province).Int(p.owner).Int(p.farmland).Int(p.town);
+    io.Int(p.food).Int(p.gold).Int(p.soldiers).Int(p.training).Int(p.armament).Int(p.hasMoved);
+  }
+  for (ProvinceId i = 1; i <= kProvinces; ++i)
+    io.IndexedLine("tooltip", i, Subject::Tooltip).Text(w.tooltips[static_cast<std::size_t>(i)]);
+
+  for (PersonId slot = 0; slot < kPersonSlots; ++slot) {
+    auto& p = w.person(slot);
+    io.IndexedLine("person", slot, Subject::Person).Int(p.birthYear).Int(p.war).Int(p.politics);
+    io.Int(p.hasActed).Face(p.face);
+    io.IndexedLine("name", slot, Subject::Name).Text(p.name, kFileText);
+    io.IndexedLine("parent", slot).Text(p.parentName, kFileText);
+  }
+
+  // The status panel, once the rules have filled it.
+  io.Optional("panel", s.panel, [&](auto& panel) {
+    io.Line("panel").Ints(panel.values, {"panel value", 0, 200}).Face(panel.lordFace);
+    io.Line("panelProvince").Text(panel.provinceName, kPanelText);
+    io.Line("panelLord").Text(panel.lordName, kPanelText);
+  });
+  // The battle panel, once a battle has filled it: its colours are the
+  // lords' (white for the neutral and an empty panel).
+  io.Optional("battle", s.battle, [&](auto& b) {
+    for (int side = 0; side < 2; ++side) {
+      const auto k = static_cast<std::size_t>(side);
+      io.IndexedLine("battle", side).LordColour(b.captionColors[k]).LordColour(b.barColors[k]);
+      io.Int(b.bars[k], {"bar", 0, kWidestBar}).Face(b.faces[k], "the battle panel's ");
+      io.IndexedLine("battleCaption", side).Text(b.captions[k], kCaption);
+    }
+    io.Line("battleProvince").Text(b.province, kBattleProvince);
+  });
+
+  io.List("season", Subject::History, w.history, [](auto& line, auto& record) {
+    line.Int(record.year).Int(record.season).Ints(record.provinces).Ints(record.soldiers);
+  });
+  io.List("chronicle", Subject::World, w.chronicle,
+          [](auto& line, auto& text) { line.Text(text, kFileText); });
+  io.Line("end");
+}
+
 // ---- writing ----------------------------------------------------------------
 
 class Writer {
  public:
-  explicit Writer(std::size_t expected) { out_.reserve(expected); }
+  Writer(int version, std::size_t expected) : version_(version) { out_.reserve(expected); }
+  int version() const { return version_; }
 
-  Writer& Key(std::string_view key) {
+  Writer& Line(std::string_view key, Blame = {}) {
+    if (!out_.empty()) out_ += '\n';
     out_ += key;
     return *this;
   }
-  Writer& Num(long long value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_ += ' ';
-    out_.append(buffer, result.ptr);
+  Writer& IndexedLine(std::string_view key, int index, Subject = Subject::World) {
+    return Line(key).Num(index);
+  }
+  template <class T, class Walk>
+  void Optional(std::string_view, const std::optional<T>& part, Walk walk) {
+    if (part) walk(*part);
+  }
+  template <class T, class Walk>
+  void List(std::string_view key, Subject, const std::vector<T>& items, Walk walk) {
+    for (const T& item : items) walk(Line(key), item);
+  }
+
+  Writer& Int(int value, Range = {}) { return Num(value); }
+  template <std::size_t N>
+  Writer& Ints(const std::array<int, N>& values, Range = {}) {
+    for (int v : values) Num(v);
     return *this;
   }
   Writer& Flag(bool value) { return Num(value ? 1 : 0); }
-  Writer& Face(const FaceRecipe& f) {
-    switch (f.kind) {
-      case FaceRecipe::Kind::Blank: out_ += " blank"; return *this;
-      case FaceRecipe::Kind::Roster: out_ += " roster"; return Num(f.rosterSlot);
-      case FaceRecipe::Kind::Composed:
-        out_ += " face";
-        return Num(f.base).Num(f.upper).Num(f.lower);
-    }
+  template <std::size_t N>
+  Writer& Flags(const std::array<bool, N>& values) {
+    for (bool v : values) Flag(v);
     return *this;
   }
-  // A text stands last on its line; an empty one leaves the line at its key.
-  void Text(std::string_view text) {
+  Writer& LordColour(Rgb colour) { return Num(colour.value); }
+  void Face(const FaceRecipe& f, std::string_view = {}) {
+    switch (f.kind) {
+      case FaceRecipe::Kind::Blank: out_ += " blank"; return;
+      case FaceRecipe::Kind::Roster: out_ += " roster"; Num(f.rosterSlot); return;
+      case FaceRecipe::Kind::Composed: out_ += " face"; Num(f.base).Num(f.upper).Num(f.lower);
+    }
+  }
+  // An empty text leaves the line at its key.
+  void Text(std::string_view text, const TextRule& = {}) {
     if (!text.empty()) out_ += ' ';
     for (char c : text) {
       if (c == '\\')
@@ -54,78 +180,26 @@ class Writer {
       else
         out_ += c;
     }
-    End();
   }
-  void End() { out_ += '\n'; }
-  std::string Take() { return std::move(out_); }
+  void Draws(std::string_view state) { Text(state); }
+
+  std::string Finish() {
+    out_ += '\n';
+    return std::move(out_);
+  }
 
  private:
+  Writer& Num(long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_ += ' ';
+    out_.append(buffer, result.ptr);
+    return *this;
+  }
+
+  int version_;
   std::string out_;
 };
-
-void WriteTurn(Writer& w, const SavedGame& s) {
-  const WorldState& world = s.world;
-  w.Key(kSaveFormat).Num(kSaveVersion).End();
-  w.Key("calendar").Num(world.year).Num(world.season).End();
-  w.Key("player").Num(world.playerLord).End();
-  w.Key("turn").Num(world.currentProvince).Num(world.currentLord).End();
-  w.Key("target").Num(world.targetProvince).End();
-  w.Key("acting").Num(world.actingPerson).End();
-  w.Key("defending").Num(world.defendingPerson).End();
-  w.Key("battleScale").Num(world.battleScale).End();
-  w.Key("buttons");
-  for (bool enabled : s.buttons) w.Flag(enabled);
-  w.End();
-  w.Key("timer").Flag(s.computerTimer).End();
-  w.Key("chronicleShown").Flag(s.chronicleVisible).End();
-  w.Key("random").Text(s.random);
-}
-
-void WriteProvinces(Writer& w, const WorldState& world) {
-  for (ProvinceId i = 1; i <= kProvinces; ++i) {
-    const Province& p = world.province(i);
-    w.Key("province").Num(i).Num(p.owner).Num(p.farmland).Num(p.town).Num(p.food).Num(p.gold);
-    w.Num(p.soldiers).Num(p.training).Num(p.armament).Num(p.hasMoved).End();
-  }
-  for (ProvinceId i = 1; i <= kProvinces; ++i)
-    w.Key("tooltip").Num(i).Text(world.tooltips[static_cast<std::size_t>(i)]);
-}
-
-void WritePersons(Writer& w, const WorldState& world) {
-  for (PersonId s = 0; s < kPersonSlots; ++s) {
-    const Person& p = world.person(s);
-    w.Key("person").Num(s).Num(p.birthYear).Num(p.war).Num(p.politics).Num(p.hasActed);
-    w.Face(p.face).End();
-    w.Key("name").Num(s).Text(p.name);
-    w.Key("parent").Num(s).Text(p.parentName);
-  }
-}
-
-void WritePanel(Writer& w, const ShownPanel& panel) {
-  w.Key("panel");
-  for (int v : panel.values) w.Num(v);
-  w.Face(panel.lordFace).End();
-  w.Key("panelProvince").Text(panel.provinceName);
-  w.Key("panelLord").Text(panel.lordName);
-}
-
-void WriteBattle(Writer& w, const ShownBattle& battle) {
-  for (std::size_t side = 0; side < 2; ++side) {
-    w.Key("battle").Num(static_cast<long long>(side)).Num(battle.captionColors[side].value);
-    w.Num(battle.barColors[side].value).Num(battle.bars[side]).Face(battle.faces[side]).End();
-    w.Key("battleCaption").Num(static_cast<long long>(side)).Text(battle.captions[side]);
-  }
-  w.Key("battleProvince").Text(battle.province);
-}
-
-void WriteHistory(Writer& w, const WorldState& world) {
-  for (const SeasonRecord& r : world.history) {
-    w.Key("season").Num(r.year).Num(r.season);
-    for (int n : r.provinces) w.Num(n);
-    for (int n : r.soldiers) w.Num(n);
-    w.End();
-  }
-}
 
 // ---- reading ----------------------------------------------------------------
 
@@ -164,90 +238,70 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
-// One line of the file, split into its key and its words.
-class Line {
+// A piece of the file for a refusal: short, and never bytes that are not text.
+std::string Shown(std::string_view s) {
+  std::string out(s.substr(0, 40));
+  return IsValidUtf8(out) ? out : "(unreadable bytes)";
+}
+
+std::vector<std::string_view> SplitWords(std::string_view s) {
+  std::vector<std::string_view> parts;
+  std::size_t at = 0;
+  while (at <= s.size()) {
+    const std::size_t end = std::min(s.find(' ', at), s.size());
+    parts.push_back(s.substr(at, end - at));
+    at = end + 1;
+  }
+  return parts;
+}
+
+// One line of the file, its values taken one by one after its key. A line
+// that runs out of numbers is refused when it is finished, with how many it
+// held and how many it needed.
+class FileLine {
  public:
-  Line(int number, std::string_view text) : number_(number), text_(text) {}
+  FileLine(int number, std::string_view text) : number_(number), text_(text), at_(key().size()) {}
   int number() const { return number_; }
   [[noreturn]] void Refuse(const std::string& reason) const { throw Refused{number_, reason}; }
 
   std::string_view key() const { return text_.substr(0, text_.find(' ')); }
-  bool HasValues() const { return text_.size() != key().size(); }
   void Expect(std::string_view key) const {
     if (this->key() != key)
       Refuse("expected \"" + std::string(key) + "\", found \"" + Shown(this->key()) + "\"");
   }
 
-  // The numbers after the key, exactly `count` of them (and what follows,
-  // when `rest` is given).
-  std::vector<long long> Numbers(std::size_t count, std::string_view* rest = nullptr) const {
-    std::vector<long long> values;
-    std::size_t at = key().size();
-    while (values.size() < count) {
-      if (at >= text_.size() || text_[at] != ' ')
-        Refuse(std::string(key()) + " has " + std::to_string(values.size()) + " numbers, not " +
-               std::to_string(count));
-      ++at;
-      const std::size_t end = std::min(text_.find(' ', at), text_.size());
-      values.push_back(Number(text_.substr(at, end - at)));
-      at = end;
+  // The next number; nullopt once the line has run out of them.
+  std::optional<long long> Number() {
+    ++numbersWanted_;
+    if (cutShort_ || at_ >= text_.size()) {
+      cutShort_ = true;
+      return std::nullopt;
     }
-    if (rest) {
-      *rest = at < text_.size() ? text_.substr(at + 1) : std::string_view();
-      if (at < text_.size() && text_[at] != ' ') Refuse("a number runs into what follows");
-    } else if (at != text_.size()) {
-      Refuse(std::string(key()) + " has more than " + std::to_string(count) + " numbers");
-    }
-    return values;
+    ++numbersFound_;
+    const std::size_t start = at_ + 1;  // past the space that ends the word before
+    at_ = std::min(text_.find(' ', start), text_.size());
+    return ParseNumber(text_.substr(start, at_ - start));
   }
-  long long One() const { return Numbers(1)[0]; }
-  int Index(long long expected) const {
-    std::string_view rest;
-    const long long index = Numbers(1, &rest)[0];
-    if (index != expected)
-      Refuse(std::string(key()) + " " + std::to_string(index) + " where " +
-             std::to_string(expected) + " was due");
-    return static_cast<int>(index);
-  }
-  bool Flag(long long value) const {
-    if (value != 0 && value != 1)
-      Refuse(std::string(key()) + " holds " + std::to_string(value) + ", not 0 or 1");
-    return value == 1;
+  // What is left of the line: a text or a face; nullopt on a line cut short.
+  std::optional<std::string_view> Rest() {
+    if (cutShort_) return std::nullopt;
+    const std::string_view rest = at_ < text_.size() ? text_.substr(at_ + 1) : std::string_view();
+    at_ = text_.size();
+    restTaken_ = true;
+    return rest;
   }
 
-  // The text that ends the line, after `words` numbers (the key not counted).
-  std::string Text(std::size_t words) const {
-    std::string_view rest;
-    Numbers(words, &rest);
-    return Unescape(rest);
+  // Nothing may be missing or follow the line's last value.
+  void Finish() const {
+    if (cutShort_)
+      Refuse(std::string(key()) + " has " + std::to_string(numbersFound_) + " numbers, not " +
+             std::to_string(numbersWanted_));
+    if (at_ == text_.size()) return;
+    if (numbersWanted_ == 0 && !restTaken_) Refuse("\"" + std::string(key()) + "\" has values");
+    Refuse(std::string(key()) + " has more than " + std::to_string(numbersWanted_) + " numbers");
   }
 
-  FaceRecipe Face(std::string_view words) const {
-    const auto parts = Split(words);
-    auto number = [&](std::size_t i) { return static_cast<int>(Number(parts[i])); };
-    if (parts.size() == 1 && parts[0] == "blank") return {};
-    if (parts.size() == 2 && parts[0] == "roster") return FaceRecipe::Roster(number(1));
-    if (parts.size() == 4 && parts[0] == "face")
-      return FaceRecipe::Composed(number(1), number(2), number(3));
-    Refuse("the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
-  }
-
- private:
-  static std::string Shown(std::string_view s) {
-    std::string out(s.substr(0, 40));
-    return IsValidUtf8(out) ? out : "(unreadable bytes)";
-  }
-  static std::vector<std::string_view> Split(std::string_view s) {
-    std::vector<std::string_view> parts;
-    std::size_t at = 0;
-    while (at <= s.size()) {
-      const std::size_t end = std::min(s.find(' ', at), s.size());
-      parts.push_back(s.substr(at, end - at));
-      at = end + 1;
-    }
-    return parts;
-  }
-  long long Number(std::string_view word) const {
+  long long ParseNumber(std::string_view word) const {
     long long value = 0;
     const char* end = word.data() + word.size();
     const auto result = std::from_chars(word.data(), end, value);
@@ -256,13 +310,13 @@ class Line {
       Refuse("\"" + Shown(word) + "\" is not a number");
     return value;
   }
+
   std::string Unescape(std::string_view s) const {
     std::string out;
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
       const char c = s[i];
-      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-        Refuse("a control character in a text");
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) Refuse("a control character in a text");
       if (c != '\\') {
         out += c;
         continue;
@@ -281,8 +335,24 @@ class Line {
     return out;
   }
 
+  FaceRecipe ParseFace(std::string_view words) const {
+    const auto parts = SplitWords(words);
+    auto number = [&](std::size_t i) { return static_cast<int>(ParseNumber(parts[i])); };
+    if (parts.size() == 1 && parts[0] == "blank") return {};
+    if (parts.size() == 2 && parts[0] == "roster") return FaceRecipe::Roster(number(1));
+    if (parts.size() == 4 && parts[0] == "face")
+      return FaceRecipe::Composed(number(1), number(2), number(3));
+    Refuse("the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
+  }
+
+ private:
   int number_;
   std::string_view text_;
+  std::size_t at_;  // where the values not yet taken begin (at a space, or the end)
+  int numbersFound_ = 0;
+  int numbersWanted_ = 0;
+  bool cutShort_ = false;
+  bool restTaken_ = false;
 };
 
 // The file's lines, each ended by a line feed.
@@ -290,14 +360,14 @@ class Lines {
  public:
   explicit Lines(std::string_view text) : text_(text) {}
 
-  Line Next(std::string_view expectedKey) {
+  FileLine Next(std::string_view expectedKey) {
     if (at_ >= text_.size())
       throw Refused{number_ + 1,
                     "the file ends before \"" + std::string(expectedKey) + "\"; it is cut short"};
     const std::size_t end = text_.find('\n', at_);
     ++number_;
     if (end == std::string_view::npos) throw Refused{number_, "the last line is cut short"};
-    Line line(number_, text_.substr(at_, end - at_));
+    FileLine line(number_, text_.substr(at_, end - at_));
     at_ = end + 1;
     return line;
   }
@@ -316,251 +386,147 @@ class Lines {
   int number_ = 0;
 };
 
-using Subject = BrokenInvariant::Subject;
-
-// A full province's soldiers, in the thousandths of a battle.
-const int kWidestBar = BarWidth(100 * 1000);
-
-// Where each part of the world was read, to name the line of a broken rule.
-struct LineMap {
-  std::map<Subject, int> keys;
-  std::array<int, kProvinces + 1> provinces{};
-  std::array<int, kProvinces + 1> tooltips{};
-  std::array<int, kPersonSlots> persons{};
-  std::array<int, kPersonSlots> names{};
-  std::vector<int> history;
-  int buttons = 0, timer = 0, panel = 0;
-
-  int Of(const BrokenInvariant& b) const {
-    const auto i = static_cast<std::size_t>(b.index);
-    switch (b.subject) {
-      case Subject::Province: return i < provinces.size() ? provinces[i] : 0;
-      case Subject::Tooltip: return i < tooltips.size() ? tooltips[i] : 0;
-      case Subject::Person: return i < persons.size() ? persons[i] : 0;
-      case Subject::Name: return i < names.size() ? names[i] : 0;
-      case Subject::History: return i < history.size() ? history[i] : 0;
-      default: {
-        const auto found = keys.find(b.subject);
-        return found != keys.end() ? found->second : 0;
-      }
-    }
-  }
-};
-
 class Reader {
  public:
   Reader(std::string_view text, const SaveChecks& checks) : lines_(text), checks_(checks) {}
 
   SavedGame Read() {
     ReadHeader();
-    ReadTurn();
-    ReadProvinces();
-    ReadPersons();
-    ReadPanel();
-    ReadBattle();
-    ReadHistory();
-    ReadChronicle();
-    const Line end = lines_.Next("end");
-    end.Expect("end");
-    if (end.HasValues()) end.Refuse("\"end\" has values");
+    LoadOpeningMap(saved_.world);  // the neighbours never change; every value is read below
+    SavedGameLines(*this, saved_);
+    line_->Finish();
     if (!lines_.AtEnd()) throw Refused{lines_.number() + 1, "something follows the end line"};
     CheckRules();
     return std::move(saved_);
   }
 
+  int version() const { return version_; }
+
+  // Takes the next line, which must have this key, once the line before is
+  // finished.
+  Reader& Line(std::string_view key, Blame blame = {}) {
+    if (line_) line_->Finish();
+    line_.emplace(lines_.Next(key));
+    line_->Expect(key);
+    keyLines_[key] = line_->number();
+    if (blame.subject != Subject::World) blamed_[{blame.subject, blame.index}] = line_->number();
+    return *this;
+  }
+  Reader& IndexedLine(std::string_view key, int index, Subject subject = Subject::World) {
+    Line(key, {subject, index});
+    const std::optional<long long> found = line_->Number();
+    if (found && *found != index)
+      line_->Refuse(std::string(key) + " " + std::to_string(*found) + " where " +
+                    std::to_string(index) + " was due");
+    return *this;
+  }
+  // A part that stands in the file when the next line has its key.
+  template <class T, class Walk>
+  void Optional(std::string_view key, std::optional<T>& part, Walk walk) {
+    if (lines_.PeekKey() != key) return;
+    walk(part.emplace());
+  }
+  // As many lines of this key as stand in a row, each one item.
+  template <class T, class Walk>
+  void List(std::string_view key, Subject subject, std::vector<T>& items, Walk walk) {
+    for (int k = 0; lines_.PeekKey() == key; ++k) {
+      Line(key, {subject, k});
+      walk(*this, items.emplace_back());
+    }
+  }
+
+  Reader& Int(int& value, Range range = {}) {
+    const std::optional<long long> v = line_->Number();
+    if (!v) return *this;
+    if (!range.name.empty() && (*v < range.low || *v > range.high))
+      line_->Refuse(std::string(range.name) + " " + std::to_string(*v) + " outside " +
+                    std::to_string(range.low) + ".." + std::to_string(range.high));
+    value = static_cast<int>(*v);
+    return *this;
+  }
+  template <std::size_t N>
+  Reader& Ints(std::array<int, N>& values, Range range = {}) {
+    for (int& v : values) Int(v, range);
+    return *this;
+  }
+  Reader& Flag(bool& value) {
+    const std::optional<long long> v = line_->Number();
+    if (!v) return *this;
+    if (*v != 0 && *v != 1)
+      line_->Refuse(std::string(line_->key()) + " holds " + std::to_string(*v) + ", not 0 or 1");
+    value = *v == 1;
+    return *this;
+  }
+  template <std::size_t N>
+  Reader& Flags(std::array<bool, N>& values) {
+    for (bool& v : values) Flag(v);
+    return *this;
+  }
+  Reader& LordColour(Rgb& colour) {
+    const std::optional<long long> v = line_->Number();
+    if (!v) return *this;
+    for (LordId lord = 0; lord <= 3; ++lord)
+      if (static_cast<long long>(LordColor(lord).value) == *v) {
+        colour = LordColor(lord);
+        return *this;
+      }
+    line_->Refuse("colour " + std::to_string(*v) + " is no lord's");
+  }
+  // `checkedAs` names the face in a refusal when it is checked here; the
+  // persons' faces are checked with the rest of the world.
+  void Face(FaceRecipe& face, std::string_view checkedAs = {}) {
+    const std::optional<std::string_view> words = line_->Rest();
+    if (!words) return;
+    face = line_->ParseFace(*words);
+    if (checkedAs.empty()) return;
+    if (std::string why = CheckFaceRecipe(face); !why.empty())
+      line_->Refuse(std::string(checkedAs) + why);
+  }
+  // False on a line cut short, which is refused when it is finished.
+  bool Text(std::string& text, const TextRule& rule = {}) {
+    const std::optional<std::string_view> rest = line_->Rest();
+    if (!rest) return false;
+    text = line_->Unescape(*rest);
+    if (text.size() > rule.longest) line_->Refuse(std::string(rule.tooLong));
+    if (rule.forTheFiles && checks_.fileText)
+      if (std::string why = checks_.fileText(text); !why.empty()) line_->Refuse(why);
+    if (rule.check)
+      if (std::string why = rule.check(text); !why.empty()) line_->Refuse(why);
+    return true;
+  }
+  // The random source's state, which the game's own generator must take.
+  void Draws(std::string& state) {
+    if (!Text(state)) return;
+    if (state.empty()) line_->Refuse("the game's draws were not saved");
+    if (checks_.randomState)
+      if (std::string why = checks_.randomState(state); !why.empty()) line_->Refuse(why);
+  }
+
  private:
   void ReadHeader() {
     if (lines_.AtEnd()) throw Refused{1, "the file is empty"};
-    const Line header = lines_.Next(kSaveFormat);
+    FileLine header = lines_.Next(kSaveFormat);
     if (header.key() != kSaveFormat) header.Refuse("this is not a saved game of Tarnel");
-    const long long version = header.One();
-    if (version != kSaveVersion)
-      header.Refuse("saved in version " + std::to_string(version) + "; this game reads version " +
-                    std::to_string(kSaveVersion));
+    const std::optional<long long> version = header.Number();
+    header.Finish();
+    if (*version < kOldestSaveVersion || *version > kSaveVersion)
+      header.Refuse("saved in version " + std::to_string(*version) + "; this game reads " +
+                    ReadableVersions());
+    version_ = static_cast<int>(*version);
+  }
+  static std::string ReadableVersions() {
+    if (kOldestSaveVersion == kSaveVersion) return "version " + std::to_string(kSaveVersion);
+    return "versions " + std::to_string(kOldestSaveVersion) + " to " + std::to_string(kSaveVersion);
   }
 
-  Line Take(std::string_view key, Subject subject = Subject::World) {
-    Line line = lines_.Next(key);
-    line.Expect(key);
-    if (subject != Subject::World) map_.keys[subject] = line.number();
-    return line;
+  int LineOf(std::string_view key) const {
+    const auto found = keyLines_.find(key);
+    return found != keyLines_.end() ? found->second : 0;
   }
-
-  void ReadTurn() {
-    WorldState& w = saved_.world;
-    const auto calendar = Take("calendar", Subject::Calendar).Numbers(2);
-    w.year = static_cast<int>(calendar[0]);
-    w.season = static_cast<int>(calendar[1]);
-    w.playerLord = static_cast<int>(Take("player", Subject::Player).One());
-    const auto turn = Take("turn", Subject::Turn).Numbers(2);
-    w.currentProvince = static_cast<int>(turn[0]);
-    w.currentLord = static_cast<int>(turn[1]);
-    w.targetProvince = static_cast<int>(Take("target", Subject::Target).One());
-    w.actingPerson = static_cast<int>(Take("acting", Subject::Acting).One());
-    w.defendingPerson = static_cast<int>(Take("defending", Subject::Defending).One());
-    w.battleScale = static_cast<int>(Take("battleScale", Subject::BattleScale).One());
-    const Line buttons = Take("buttons");
-    map_.buttons = buttons.number();
-    const auto flags = buttons.Numbers(8);
-    for (std::size_t k = 0; k < 8; ++k) saved_.buttons[k] = buttons.Flag(flags[k]);
-    const Line timer = Take("timer");
-    map_.timer = timer.number();
-    saved_.computerTimer = timer.Flag(timer.One());
-    const Line shown = Take("chronicleShown");
-    saved_.chronicleVisible = shown.Flag(shown.One());
-    const Line random = Take("random");
-    saved_.random = random.Text(0);
-    if (saved_.random.empty()) random.Refuse("the game's draws were not saved");
-    if (checks_.randomState)
-      if (std::string why = checks_.randomState(saved_.random); !why.empty()) random.Refuse(why);
+  [[noreturn]] void Refuse(const BrokenInvariant& broken) const {
+    const auto found = blamed_.find({broken.subject, broken.index});
+    throw Refused{found != blamed_.end() ? found->second : 0, broken.what};
   }
-
-  void ReadProvinces() {
-    WorldState& w = saved_.world;
-    LoadOpeningMap(w);  // the neighbours never change; every value is read below
-    for (ProvinceId i = 1; i <= kProvinces; ++i) {
-      const Line line = Take("province");
-      line.Index(i);
-      map_.provinces[static_cast<std::size_t>(i)] = line.number();
-      const auto v = line.Numbers(10);
-      Province& p = w.province(i);
-      int* fields[] = {&p.owner,    &p.farmland, &p.town,     &p.food,    &p.gold,
-                       &p.soldiers, &p.training, &p.armament, &p.hasMoved};
-      for (std::size_t k = 0; k < 9; ++k) *fields[k] = static_cast<int>(v[k + 1]);
-    }
-    for (ProvinceId i = 1; i <= kProvinces; ++i) {
-      const Line line = Take("tooltip");
-      line.Index(i);
-      map_.tooltips[static_cast<std::size_t>(i)] = line.number();
-      w.tooltips[static_cast<std::size_t>(i)] = line.Text(1);
-    }
-  }
-
-  void ReadPersons() {
-    for (PersonId s = 0; s < kPersonSlots; ++s) {
-      Person& p = saved_.world.person(s);
-      const Line person = Take("person");
-      person.Index(s);
-      map_.persons[static_cast<std::size_t>(s)] = person.number();
-      std::string_view face;
-      const auto v = person.Numbers(5, &face);
-      p.birthYear = static_cast<int>(v[1]);
-      p.war = static_cast<int>(v[2]);
-      p.politics = static_cast<int>(v[3]);
-      p.hasActed = static_cast<int>(v[4]);
-      p.face = person.Face(face);
-      const Line name = Take("name");
-      name.Index(s);
-      map_.names[static_cast<std::size_t>(s)] = name.number();
-      p.name = name.Text(1);
-      FitsTheFiles(name, p.name);
-      const Line parent = Take("parent");
-      parent.Index(s);
-      p.parentName = parent.Text(1);
-      FitsTheFiles(parent, p.parentName);
-    }
-  }
-
-  void ReadPanel() {
-    if (lines_.PeekKey() != "panel") return;
-    const Line line = Take("panel");
-    map_.panel = line.number();
-    std::string_view face;
-    const auto v = line.Numbers(7, &face);
-    ShownPanel panel;
-    for (std::size_t k = 0; k < 7; ++k) {
-      if (v[k] < 0 || v[k] > 200)
-        line.Refuse("panel value " + std::to_string(v[k]) + " outside 0..200");
-      panel.values[k] = static_cast<int>(v[k]);
-    }
-    panel.lordFace = line.Face(face);
-    panel.provinceName = ShortText(Take("panelProvince"));
-    panel.lordName = ShortText(Take("panelLord"));
-    saved_.panel = std::move(panel);
-  }
-
-  std::string ShortText(const Line& line) const {
-    std::string text = line.Text(0);
-    if (text.size() > 12) line.Refuse("the text is longer than a name");
-    FitsTheFiles(line, text);
-    return text;
-  }
-
-  void FitsTheFiles(const Line& line, const std::string& text) const {
-    if (!checks_.fileText) return;
-    if (std::string why = checks_.fileText(text); !why.empty()) line.Refuse(why);
-  }
-
-  // The battle panel's colours are the lords' (white for the neutral and an
-  // empty panel); its bars are at most a full province's width.
-  void ReadBattle() {
-    if (lines_.PeekKey() != "battle") return;
-    ShownBattle battle;
-    for (std::size_t side = 0; side < 2; ++side) {
-      const Line line = Take("battle");
-      line.Index(static_cast<long long>(side));
-      std::string_view face;
-      const auto v = line.Numbers(4, &face);
-      battle.captionColors[side] = LordColorOf(line, v[1]);
-      battle.barColors[side] = LordColorOf(line, v[2]);
-      if (v[3] < 0 || v[3] > kWidestBar)
-        line.Refuse("bar " + std::to_string(v[3]) + " outside 0.." + std::to_string(kWidestBar));
-      battle.bars[side] = static_cast<int>(v[3]);
-      battle.faces[side] = line.Face(face);
-      if (std::string why = CheckFaceRecipe(battle.faces[side]); !why.empty())
-        line.Refuse("the battle panel's " + why);
-      const Line caption = Take("battleCaption");
-      caption.Index(static_cast<long long>(side));
-      battle.captions[side] = caption.Text(1);
-      if (battle.captions[side].size() > 40) caption.Refuse("the caption is longer than an army's");
-      FitsTheFiles(caption, battle.captions[side]);
-    }
-    const Line province = Take("battleProvince");
-    battle.province = province.Text(0);
-    bool known = battle.province.empty();
-    for (ProvinceId p = 1; p <= kProvinces && !known; ++p) {
-      const std::string& tip = kInitialTooltips[static_cast<std::size_t>(p)];
-      known = tip.substr(0, tip.size() - std::string("：").size()) == battle.province;
-    }
-    if (!known) province.Refuse("the battle panel names no province");
-    saved_.battle = std::move(battle);
-  }
-
-  [[noreturn]] static Rgb LordColorRefused(const Line& line, long long value) {
-    line.Refuse("colour " + std::to_string(value) + " is no lord's");
-  }
-  static Rgb LordColorOf(const Line& line, long long value) {
-    for (LordId lord = 0; lord <= 3; ++lord)
-      if (static_cast<long long>(LordColor(lord).value) == value) return LordColor(lord);
-    LordColorRefused(line, value);
-  }
-
-  void ReadHistory() {
-    while (lines_.PeekKey() == "season") {
-      const Line line = Take("season");
-      map_.history.push_back(line.number());
-      const auto v = line.Numbers(10);
-      SeasonRecord r;
-      r.year = static_cast<int>(v[0]);
-      r.season = static_cast<int>(v[1]);
-      for (std::size_t k = 0; k < 4; ++k) {
-        r.provinces[k] = static_cast<int>(v[2 + k]);
-        r.soldiers[k] = static_cast<int>(v[6 + k]);
-      }
-      saved_.world.history.push_back(r);
-    }
-  }
-
-  void ReadChronicle() {
-    while (lines_.PeekKey() == "chronicle") {
-      const Line line = Take("chronicle");
-      std::string text = line.Text(0);
-      FitsTheFiles(line, text);
-      saved_.world.chronicle.push_back(std::move(text));
-    }
-  }
-
-  void Refuse(const BrokenInvariant& broken) const { throw Refused{map_.Of(broken), broken.what}; }
 
   // The rules every turn start keeps, and the hand-over that began the turn.
   void CheckRules() const {
@@ -575,27 +541,30 @@ class Reader {
       for (std::size_t k = 0; k < 8; ++k) expected[k] = hasGold || k == 6 || k == 7;
     }
     if (saved_.buttons != expected)
-      throw Refused{map_.buttons, playersTurn ? "the buttons do not match the player's turn"
-                                              : "buttons are enabled on the computer's turn"};
+      throw Refused{LineOf("buttons"), playersTurn ? "the buttons do not match the player's turn"
+                                                   : "buttons are enabled on the computer's turn"};
     if (saved_.computerTimer == playersTurn)
-      throw Refused{map_.timer, playersTurn ? "the computer's timer runs on the player's turn"
-                                            : "the computer's timer is off on its turn"};
+      throw Refused{LineOf("timer"), playersTurn ? "the computer's timer runs on the player's turn"
+                                                 : "the computer's timer is off on its turn"};
     if (saved_.panel) CheckPanel(*saved_.panel);
   }
 
   void CheckPanel(const ShownPanel& panel) const {
     if (std::string why = CheckFaceRecipe(panel.lordFace); !why.empty())
-      throw Refused{map_.panel, "the panel's " + why};
+      throw Refused{LineOf("panel"), "the panel's " + why};
     bool known = false;
     for (ProvinceId p = 1; p <= kProvinces; ++p)
       known = known || ProvinceName(saved_.world, p) == panel.provinceName;
-    if (!known) throw Refused{map_.panel + 1, "the panel names no province"};
+    if (!known) throw Refused{LineOf("panelProvince"), "the panel names no province"};
   }
 
   Lines lines_;
   const SaveChecks& checks_;
+  int version_ = kSaveVersion;
   SavedGame saved_;
-  LineMap map_;
+  std::optional<FileLine> line_;  // the line being read
+  std::map<std::string_view, int> keyLines_;  // where each key was last read
+  std::map<std::pair<Subject, int>, int> blamed_;  // the line of each part of the world
 };
 
 }  // namespace
@@ -604,16 +573,10 @@ std::string WriteSavedGame(const SavedGame& saved) {
   const WorldState& world = saved.world;
   std::size_t chronicleBytes = 0;
   for (const std::string& line : world.chronicle) chronicleBytes += line.size() + 12;
-  Writer w(12 * 1024 + chronicleBytes + 48 * world.history.size());
-  WriteTurn(w, saved);
-  WriteProvinces(w, world);
-  WritePersons(w, world);
-  if (saved.panel) WritePanel(w, *saved.panel);
-  if (saved.battle) WriteBattle(w, *saved.battle);
-  WriteHistory(w, world);
-  for (const std::string& line : world.chronicle) w.Key("chronicle").Text(line);
-  w.Key("end").End();
-  return w.Take();
+  Writer w(kSaveVersion, 12 * 1024 + chronicleBytes + 48 * world.history.size());
+  w.Line(kSaveFormat).Int(kSaveVersion);
+  SavedGameLines(w, saved);
+  return w.Finish();
 }
 
 SaveReadResult ReadSavedGame(std::string_view text, const SaveChecks& checks) {

@@ -19,6 +19,9 @@ namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
 inline constexpr int kSaveVersion = 1;
+// The oldest version the reader still takes; a field added later is read
+// only from files of its version on.
+inline constexpr int kOldestSaveVersion = 1;
 
 struct SavedGame {
   // Portraits are not kept: each person's `face` makes his portrait again.
