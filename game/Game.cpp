@@ -47,7 +47,9 @@ void Game::Start(int selectionIndex) {
     world_.year = 210;
     world_.season = 3;
     world_.playerLord = selectionIndex + 1;
-    record_ = GameRecord{kVersion, random_.StartingPoint(), world_.playerLord, {}, {}};
+    // A demo has no player and keeps no record.
+    if (world_.playerLord != kDemoPlayer)
+      record_ = GameRecord{kVersion, random_.StartingPoint(), world_.playerLord, {}, {}, 0};
     LoadRoster(world_);
     if (world_.playerLord != kDemoPlayer) lordName_ = world_.person(world_.playerLord).name;
     LoadOpeningMap(world_);

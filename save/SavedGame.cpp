@@ -120,6 +120,10 @@ void SavedGameLines(Io& io, Saved& s) {
   });
   io.List("chronicle", Subject::World, w.chronicle,
           [](auto& line, auto& text) { line.Text(text, kFileText); });
+  // From version 2: the player's decisions from the game's first turn, the
+  // lines of its record (save/Record.h) each after this key. A game resumed
+  // from a save of version 1 has none.
+  if (io.version() >= 2) io.Record("record", s.record);
   io.Line("end");
 }
 
@@ -182,6 +186,18 @@ class Writer {
     }
   }
   void Draws(std::string_view state) { Text(state); }
+  void Record(std::string_view key, const GameRecord& record) {
+    if (!record.fromStart()) return;
+    const std::string text = WriteRecord(record);
+    // Every line of the record but its format line, which this file's is.
+    for (std::size_t at = text.find('\n') + 1; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      Line(key);
+      out_ += ' ';
+      out_.append(text, at, end - at);
+      at = end + 1;
+    }
+  }
 
   std::string Finish() {
     out_ += '\n';
@@ -493,6 +509,30 @@ class Reader {
     if (rule.check)
       if (std::string why = rule.check(text); !why.empty()) line_->Refuse(why);
     return true;
+  }
+  // The game's record, when its lines stand here: whole, of the player's
+  // lord, and no decision after the turn the game was saved at.
+  void Record(std::string_view key, GameRecord& record) {
+    RecordLineReader reader(record);
+    bool any = false;
+    while (lines_.PeekKey() == key) {
+      Line(key);
+      const std::optional<std::string_view> rest = line_->Rest();
+      if (!rest) continue;
+      if (std::string why = reader.Read(*rest, line_->number()); !why.empty())
+        line_->Refuse(why);
+      any = true;
+    }
+    if (!any) return;
+    if (std::string why = reader.Finish(); !why.empty()) line_->Refuse(why);
+    if (record.lord != saved_.world.playerLord)
+      line_->Refuse("the record is of lord " + std::to_string(record.lord) +
+                    ", the game of lord " + std::to_string(saved_.world.playerLord));
+    const long long turn = TurnsBegun(saved_.world);
+    if (!record.decisions.empty() && record.decisions.back().turn > turn)
+      throw Refused{record.decisions.back().line,
+                    "a decision at turn " + std::to_string(record.decisions.back().turn) +
+                        ", after the saved turn " + std::to_string(turn)};
   }
   // The random source's state, which the game's own generator must take.
   void Draws(std::string& state) {

@@ -18,7 +18,7 @@
 namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
-inline constexpr int kSaveVersion = 1;
+inline constexpr int kSaveVersion = 2;
 // The oldest version the reader still takes; a field added later is read
 // only from files of its version on.
 inline constexpr int kOldestSaveVersion = 1;
