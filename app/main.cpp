@@ -293,14 +293,14 @@ int main(int argc, char** argv) {
     if (windows) windows->form1.HoldComputer(shown);
   });
   bool restarting = false;
-  settingsControl.SetRestart([&](Zoom newZoom, Pace newPace) {
+  settingsControl.SetRestart([&](Zoom newZoom, Pace newPace, std::optional<Language> newLanguage) {
     RestartContext context;
     context.game = windows ? &windows->game : nullptr;
     context.keeper = &keeper;
     context.savedGame = &savedGame;
     context.program = QCoreApplication::applicationFilePath();
     context.arguments = options.arguments;
-    const RestartResult result = StartNewCopy(context, newZoom, newPace);
+    const RestartResult result = StartNewCopy(context, newZoom, newPace, newLanguage);
     if (!result.started) return TellRestartFailed(result.failure);
     restarting = true;
     // The main window closes as the player would close it; before it is

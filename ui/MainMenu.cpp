@@ -1,5 +1,6 @@
 #include "ui/MainMenu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ui/Form1.h"
@@ -11,9 +12,9 @@ void ShowMainMenu(Form1& window, QPoint at) {
   QMenu menu(&window);
   menu.setObjectName("MainMenu");
   menu.setFont(DefaultFont());
-  menu.addAction(QStringLiteral("設定…"), &window, &Form1::settingsRequested);
-  menu.addAction(QStringLiteral("戦況グラフ"), &window, &Form1::ToggleWarChartFromMenu);
-  menu.addAction(QStringLiteral("説明書"), &window, &Form1::OpenManual);
+  menu.addAction(QCoreApplication::translate("MainMenu", "設定…"), &window, &Form1::settingsRequested);
+  menu.addAction(QCoreApplication::translate("MainMenu", "戦況グラフ"), &window, &Form1::ToggleWarChartFromMenu);
+  menu.addAction(QCoreApplication::translate("MainMenu", "説明書"), &window, &Form1::OpenManual);
   menu.exec(at);
 }
 

@@ -1,6 +1,9 @@
 #include "ui/Restart.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+
+#include <algorithm>
 
 #include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
@@ -28,6 +31,10 @@ bool IsHiddenOption(const QString& word) {
   return false;
 }
 
+std::string NoPlaceText() {
+  return QCoreApplication::translate("Restart", "保存先がありません。").toStdString();
+}
+
 RestartWith WhatToKeep(const Game* game) {
   if (!game || game->ended()) return RestartWith::Nothing;
   if (game->world().playerLord == kDemoPlayer) return RestartWith::NewDemo;
@@ -36,24 +43,27 @@ RestartWith WhatToKeep(const Game* game) {
 
 }  // namespace
 
-QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with) {
+QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with,
+                             std::optional<Language> language) {
+  QStringList replaced = {QStringLiteral("scale"), QStringLiteral("pace")};
+  if (language) replaced << QStringLiteral("lang");
   QStringList arguments;
   for (qsizetype i = 0; i < old.size(); ++i) {
     const QString& word = old[i];
-    if (IsOptionWithValue(word, QStringLiteral("scale")) ||
-        IsOptionWithValue(word, QStringLiteral("pace"))) {
+    const auto given = [&word](const QString& name) { return IsOptionWithValue(word, name); };
+    const auto joined = [&word](const QString& name) { return IsOptionWithJoinedValue(word, name); };
+    if (std::any_of(replaced.begin(), replaced.end(), given)) {
       ++i;  // and its value
       continue;
     }
-    if (IsOptionWithJoinedValue(word, QStringLiteral("scale")) ||
-        IsOptionWithJoinedValue(word, QStringLiteral("pace")) || IsHiddenOption(word))
-      continue;
+    if (std::any_of(replaced.begin(), replaced.end(), joined) || IsHiddenOption(word)) continue;
     arguments << word;
   }
   // The choices go along on the command line, so they hold in the new copy
   // even when the settings file could not be written.
   arguments << QStringLiteral("--scale") << ZoomText(zoom) << QStringLiteral("--pace")
             << PaceText(pace);
+  if (language) arguments << QStringLiteral("--lang") << CodeOf(*language);
   if (with == RestartWith::SavedGame) arguments << kRestartedOption;
   if (with == RestartWith::NewDemo) arguments << kDemoOption;
   arguments << kHandoverOption;
@@ -64,7 +74,8 @@ bool StartDetachedCopy(const QString& program, const QStringList& arguments) {
   return QProcess::startDetached(program, arguments);
 }
 
-RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace) {
+RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
+                           std::optional<Language> language) {
   const RestartWith with = WhatToKeep(context.game);
   if (with == RestartWith::SavedGame) {
     // Saves handed over earlier land first; then this turn's start is
@@ -72,14 +83,16 @@ RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace) 
     if (context.keeper) context.keeper->Finish();
     const WriteResult written =
         context.savedGame ? context.savedGame->Write(WriteSavedGame(*context.game->snapshot()))
-                          : WriteResult{false, {}, "保存先がありません。", {}};
+                          : WriteResult{false, {}, NoPlaceText(), {}};
     if (!written.ok)
-      return {false, QStringLiteral("ゲームの続きを保存できなかったため、再起動しません。\n") +
+      return {false, QCoreApplication::translate(
+                         "Restart", "ゲームの続きを保存できなかったため、再起動しません。\n") +
                          QString::fromStdString(written.error) + '\n' +
                          QString::fromStdString(written.path)};
   }
-  if (!context.startCopy(context.program, RestartArguments(context.arguments, zoom, pace, with)))
-    return {false, QStringLiteral("ゲームを再起動できませんでした。\n") + context.program};
+  if (!context.startCopy(context.program, RestartArguments(context.arguments, zoom, pace, with, language)))
+    return {false, QCoreApplication::translate("Restart", "ゲームを再起動できませんでした。\n") +
+                       context.program};
   return {true, {}};
 }
 

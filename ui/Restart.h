@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "platform/Settings.h"
+#include "ui/Edition.h"
 
 namespace tarnel {
 class Game;
@@ -32,8 +34,11 @@ enum class RestartWith { Nothing, SavedGame, NewDemo };
 
 // The new copy's arguments: the old ones (without the program) less the
 // zoom, the pace and the hidden options, then the zoom and the pace chosen
-// now, the option of `with` and the lock's hand-over.
-QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with);
+// now, the option of `with` and the lock's hand-over. A new `language`
+// replaces a --lang of the old command line (which would otherwise bring
+// the new copy back in the old edition); without one, the old stays.
+QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, RestartWith with,
+                             std::optional<Language> language = std::nullopt);
 
 // Starts a program with arguments, without waiting; false when it did not
 // start. The game uses QProcess::startDetached; tests record instead.
@@ -56,8 +61,10 @@ struct RestartResult {
   QString failure;  // why not, for the player
 };
 
-// Writes the game, starts the new copy; the caller ends this one when it
-// started. Nothing is started when the game could not be written.
-RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace);
+// Writes the game, starts the new copy (in `language` when given); the
+// caller ends this one when it started. Nothing is started when the game
+// could not be written.
+RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
+                           std::optional<Language> language = std::nullopt);
 
 }  // namespace tarnel::ui

@@ -20,30 +20,43 @@ namespace {
 
 constexpr std::array<Zoom, 4> kZooms = {Zoom::Auto, Zoom::X1, Zoom::X2, Zoom::X3};
 constexpr std::array<Pace, 3> kPaces = {Pace::Standard, Pace::Fast, Pace::Fastest};
+constexpr std::array<Language, 2> kLanguages = {Language::Japanese, Language::English};
 
 template <typename T, std::size_t N>
 int IndexOf(const std::array<T, N>& values, T value) {
   return int(std::find(values.begin(), values.end(), value) - values.begin());
 }
 
+// The window's texts in the edition's language (their source is Japanese).
+QString Tr(const char* text) { return QCoreApplication::translate("SettingsControl", text); }
+
 SettingRow ZoomRow(const ZoomInEffect& zoom) {
   SettingRow row;
-  row.name = QStringLiteral("画面の大きさ");
-  row.choices = {QStringLiteral("自動"), QStringLiteral("1×"), QStringLiteral("2×"),
-                 QStringLiteral("3×")};
+  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "画面の大きさ"));
+  row.choices = {Tr(QT_TRANSLATE_NOOP("SettingsControl", "自動")), QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")};
   row.chosen = IndexOf(kZooms, zoom.chosen);
   if (zoom.fixedByEnvironment) {
     row.enabled = false;
-    row.note = QStringLiteral("環境変数 QT_SCALE_FACTOR が大きさを決めています。");
+    row.note = Tr(QT_TRANSLATE_NOOP("SettingsControl", "環境変数 QT_SCALE_FACTOR が大きさを決めています。"));
   }
   return row;
 }
 
 SettingRow PaceRow(Pace pace) {
   SettingRow row;
-  row.name = QStringLiteral("進行速度");
-  row.choices = {QStringLiteral("標準"), QStringLiteral("速い"), QStringLiteral("最速")};
+  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "進行速度"));
+  row.choices = {Tr(QT_TRANSLATE_NOOP("SettingsControl", "標準")), Tr(QT_TRANSLATE_NOOP("SettingsControl", "速い")), Tr(QT_TRANSLATE_NOOP("SettingsControl", "最速"))};
   row.chosen = IndexOf(kPaces, pace);
+  return row;
+}
+
+// Each language in its own name, so a player finds their own in either
+// edition.
+SettingRow LanguageRow(Language language) {
+  SettingRow row;
+  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "言語"));
+  row.choices = {QStringLiteral("日本語"), QStringLiteral("English")};
+  row.chosen = IndexOf(kLanguages, language);
   return row;
 }
 
@@ -74,8 +87,9 @@ int AutoFactorOnPrimaryScreen(int factorNow) {
   return AutoZoomFactor(Form1::kClientSize, screen->availableGeometry().size() * factorNow);
 }
 
-SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace)
-    : file_(std::move(file)), zoom_(zoom), pace_(pace), factorOf_([this](Zoom z) {
+SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace,
+                                 Language language)
+    : file_(std::move(file)), zoom_(zoom), pace_(pace), language_(language), factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
 
@@ -88,49 +102,55 @@ void SettingsControl::OpenWindow() {
   if (!window_) window_ = std::make_unique<SettingsWindow>();
   if (window_->isOpen()) return;
   if (windowShown_) windowShown_(true);
-  const std::optional<std::vector<int>> chosen = window_->Ask({ZoomRow(zoom_), PaceRow(pace_)});
+  const std::optional<std::vector<int>> chosen =
+      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_)});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
-  Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))]);
+  Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))],
+        kLanguages[std::size_t(chosen->at(2))]);
 }
 
 void SettingsControl::StepZoom(int step) {
   if (zoom_.fixedByEnvironment) return;
   const int factor = std::clamp(zoom_.factor + step, 1, kLargestZoom);
   if (factor == zoom_.factor) return;
-  Apply(kZooms[std::size_t(factor)], pace_);
+  Apply(kZooms[std::size_t(factor)], pace_, language_);
 }
 
 void SettingsControl::ResetZoom() {
-  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_);
+  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_);
 }
 
-void SettingsControl::Apply(Zoom zoom, Pace pace) {
+void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
   if (restarting_) return;
   // Only what the player changed is written: a setting never chosen stays
   // out of the file, and a value from the command line stays this run's.
   GameSettings changed;
   if (zoom != zoom_.chosen && !zoom_.fixedByEnvironment) changed.zoom = zoom;
   if (pace != pace_) changed.pace = pace;
-  if (!changed.zoom && !changed.pace) return;
+  if (language != language_) changed.language = CodeOf(language);
+  if (!changed.zoom && !changed.pace && !changed.language) return;
   if (!file_.Write(changed)) TellWriteFailed();
   if (changed.pace) {
     pace_ = pace;
     SetPace(pace);
   }
-  if (!changed.zoom) return;
-  zoom_.chosen = zoom;
-  // 自動 that comes out at the size the windows have now needs no restart.
-  if (factorOf_(zoom) == zoom_.factor || !restart_) return;
+  if (changed.zoom) zoom_.chosen = zoom;
+  const std::optional<Language> newLanguage =
+      changed.language ? std::optional(language) : std::nullopt;
+  // 自動 that comes out at the size the windows have now needs no restart;
+  // another language always does.
+  const bool newSize = changed.zoom && factorOf_(zoom) != zoom_.factor;
+  if ((!newSize && !newLanguage) || !restart_) return;
   restarting_ = true;
-  restart_(zoom, pace_);
+  restart_(zoom_.chosen, pace_, newLanguage);
   restarting_ = false;
 }
 
 // The choice still holds for this run; only the next start will not know it.
 void SettingsControl::TellWriteFailed() const {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnel"),
-                  QStringLiteral("設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。")
+                  Tr(QT_TRANSLATE_NOOP("SettingsControl", "設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。"))
                       .arg(QDir::toNativeSeparators(file_.path())),
                   QMessageBox::Ok);
   box.setObjectName("SettingsNotSaved");

@@ -4,7 +4,8 @@
 // zoom keys (Ctrl+= and Ctrl++ one step larger, Ctrl+- one smaller, Ctrl+0
 // back to 自動) and what a choice does. The pace applies at once; a zoom
 // that changes the windows' size asks for a restart, since Qt reads its
-// scale factor once, at start-up. Each choice is written to the settings
+// scale factor once, at start-up, and so does another language (every
+// window's texts are set as it is made). Each choice is written to the settings
 // file when the player makes it, and only then.
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "platform/Settings.h"
+#include "ui/Edition.h"
 
 class QWidget;
 
@@ -34,12 +36,16 @@ class SettingsControl : public QObject {
 
  public:
   // Starts the program again at `zoom`, keeping the game; the pace goes
-  // along. Tests record it instead of starting a process.
-  using RestartFn = std::function<void(Zoom zoom, Pace pace)>;
+  // along, and the language when it is a new one. Tests record it instead
+  // of starting a process.
+  using RestartFn =
+      std::function<void(Zoom zoom, Pace pace, std::optional<Language> newLanguage)>;
   // The factor a zoom gives on this screen (自動 measures the screen).
   using FactorFn = std::function<int(Zoom zoom)>;
 
-  SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace);
+  // The edition in use is `language` (the current one unless a test says).
+  SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace,
+                  Language language = CurrentLanguage());
   ~SettingsControl() override;
 
   void SetRestart(RestartFn restart) { restart_ = std::move(restart); }
@@ -58,18 +64,20 @@ class SettingsControl : public QObject {
 
   Zoom zoom() const { return zoom_.chosen; }
   Pace pace() const { return pace_; }
+  Language language() const { return language_; }
   SettingsWindow* window() const { return window_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Apply(Zoom zoom, Pace pace);
+  void Apply(Zoom zoom, Pace pace, Language language);
   void TellWriteFailed() const;
 
   SettingsFile file_;
   ZoomInEffect zoom_;
   Pace pace_;
+  Language language_;
   RestartFn restart_;
   FactorFn factorOf_;
   std::function<void(bool)> windowShown_;

@@ -27,13 +27,13 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     : ModalWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("SettingsWindow");
-  setWindowTitle(QStringLiteral("設定"));
+  setWindowTitle(QCoreApplication::translate("SettingsWindow", "設定"));
   ApplyWindowBackground(this);
   ok_ = new QPushButton(QStringLiteral("O  K"), this);
   ok_->setObjectName("SettingsOk");
   ok_->setFont(DefaultFont());
   ok_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("キャンセル"), this);
+  cancel_ = new QPushButton(QCoreApplication::translate("SettingsWindow", "キャンセル"), this);
   cancel_->setObjectName("SettingsCancel");
   cancel_->setFont(DefaultFont());
   connect(ok_, &QPushButton::clicked, this, [this] { Finish(kAccepted); });

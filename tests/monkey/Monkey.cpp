@@ -129,7 +129,7 @@ struct Session {
     });
     QObject::connect(&form1, &ui::Form1::settingsRequested, &settings,
                      &ui::SettingsControl::OpenWindow);
-    settings.SetRestart([this, &tally](Zoom, Pace) {
+    settings.SetRestart([this, &tally](Zoom, Pace, std::optional<ui::Language>) {
       ++tally.restarts;
       if (form1.isVisible())
         form1.close();

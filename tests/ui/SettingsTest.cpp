@@ -44,6 +44,7 @@ void Choose(SettingsWindow& window, int row, int index) {
 struct Restarted {
   Zoom zoom;
   Pace pace;
+  std::optional<Language> language;
 };
 
 class Settings : public MainWindowTest {
@@ -67,7 +68,8 @@ class Settings : public MainWindowTest {
   void MakeControl(ZoomInEffect zoom, Pace pace = Pace::Standard) {
     control = std::make_unique<SettingsControl>(SettingsFile(settingsPath), zoom, pace);
     control->SetFactorOf([](Zoom z) { return z == Zoom::Auto ? 1 : int(z); });
-    control->SetRestart([this](Zoom z, Pace p) { restarts.push_back({z, p}); });
+    control->SetRestart(
+        [this](Zoom z, Pace p, std::optional<Language> l) { restarts.push_back({z, p, l}); });
     control->WatchKeys();
   }
 
@@ -298,6 +300,41 @@ TEST_F(Settings, ContextMenuOnTheBackgroundNeverOnAProvince) {
   EXPECT_EQ(settingsAsked, 1);
 }
 
+// 言語 lists each language in its own name; another one is remembered and
+// restarts the program in it, the zoom and pace as they are.
+TEST_F(Settings, ALanguageChangeIsRememberedAndRestartsInTheNewEdition) {
+  MakeControl({Zoom::X2, 2, false}, Pace::Fast);
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    ASSERT_EQ(w.choice(2)->count(), 2);
+    EXPECT_EQ(w.choice(2)->itemText(0), "日本語");
+    EXPECT_EQ(w.choice(2)->itemText(1), "English");
+    EXPECT_EQ(w.choice(2)->currentText(), "日本語");
+    EXPECT_EQ(w.choice(2)->accessibleName(), "言語");
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_TRUE(restarts.empty());
+  EXPECT_FALSE(QFile::exists(settingsPath));
+
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 2, 1);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_EQ(File().value("language").toString(), "en");
+  EXPECT_FALSE(File().contains("zoom"));
+  EXPECT_FALSE(File().contains("pace"));
+  ASSERT_EQ(restarts.size(), 1u);
+  EXPECT_EQ(restarts[0].zoom, Zoom::X2);
+  EXPECT_EQ(restarts[0].pace, Pace::Fast);
+  EXPECT_EQ(restarts[0].language, Language::English);
+
+  // A zoom step restarts without naming a language.
+  control->StepZoom(-1);
+  ASSERT_EQ(restarts.size(), 2u);
+  EXPECT_EQ(restarts[1].language, std::nullopt);
+}
+
 TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
   struct Case {
     QStringList old;
@@ -305,6 +342,7 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
     Pace pace;
     RestartWith with;
     QStringList expected;
+    std::optional<Language> language;  // a new edition
   };
   const std::vector<Case> cases = {
       {{},
@@ -322,9 +360,28 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
        Pace::Fastest,
        RestartWith::Nothing,
        {"-style", "fusion", "--scale", "1", "--pace", "4", "--handover"}},
+      // A --lang given at the start would bring the old edition back: a new
+      // language replaces it in every spelling, and without one it stays.
+      {{"--lang", "en", "--scale", "2"},
+       Zoom::X2,
+       Pace::Standard,
+       RestartWith::SavedGame,
+       {"--scale", "2", "--pace", "1", "--lang", "ja", "--restarted", "--handover"},
+       Language::Japanese},
+      {{"--lang=ja", "-lang", "ja", "-platform", "xcb"},
+       Zoom::X1,
+       Pace::Standard,
+       RestartWith::Nothing,
+       {"-platform", "xcb", "--scale", "1", "--pace", "1", "--lang", "en", "--handover"},
+       Language::English},
+      {{"--lang", "en"},
+       Zoom::X3,
+       Pace::Standard,
+       RestartWith::Nothing,
+       {"--lang", "en", "--scale", "3", "--pace", "1", "--handover"}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected)
+    EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with, c.language), c.expected)
         << c.old.join(' ').toStdString();
 }
 
@@ -391,8 +448,8 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
     SettingsControl control(SettingsFile(configDir.filePath("tarnel.ini")),
                             {Zoom::Auto, factor, false}, Pace::Standard);
     control.SetFactorOf([factor](Zoom z) { return z == Zoom::Auto ? factor : int(z); });
-    control.SetRestart([&](Zoom zoom, Pace pace) {
-      if (StartNewCopy(Context(), zoom, pace).started) form1->close();
+    control.SetRestart([&](Zoom zoom, Pace pace, std::optional<Language> language) {
+      if (StartNewCopy(Context(), zoom, pace, language).started) form1->close();
     });
     control.WatchKeys();
     started.clear();
