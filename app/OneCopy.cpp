@@ -1,5 +1,6 @@
 #include "app/OneCopy.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLocalSocket>
@@ -60,11 +61,11 @@ OneCopy::Outcome OneCopy::Take(bool restarted) {
   }
   if (lock_->error() == QLockFile::LockFailedError && !restarted)
     return AskTheOtherToRaise() ? Outcome::RaisedTheOther : Outcome::OtherUnreachable;
-  reason_ = lock_->error() == QLockFile::LockFailedError
-                ? QStringLiteral("前に開いていた Tarnel が終わりませんでした。")
-            : lock_->error() == QLockFile::PermissionError
-                ? QString::fromStdString(SystemReason(EACCES))
-                : QString::fromStdString(SystemReason(EIO));
+  reason_ =
+      lock_->error() == QLockFile::LockFailedError
+          ? QCoreApplication::translate("OneCopy", "前に開いていた Tarnel が終わりませんでした。")
+      : lock_->error() == QLockFile::PermissionError ? QString::fromStdString(SystemReason(EACCES))
+                                                     : QString::fromStdString(SystemReason(EIO));
   lock_.reset();
   return Outcome::NoLock;
 }

@@ -125,7 +125,8 @@ Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool re
   if (const auto inTheWay = file.FolderInTheWay()) {
     ShowSystemBox(QMessageBox::Warning,
                   *inTheWay == FileKind::Missing
-                      ? NoLockText(QStringLiteral("HOME"), QStringLiteral("HOME が空です。"))
+                      ? NoLockText(QStringLiteral("HOME"),
+                                   QCoreApplication::translate("main", "HOME が空です。"))
                       : FolderInTheWayText(ShownName(file.folder()),
                                            QString::fromStdString(KindName(*inTheWay))),
                   "NoSaves");

@@ -1,5 +1,6 @@
 #include "platform/Cp932.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 namespace tarnel {
@@ -29,15 +30,17 @@ EncodedText EncodeCp932Lines(const std::vector<std::string>& lines) {
   EncodedText out;
   QStringEncoder encoder(kCodePage932);
   if (!encoder.isValid()) {
-    out.error = "シフトJISの変換機能がありません。";
+    out.error =
+        QCoreApplication::translate("Cp932", "シフトJISの変換機能がありません。").toStdString();
     return out;
   }
   for (const std::string& utf8 : lines) {
     const QString line = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     out.bytes += encoder.encode(line);
     if (encoder.hasError()) {
-      out.error =
-          ("「" + FirstUnencodable(line) + "」はシフトJISで書けない文字です。").toStdString();
+      out.error = QCoreApplication::translate("Cp932", "「%1」はシフトJISで書けない文字です。")
+                      .arg(FirstUnencodable(line))
+                      .toStdString();
       out.bytes.clear();
       return out;
     }

@@ -19,16 +19,20 @@ bool CanCreateFilesIn(const QString& folder) {
 
 namespace {
 
-const QString kNoHome = QStringLiteral("HOME が空で、保存先が決まりません。");
+QString ExportText(const char* text) { return QCoreApplication::translate("ExportFolder", text); }
+
+QString NoHomeText() {
+  return ExportText(QT_TRANSLATE_NOOP("ExportFolder", "HOME が空で、保存先が決まりません。"));
+}
 
 // An empty HOME makes the home folder the root, and its documents folder a
 // new folder right under the root: nobody's folders, neither is made or
 // written into.
 QString RefuseDocumentsFolder(const QString& documents) {
-  if (qEnvironmentVariableIsEmpty("HOME") || QDir(documents).isRoot()) return kNoHome;
+  if (qEnvironmentVariableIsEmpty("HOME") || QDir(documents).isRoot()) return NoHomeText();
   if (KindAt(documents, true) == FileKind::Missing &&
       QDir(QFileInfo(documents).absolutePath()).isRoot())
-    return QStringLiteral("ルートの直下には保存先を作りません。");
+    return ExportText(QT_TRANSLATE_NOOP("ExportFolder", "ルートの直下には保存先を作りません。"));
   return {};
 }
 
@@ -49,12 +53,12 @@ ExportFolder ChooseExportFolder(GameCopy copy, const QString& programFolder,
 ExportFolder ChooseExportFolder() {
   const QString program =
       QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-  return ChooseExportFolder(ThisGameCopy(), program,
-                            UserDocumentsFolder());
+  return ChooseExportFolder(ThisGameCopy(), program, UserDocumentsFolder());
 }
 
 QString ExportFolderNotice(const QString& folder) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "ExportFolder",
              "ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。\r\n") +
          ShownName(folder);
 }

@@ -13,7 +13,7 @@ namespace tarnel {
 struct ExportFolder {
   QString path;
   bool elsewhere = false;  // not the program's folder: say where the files went
-  // Why no file may go there, in one short Japanese sentence; empty when it may.
+  // Why no file may go there, in one short sentence for the player; empty when it may.
   QString refusal;
 };
 

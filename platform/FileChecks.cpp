@@ -2,6 +2,8 @@
 
 #include "platform/SystemNames.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +12,14 @@
 
 namespace tarnel {
 
-namespace {}  // namespace
+namespace {
+
+// The player's words in the edition's language: the Japanese source unless
+// a translation is installed.
+QString FileText(const char* text) { return QCoreApplication::translate("FileChecks", text); }
+std::string FileSaid(const char* text) { return FileText(text).toStdString(); }
+
+}  // namespace
 
 FileKind KindOfMode(unsigned mode) {
   if (S_ISREG(mode)) return FileKind::Regular;
@@ -33,7 +42,9 @@ struct Descriptor {
 };
 
 std::string NotRegular(FileKind kind) {
-  return "通常のファイルではありません（" + KindName(kind) + "）";
+  return FileText(QT_TRANSLATE_NOOP("FileChecks", "通常のファイルではありません（%1）"))
+      .arg(QString::fromStdString(KindName(kind)))
+      .toStdString();
 }
 
 }  // namespace
@@ -51,39 +62,49 @@ FileKind KindAt(const QString& path, bool followLinks, int* error) {
 
 std::string KindName(FileKind kind) {
   switch (kind) {
-    case FileKind::Missing: return "ないもの";
-    case FileKind::Regular: return "ファイル";
-    case FileKind::Folder: return "フォルダー";
-    case FileKind::SymbolicLink: return "シンボリックリンク";
+    case FileKind::Missing: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ないもの"));
+    case FileKind::Regular: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイル"));
+    case FileKind::Folder: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "フォルダー"));
+    case FileKind::SymbolicLink:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "シンボリックリンク"));
     case FileKind::Pipe: return "FIFO";
-    case FileKind::Device: return "デバイス";
-    case FileKind::Socket: return "ソケット";
+    case FileKind::Device: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "デバイス"));
+    case FileKind::Socket: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ソケット"));
     case FileKind::Unknown: break;
   }
-  return "特殊ファイル";
+  return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "特殊ファイル"));
 }
 
 std::string SystemReason(int error) {
   switch (error) {
-    case ENOSPC: return "ディスクの空きが足りません。";
-    case EDQUOT: return "ディスクの使用量が上限を超えます。";
-    case EROFS: return "読み取り専用のディスクです。";
+    case ENOSPC: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ディスクの空きが足りません。"));
+    case EDQUOT:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ディスクの使用量が上限を超えます。"));
+    case EROFS: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "読み取り専用のディスクです。"));
     case EACCES:
-    case EPERM: return "書き込む権限がありません。";
+    case EPERM: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "書き込む権限がありません。"));
     case ENOENT:
-    case ENOTDIR: return "保存先のフォルダーがありません。";
-    case ENAMETOOLONG: return "ファイルの名前かパスが長すぎます。";
-    case EIO: return "ディスクの読み書きに失敗しました。";
-    case EFBIG: return "ファイルが大きすぎます。";
-    case EISDIR: return "同じ名前のフォルダーがあります。";
-    case ELOOP: return "シンボリックリンクが循環しています。";
+    case ENOTDIR:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "保存先のフォルダーがありません。"));
+    case ENAMETOOLONG:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルの名前かパスが長すぎます。"));
+    case EIO:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ディスクの読み書きに失敗しました。"));
+    case EFBIG: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルが大きすぎます。"));
+    case EISDIR:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "同じ名前のフォルダーがあります。"));
+    case ELOOP:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "シンボリックリンクが循環しています。"));
     case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます。";
+    case ENFILE:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "開いているファイルが多すぎます。"));
     default: break;
   }
   // The system's own words are English and long; its short name is exact.
   const char* name = ::strerrorname_np(error);
-  return std::string("保存に失敗しました（") + (name ? name : std::to_string(error)) + "）。";
+  return FileText(QT_TRANSLATE_NOOP("FileChecks", "保存に失敗しました（%1）。"))
+      .arg(QString::fromStdString(name ? name : std::to_string(error)))
+      .toStdString();
 }
 
 namespace {
@@ -91,26 +112,42 @@ namespace {
 FileBytes Failed(FileFailure failure) {
   FileBytes out;
   out.failure = failure;
-  out.error = InJapanese(failure);
+  out.error = ForThePlayer(failure);
   return out;
 }
 
 }  // namespace
 
-std::string InJapanese(const FileFailure& f) {
+std::string ForThePlayer(const FileFailure& f) {
   using Kind = FileFailure::Kind;
-  const std::string why = f.error ? "（" + std::string(::strerrorname_np(f.error) ? ::strerrorname_np(f.error) : "?") + "）" : "";
+  // The system's short name of the error, when there is one.
+  const char* code = f.error ? ::strerrorname_np(f.error) : nullptr;
+  const std::string why =
+      f.error
+          ? FileText(QT_TRANSLATE_NOOP("FileChecks", "（%1）")).arg(code ? code : "?").toStdString()
+          : std::string();
   switch (f.kind) {
     case Kind::System: return SystemReason(f.error);
-    case Kind::NoName: return "ファイルの名前がありません。";
-    case Kind::InTheWay: return "同じ名前の" + KindName(f.what) + "があります。";
-    case Kind::WriteProtected: return "同じ名前のファイルが書き込み禁止です。";
-    case Kind::Missing: return "ファイルがありません";
+    case Kind::NoName:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルの名前がありません。"));
+    case Kind::InTheWay:
+      return FileText(QT_TRANSLATE_NOOP("FileChecks", "同じ名前の%1があります。"))
+          .arg(QString::fromStdString(KindName(f.what)))
+          .toStdString();
+    case Kind::WriteProtected:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "同じ名前のファイルが書き込み禁止です。"));
+    case Kind::Missing: return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルがありません"));
     case Kind::NotRegular: return NotRegular(f.what);
-    case Kind::TooLarge: return "ファイルが大きすぎます（" + std::to_string(f.limit) + " バイトまで）";
-    case Kind::CannotLook: return "ファイルを調べられません" + why;
-    case Kind::CannotOpen: return "ファイルを開けません" + why;
-    case Kind::CannotRead: return "ファイルを読めません" + why;
+    case Kind::TooLarge:
+      return FileText(QT_TRANSLATE_NOOP("FileChecks", "ファイルが大きすぎます（%1 バイトまで）"))
+          .arg(f.limit)
+          .toStdString();
+    case Kind::CannotLook:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルを調べられません")) + why;
+    case Kind::CannotOpen:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルを開けません")) + why;
+    case Kind::CannotRead:
+      return FileSaid(QT_TRANSLATE_NOOP("FileChecks", "ファイルを読めません")) + why;
   }
   return SystemReason(f.error);
 }

@@ -20,15 +20,18 @@ FileKind KindAt(const QString& path, bool followLinks, int* error = nullptr);
 // The kind of a stat() mode.
 FileKind KindOfMode(unsigned mode);
 
+// The player's texts below are in the edition's language: the Japanese as
+// written, or its translation when the English edition installed one.
+
 // The kind's name for the player: フォルダー, シンボリックリンク, FIFO ...
 std::string KindName(FileKind kind);
 
-// Why a call of the system failed, in one short Japanese sentence that fits
+// Why a call of the system failed, in one short sentence that fits
 // a line of the message window.
 std::string SystemReason(int error);
 
 // Why a file could not be read or written, as data: said in the player's
-// Japanese for the windows and in English for the simulator.
+// words for the windows (ForThePlayer) and in plain English for the simulator.
 struct FileFailure {
   enum class Kind {
     System,  // a call of the system failed: `error`
@@ -47,12 +50,12 @@ struct FileFailure {
   FileKind what = FileKind::Unknown;
   qint64 limit = 0;
 };
-std::string InJapanese(const FileFailure& failure);
+std::string ForThePlayer(const FileFailure& failure);
 std::string InEnglish(const FileFailure& failure);
 
 struct FileBytes {
   QByteArray bytes;
-  std::string error;  // empty when read whole; else the failure in Japanese
+  std::string error;  // empty when read whole; else the failure, for the player
   FileFailure failure;  // the same as data
 };
 

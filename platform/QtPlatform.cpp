@@ -51,7 +51,7 @@ WriteResult QtPlatform::WriteTextFile(const std::string& fileName,
   // its place is refused with the reason.
   if (const auto failure = SaveFileSafely(path, encoded.bytes)) {
     result.ok = false;
-    result.error = InJapanese(*failure);
+    result.error = ForThePlayer(*failure);
   }
   if (result.ok && target.elsewhere && !toldWhereExportsGo_) {
     result.notice = ExportFolderNotice(folderPath).toStdString();

@@ -18,7 +18,7 @@
 namespace tarnel {
 
 // Writes `bytes` to `path`. Returns nothing on success, otherwise why it
-// failed (InJapanese: one short sentence that fits a line of the message
+// failed (ForThePlayer: one short sentence that fits a line of the message
 // window).
 std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray& bytes);
 

@@ -140,7 +140,7 @@ WriteResult SavedGameFile::Write(const std::string& text) {
   if (const auto failure =
           SaveFileSafely(path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
-    result.error = InJapanese(*failure);
+    result.error = ForThePlayer(*failure);
   }
   return result;
 }

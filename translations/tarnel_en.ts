@@ -272,6 +272,17 @@
     </message>
 </context>
 <context>
+    <name>Cp932</name>
+    <message>
+        <source>シフトJISの変換機能がありません。</source>
+        <translation>This system cannot write Shift JIS.</translation>
+    </message>
+    <message>
+        <source>「%1」はシフトJISで書けない文字です。</source>
+        <translation>“%1” cannot be written in Shift JIS.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentOpener</name>
     <message>
         <source>ページのファイルがありません。</source>
@@ -296,6 +307,142 @@
     <message>
         <source>開くプログラムを起動できません。</source>
         <translation>The program that opens it cannot be started.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFolder</name>
+    <message>
+        <source>HOME が空で、保存先が決まりません。</source>
+        <translation>HOME is empty: there is no folder to save in.</translation>
+    </message>
+    <message>
+        <source>ルートの直下には保存先を作りません。</source>
+        <translation>No folder is made for files right under the root.</translation>
+    </message>
+    <message>
+        <source>ゲームのフォルダーには書き込めないため、ファイルは次のフォルダーに保存しました。<byte value="xd"/>
+</source>
+        <translation>The game&apos;s folder cannot be written to, so the file was saved in this folder:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>FileChecks</name>
+    <message>
+        <source>通常のファイルではありません（%1）</source>
+        <translation>Not a regular file (%1)</translation>
+    </message>
+    <message>
+        <source>ないもの</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>フォルダー</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>シンボリックリンク</source>
+        <translation>symbolic link</translation>
+    </message>
+    <message>
+        <source>デバイス</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>ソケット</source>
+        <translation>socket</translation>
+    </message>
+    <message>
+        <source>特殊ファイル</source>
+        <translation>special file</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限を超えます。</source>
+        <translation>The disk quota is exceeded.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のディスクです。</source>
+        <translation>The disk is read-only.</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません。</source>
+        <translation>No permission to write.</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダーがありません。</source>
+        <translation>The folder to save in does not exist.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前かパスが長すぎます。</source>
+        <translation>The file&apos;s name or path is too long.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました。</source>
+        <translation>The disk could not be read or written.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダーがあります。</source>
+        <translation>A folder of the same name is in the way.</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています。</source>
+        <translation>The symbolic links go round in a loop.</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます。</source>
+        <translation>Too many files are open.</translation>
+    </message>
+    <message>
+        <source>保存に失敗しました（%1）。</source>
+        <translation>Saving failed (%1).</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>ファイルの名前がありません。</source>
+        <translation>The file has no name.</translation>
+    </message>
+    <message>
+        <source>同じ名前の%1があります。</source>
+        <translation>A %1 of the same name is in the way.</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルが書き込み禁止です。</source>
+        <translation>The file of the same name is read-only.</translation>
+    </message>
+    <message>
+        <source>ファイルがありません</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 バイトまで）</source>
+        <translation>The file is too large (%1 bytes at most)</translation>
+    </message>
+    <message>
+        <source>ファイルを調べられません</source>
+        <translation>The file cannot be looked at</translation>
+    </message>
+    <message>
+        <source>ファイルを開けません</source>
+        <translation>The file cannot be opened</translation>
+    </message>
+    <message>
+        <source>ファイルを読めません</source>
+        <translation>The file cannot be read</translation>
     </message>
 </context>
 <context>
@@ -397,6 +544,28 @@
     <message>
         <source>なし</source>
         <translation>Nobody</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>設定…</source>
+        <translation>Settings…</translation>
+    </message>
+    <message>
+        <source>戦況グラフ</source>
+        <translation>War chart</translation>
+    </message>
+    <message>
+        <source>説明書</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>OneCopy</name>
+    <message>
+        <source>前に開いていた Tarnel が終わりませんでした。</source>
+        <translation>The Tarnel opened before did not close.</translation>
     </message>
 </context>
 <context>
@@ -560,6 +729,206 @@ P%2 W%3</translation>
     </message>
 </context>
 <context>
+    <name>Restart</name>
+    <message>
+        <source>保存先がありません。</source>
+        <translation>There is nowhere to save.</translation>
+    </message>
+    <message>
+        <source>ゲームの続きを保存できなかったため、再起動しません。
+</source>
+        <translation>The game could not be saved, so Tarnel does not restart.
+</translation>
+    </message>
+    <message>
+        <source>ゲームを再起動できませんでした。
+</source>
+        <translation>Tarnel could not be restarted.
+</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTexts</name>
+    <message>
+        <source>ファイルが空です。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Tarnel の保存ファイルではありません。</source>
+        <translation>It is not a game saved by Tarnel.</translation>
+    </message>
+    <message>
+        <source>この版の Tarnel では読めない形式（版 %1）です。</source>
+        <translation>This version of Tarnel cannot read its format (version %1).</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で切れています。</source>
+        <translation>The file is cut short.</translation>
+    </message>
+    <message>
+        <source>「%1」の行が長すぎます。</source>
+        <translation>The line “%1” is too long.</translation>
+    </message>
+    <message>
+        <source>「%1」の行があるべきところに「%2」があります。</source>
+        <translation>“%2” stands where the line “%1” should be.</translation>
+    </message>
+    <message>
+        <source>「%1」の行の数が足りません。</source>
+        <translation>The line “%1” has too few numbers.</translation>
+    </message>
+    <message>
+        <source>「%1」の行の数が多すぎます。</source>
+        <translation>The line “%1” has too many numbers.</translation>
+    </message>
+    <message>
+        <source>「%1」の行に余分な値があります。</source>
+        <translation>The line “%1” has values it should not have.</translation>
+    </message>
+    <message>
+        <source>「%1」は数ではありません。</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>「%1」の番号が %2 です（%3 のはずです）。</source>
+        <translation>“%1” is numbered %2 (it should be %3).</translation>
+    </message>
+    <message>
+        <source>値 %1 が %2～%3 の外です。</source>
+        <translation>The value %1 is outside %2 to %3.</translation>
+    </message>
+    <message>
+        <source>「%1」の値 %2 は 0 か 1 のはずです。</source>
+        <translation>The value %2 of “%1” should be 0 or 1.</translation>
+    </message>
+    <message>
+        <source>色 %1 はどの君主の色でもありません。</source>
+        <translation>Colour %1 is no lord&apos;s colour.</translation>
+    </message>
+    <message>
+        <source>顔の指定が正しくありません。</source>
+        <translation>A face is given wrongly.</translation>
+    </message>
+    <message>
+        <source>文字列に制御文字があります。</source>
+        <translation>A text holds a control character.</translation>
+    </message>
+    <message>
+        <source>文字列の「\」の使い方が正しくありません。</source>
+        <translation>A text uses “\” wrongly.</translation>
+    </message>
+    <message>
+        <source>文字列が UTF-8 ではありません。</source>
+        <translation>A text is not UTF-8.</translation>
+    </message>
+    <message>
+        <source>文字列が長すぎます。</source>
+        <translation>A text is too long.</translation>
+    </message>
+    <message>
+        <source>名前か年表の行の中に改行があります。</source>
+        <translation>A name or a chronicle line holds a line break.</translation>
+    </message>
+    <message>
+        <source>乱数の状態が保存されていません。</source>
+        <translation>The state of the random draws was not saved.</translation>
+    </message>
+    <message>
+        <source>乱数の状態が正しくありません。</source>
+        <translation>The state of the random draws is wrong.</translation>
+    </message>
+    <message>
+        <source>終わりの行のあとに続きがあります。</source>
+        <translation>Something follows the last line.</translation>
+    </message>
+    <message>
+        <source>ゲームの決まりでは起こりえない値があります。</source>
+        <translation>A value is one the game&apos;s rules never give.</translation>
+    </message>
+    <message>
+        <source>コマンドボタンの状態が番に合いません。</source>
+        <translation>The command buttons do not fit the turn.</translation>
+    </message>
+    <message>
+        <source>コンピューターの番の状態が番に合いません。</source>
+        <translation>The computer&apos;s turn does not fit the turn.</translation>
+    </message>
+    <message>
+        <source>表示欄の国の名前が正しくありません。</source>
+        <translation>A province&apos;s name in the panel is wrong.</translation>
+    </message>
+    <message>
+        <source>「%1」という文はありません。</source>
+        <translation>There is no sentence “%1”.</translation>
+    </message>
+    <message>
+        <source>文の引数の数 %1 が正しくありません。</source>
+        <translation>A sentence has the wrong number of arguments (%1).</translation>
+    </message>
+    <message>
+        <source>文の引数が正しくありません。</source>
+        <translation>A sentence has a wrong argument.</translation>
+    </message>
+    <message>
+        <source>読み込めない内容があります。</source>
+        <translation>Something in it cannot be read.</translation>
+    </message>
+    <message>
+        <source>前回の続きは新しい版の Tarnel で保存されたもので、この版では遊べません。
+%1
+このファイルはそのまま残してあります。
+新しいゲームを始めて、このファイルを新しいゲームで置き換えますか？
+「いいえ」を選ぶと、ファイルを残したままゲームを終わります。</source>
+        <translation>The game saved last time was saved by a newer version of Tarnel and cannot be played in this one.
+%1
+The file is left as it is.
+Start a new game, which replaces this file?
+Choose No to end the game and keep the file.</translation>
+    </message>
+    <message>
+        <source>ゲームの続きを保存するフォルダーの場所に%1があります。
+%2
+このゲームは保存されません。</source>
+        <translation>A %1 stands where the folder for the saved game should be.
+%2
+This game will not be saved.</translation>
+    </message>
+    <message>
+        <source>ゲームの続きを保存するフォルダーを使えませんでした。
+%1
+%2
+このゲームは保存されず、前回の続きも読み込みません。</source>
+        <translation>The folder for the saved game could not be used.
+%1
+%2
+This game will not be saved, and the game saved last time is not read.</translation>
+    </message>
+    <message>
+        <source>Tarnel はすでに開いています。
+開いているウィンドウをお使いください。</source>
+        <translation>Tarnel is open already.
+Please use the window that is open.</translation>
+    </message>
+    <message>
+        <source>ゲームの続きを保存できませんでした。<byte value="xd"/>
+</source>
+        <translation>The game could not be saved.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>保存先：</source>
+        <translation>Saved in: </translation>
+    </message>
+    <message>
+        <source>ゲームを終える前に、続きを保存できませんでした。
+%1
+保存先：%2</source>
+        <translation>The game could not be saved before it ended.
+%1
+Saved in: %2</translation>
+    </message>
+</context>
+<context>
     <name>SavedGameStart</name>
     <message>
         <source>前回の続きを読み込めませんでした。
@@ -631,6 +1000,60 @@ A new game begins.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsControl</name>
+    <message>
+        <source>画面の大きさ</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>環境変数 QT_SCALE_FACTOR が大きさを決めています。</source>
+        <translation>The environment variable QT_SCALE_FACTOR sets the size.</translation>
+    </message>
+    <message>
+        <source>進行速度</source>
+        <translation>Pace</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>速い</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>最速</source>
+        <translation>Fastest</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>設定を保存できませんでした。
+%1
+この設定は今回だけ使います。</source>
+        <translation>The settings could not be saved.
+%1
+They hold for this run only.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>WarChart</name>
     <message>
         <source>戦況グラフ</source>
@@ -666,6 +1089,10 @@ A new game begins.</translation>
         <translation>The game&apos;s pictures could not be read.
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>HOME が空です。</source>
+        <translation>HOME is empty.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+#include <cmath>
+
 #include "ui/Accessibility.h"
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
@@ -41,32 +43,46 @@ class MessageText final : public ClickLabel {
 
   void SetLastLineIsPath(bool isPath) { lastLineIsPath_ = isPath; }
 
+  // The height the painted lines take, so that a check of the label (and
+  // any layout) sees what is drawn rather than the font's own leading.
+  int heightForWidth(int width) const override {
+    return int(std::ceil(LayOut(width) * kLinePitch));
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setClipRect(rect());
     painter.setPen(palette().color(QPalette::WindowText));
+    LayOut(width(), &painter);
+  }
+
+ private:
+  // Lays the text out at `width`, line by line at the fixed pitch, and
+  // draws it when given a painter; the number of lines.
+  int LayOut(int width, QPainter* painter = nullptr) const {
+    int lines = 0;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
     QStringList paragraphs = text().split(QChar('\n'));
-    if (lastLineIsPath_)
-      paragraphs.last() = ShortenedPath(paragraphs.last(), fontMetrics(), width());
+    if (lastLineIsPath_) paragraphs.last() = ShortenedPath(paragraphs.last(), fontMetrics(), width);
     for (const QString& paragraph : paragraphs) {
       QTextLayout layout(paragraph, font());
       layout.setTextOption(option);
       layout.beginLayout();
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width());
+        line.setLineWidth(width);
         line.setPosition(QPointF(0, y - (line.ascent() + line.descent() - kLinePitch) / 2));
+        ++lines;
         y += kLinePitch;
       }
       layout.endLayout();
-      layout.draw(&painter, QPointF(0, 0));
+      if (painter) layout.draw(painter, QPointF(0, 0));
     }
+    return lines;
   }
 
- private:
   bool lastLineIsPath_ = false;
 };
 

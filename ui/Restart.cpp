@@ -51,7 +51,9 @@ QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, Resta
   for (qsizetype i = 0; i < old.size(); ++i) {
     const QString& word = old[i];
     const auto given = [&word](const QString& name) { return IsOptionWithValue(word, name); };
-    const auto joined = [&word](const QString& name) { return IsOptionWithJoinedValue(word, name); };
+    const auto joined = [&word](const QString& name) {
+      return IsOptionWithJoinedValue(word, name);
+    };
     if (std::any_of(replaced.begin(), replaced.end(), given)) {
       ++i;  // and its value
       continue;
@@ -90,7 +92,8 @@ RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
                          QString::fromStdString(written.error) + '\n' +
                          QString::fromStdString(written.path)};
   }
-  if (!context.startCopy(context.program, RestartArguments(context.arguments, zoom, pace, with, language)))
+  if (!context.startCopy(context.program,
+                         RestartArguments(context.arguments, zoom, pace, with, language)))
     return {false, QCoreApplication::translate("Restart", "ゲームを再起動できませんでした。\n") +
                        context.program};
   return {true, {}};

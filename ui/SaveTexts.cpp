@@ -1,5 +1,7 @@
 #include "ui/SaveTexts.h"
 
+#include <QCoreApplication>
+
 namespace tarnel::ui {
 
 QString BoundedReason(const QString& reason) {
@@ -11,6 +13,9 @@ QString BoundedReason(const QString& reason) {
 
 namespace {
 
+// The texts' source is Japanese; the English edition installs their translation.
+QString SaveText(const char* text) { return QCoreApplication::translate("SaveTexts", text); }
+
 QString Value(const SaveProblem& problem, std::size_t i) {
   return i < problem.values.size() ? QString::fromStdString(problem.values[i]) : QString();
 }
@@ -21,40 +26,70 @@ QString SentenceFor(SaveProblem::Kind kind) {
   switch (kind) {
     case Kind::None: break;
     case Kind::Unreadable: return QStringLiteral("%1");
-    case Kind::Empty: return QStringLiteral("ファイルが空です。");
-    case Kind::NotASave: return QStringLiteral("Tarnel の保存ファイルではありません。");
+    case Kind::Empty: return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "ファイルが空です。"));
+    case Kind::NotASave:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "Tarnel の保存ファイルではありません。"));
     case Kind::OtherVersion:
-      return QStringLiteral("この版の Tarnel では読めない形式（版 %1）です。");
-    case Kind::CutShort: return QStringLiteral("ファイルが途中で切れています。");
-    case Kind::LineTooLong: return QStringLiteral("「%1」の行が長すぎます。");
-    case Kind::WrongKey: return QStringLiteral("「%1」の行があるべきところに「%2」があります。");
-    case Kind::TooFewNumbers: return QStringLiteral("「%1」の行の数が足りません。");
-    case Kind::TooManyNumbers: return QStringLiteral("「%1」の行の数が多すぎます。");
-    case Kind::HasValues: return QStringLiteral("「%1」の行に余分な値があります。");
-    case Kind::NotANumber: return QStringLiteral("「%1」は数ではありません。");
-    case Kind::WrongIndex: return QStringLiteral("「%1」の番号が %2 です（%3 のはずです）。");
-    case Kind::OutOfRange: return QStringLiteral("値 %1 が %2～%3 の外です。");
-    case Kind::NotAFlag: return QStringLiteral("「%1」の値 %2 は 0 か 1 のはずです。");
-    case Kind::NotALordColour: return QStringLiteral("色 %1 はどの君主の色でもありません。");
-    case Kind::BadFace: return QStringLiteral("顔の指定が正しくありません。");
-    case Kind::ControlCharacter: return QStringLiteral("文字列に制御文字があります。");
-    case Kind::BadEscape: return QStringLiteral("文字列の「\\」の使い方が正しくありません。");
-    case Kind::NotUtf8: return QStringLiteral("文字列が UTF-8 ではありません。");
-    case Kind::TextTooLong: return QStringLiteral("文字列が長すぎます。");
-    case Kind::LineBreakInText: return QStringLiteral("名前か年表の行の中に改行があります。");
+      return SaveText(
+          QT_TRANSLATE_NOOP("SaveTexts", "この版の Tarnel では読めない形式（版 %1）です。"));
+    case Kind::CutShort:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "ファイルが途中で切れています。"));
+    case Kind::LineTooLong:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の行が長すぎます。"));
+    case Kind::WrongKey:
+      return SaveText(
+          QT_TRANSLATE_NOOP("SaveTexts", "「%1」の行があるべきところに「%2」があります。"));
+    case Kind::TooFewNumbers:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の行の数が足りません。"));
+    case Kind::TooManyNumbers:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の行の数が多すぎます。"));
+    case Kind::HasValues:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の行に余分な値があります。"));
+    case Kind::NotANumber:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」は数ではありません。"));
+    case Kind::WrongIndex:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の番号が %2 です（%3 のはずです）。"));
+    case Kind::OutOfRange:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "値 %1 が %2～%3 の外です。"));
+    case Kind::NotAFlag:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」の値 %2 は 0 か 1 のはずです。"));
+    case Kind::NotALordColour:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "色 %1 はどの君主の色でもありません。"));
+    case Kind::BadFace:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "顔の指定が正しくありません。"));
+    case Kind::ControlCharacter:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文字列に制御文字があります。"));
+    case Kind::BadEscape:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文字列の「\\」の使い方が正しくありません。"));
+    case Kind::NotUtf8:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文字列が UTF-8 ではありません。"));
+    case Kind::TextTooLong: return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文字列が長すぎます。"));
+    case Kind::LineBreakInText:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "名前か年表の行の中に改行があります。"));
     case Kind::NotForTheFiles: return QStringLiteral("%1");
-    case Kind::DrawsMissing: return QStringLiteral("乱数の状態が保存されていません。");
-    case Kind::DrawsRefused: return QStringLiteral("乱数の状態が正しくありません。");
-    case Kind::FollowsTheEnd: return QStringLiteral("終わりの行のあとに続きがあります。");
-    case Kind::BrokenRule: return QStringLiteral("ゲームの決まりでは起こりえない値があります。");
-    case Kind::ButtonsWrong: return QStringLiteral("コマンドボタンの状態が番に合いません。");
-    case Kind::TimerWrong: return QStringLiteral("コンピューターの番の状態が番に合いません。");
-    case Kind::NamesNoProvince: return QStringLiteral("表示欄の国の名前が正しくありません。");
-    case Kind::UnknownPhrase: return QStringLiteral("「%1」という文はありません。");
-    case Kind::PhraseArgumentCount: return QStringLiteral("文の引数の数 %1 が正しくありません。");
-    case Kind::BadPhraseArgument: return QStringLiteral("文の引数が正しくありません。");
+    case Kind::DrawsMissing:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "乱数の状態が保存されていません。"));
+    case Kind::DrawsRefused:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "乱数の状態が正しくありません。"));
+    case Kind::FollowsTheEnd:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "終わりの行のあとに続きがあります。"));
+    case Kind::BrokenRule:
+      return SaveText(
+          QT_TRANSLATE_NOOP("SaveTexts", "ゲームの決まりでは起こりえない値があります。"));
+    case Kind::ButtonsWrong:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "コマンドボタンの状態が番に合いません。"));
+    case Kind::TimerWrong:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "コンピューターの番の状態が番に合いません。"));
+    case Kind::NamesNoProvince:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "表示欄の国の名前が正しくありません。"));
+    case Kind::UnknownPhrase:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "「%1」という文はありません。"));
+    case Kind::PhraseArgumentCount:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文の引数の数 %1 が正しくありません。"));
+    case Kind::BadPhraseArgument:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文の引数が正しくありません。"));
   }
-  return QStringLiteral("読み込めない内容があります。");
+  return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "読み込めない内容があります。"));
 }
 
 }  // namespace
@@ -76,7 +111,8 @@ QString SaveProblemText(const SaveProblem& problem) {
 }
 
 QString NewerSaveQuestion(const QString& path) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "SaveTexts",
              "前回の続きは新しい版の Tarnel で保存されたもので、この版では遊べません。\n%1\n"
              "このファイルはそのまま残してあります。\n"
              "新しいゲームを始めて、このファイルを新しいゲームで置き換えますか？\n"
@@ -85,31 +121,37 @@ QString NewerSaveQuestion(const QString& path) {
 }
 
 QString FolderInTheWayText(const QString& folder, const QString& whatIsThere) {
-  return QStringLiteral(
-             "ゲームの続きを保存するフォルダーの場所に%1があります。\n%2\n"
-             "このゲームは保存されません。")
+  return QCoreApplication::translate("SaveTexts",
+                                     "ゲームの続きを保存するフォルダーの場所に%1があります。\n%2\n"
+                                     "このゲームは保存されません。")
       .arg(whatIsThere, folder);
 }
 
 QString NoLockText(const QString& folder, const QString& reason) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "SaveTexts",
              "ゲームの続きを保存するフォルダーを使えませんでした。\n%1\n%2\n"
              "このゲームは保存されず、前回の続きも読み込みません。")
       .arg(BoundedReason(reason), folder);
 }
 
 QString AlreadyOpenText() {
-  return QStringLiteral("Tarnel はすでに開いています。\n開いているウィンドウをお使いください。");
+  return QCoreApplication::translate(
+      "SaveTexts", "Tarnel はすでに開いています。\n開いているウィンドウをお使いください。");
 }
 
 QString SaveFailedText(const QString& reason) {
-  return QStringLiteral("ゲームの続きを保存できませんでした。\r\n") + BoundedReason(reason);
+  return QCoreApplication::translate("SaveTexts", "ゲームの続きを保存できませんでした。\r\n") +
+         BoundedReason(reason);
 }
 
-QString SaveFailedPathText(const QString& path) { return QStringLiteral("保存先：") + path; }
+QString SaveFailedPathText(const QString& path) {
+  return QCoreApplication::translate("SaveTexts", "保存先：") + path;
+}
 
 QString LastSaveFailedText(const QString& reason, const QString& path) {
-  return QStringLiteral("ゲームを終える前に、続きを保存できませんでした。\n%1\n保存先：%2")
+  return QCoreApplication::translate(
+             "SaveTexts", "ゲームを終える前に、続きを保存できませんでした。\n%1\n保存先：%2")
       .arg(BoundedReason(reason), path);
 }
 

@@ -28,24 +28,30 @@ int IndexOf(const std::array<T, N>& values, T value) {
 }
 
 // The window's texts in the edition's language (their source is Japanese).
-QString Tr(const char* text) { return QCoreApplication::translate("SettingsControl", text); }
+QString SettingsText(const char* text) {
+  return QCoreApplication::translate("SettingsControl", text);
+}
 
 SettingRow ZoomRow(const ZoomInEffect& zoom) {
   SettingRow row;
-  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "画面の大きさ"));
-  row.choices = {Tr(QT_TRANSLATE_NOOP("SettingsControl", "自動")), QStringLiteral("1×"), QStringLiteral("2×"), QStringLiteral("3×")};
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "画面の大きさ"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "自動")), QStringLiteral("1×"),
+                 QStringLiteral("2×"), QStringLiteral("3×")};
   row.chosen = IndexOf(kZooms, zoom.chosen);
   if (zoom.fixedByEnvironment) {
     row.enabled = false;
-    row.note = Tr(QT_TRANSLATE_NOOP("SettingsControl", "環境変数 QT_SCALE_FACTOR が大きさを決めています。"));
+    row.note = SettingsText(
+        QT_TRANSLATE_NOOP("SettingsControl", "環境変数 QT_SCALE_FACTOR が大きさを決めています。"));
   }
   return row;
 }
 
 SettingRow PaceRow(Pace pace) {
   SettingRow row;
-  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "進行速度"));
-  row.choices = {Tr(QT_TRANSLATE_NOOP("SettingsControl", "標準")), Tr(QT_TRANSLATE_NOOP("SettingsControl", "速い")), Tr(QT_TRANSLATE_NOOP("SettingsControl", "最速"))};
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "進行速度"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "標準")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "速い")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "最速"))};
   row.chosen = IndexOf(kPaces, pace);
   return row;
 }
@@ -54,7 +60,7 @@ SettingRow PaceRow(Pace pace) {
 // edition.
 SettingRow LanguageRow(Language language) {
   SettingRow row;
-  row.name = Tr(QT_TRANSLATE_NOOP("SettingsControl", "言語"));
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "言語"));
   row.choices = {QStringLiteral("日本語"), QStringLiteral("English")};
   row.chosen = IndexOf(kLanguages, language);
   return row;
@@ -87,9 +93,12 @@ int AutoFactorOnPrimaryScreen(int factorNow) {
   return AutoZoomFactor(Form1::kClientSize, screen->availableGeometry().size() * factorNow);
 }
 
-SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace,
-                                 Language language)
-    : file_(std::move(file)), zoom_(zoom), pace_(pace), language_(language), factorOf_([this](Zoom z) {
+SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language)
+    : file_(std::move(file)),
+      zoom_(zoom),
+      pace_(pace),
+      language_(language),
+      factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
 
@@ -149,10 +158,13 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
 
 // The choice still holds for this run; only the next start will not know it.
 void SettingsControl::TellWriteFailed() const {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnel"),
-                  Tr(QT_TRANSLATE_NOOP("SettingsControl", "設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。"))
-                      .arg(QDir::toNativeSeparators(file_.path())),
-                  QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Warning, QStringLiteral("Tarnel"),
+      SettingsText(
+          QT_TRANSLATE_NOOP("SettingsControl",
+                            "設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。"))
+          .arg(QDir::toNativeSeparators(file_.path())),
+      QMessageBox::Ok);
   box.setObjectName("SettingsNotSaved");
   UsePlainButtons(box);
   box.exec();

@@ -3,15 +3,28 @@
 // button wide enough for its English text), the translation file complete,
 // the language chosen from the desktop.
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "MainWindowFixture.h"
+#include <cerrno>
+
+#include "support/FailingFolders.h"
+#include "KeptGameFixture.h"
 #include "people/NameTables.h"
+#include "platform/ExportFolder.h"
+#include "platform/FileChecks.h"
 #include "platform/QtPlatform.h"
 #include "ui/Edition.h"
+#include "ui/Form2.h"
+#include "ui/SaveFailureNotices.h"
+#include "ui/SaveTexts.h"
+#include "ui/SavedGameStart.h"
+#include "ui/SettingsControl.h"
+#include "ui/SettingsWindow.h"
 #include "ui/Romanisation.h"
 #include "ui/WarChart.h"
 #include "world/Scenario.h"
@@ -102,9 +115,12 @@ TEST(Edition, TheTranslationFileHasNothingUnfinished) {
 
 // ---- the windows in English -------------------------------------------------
 
-class EnglishWindows : public MainWindowTest {
+class EnglishWindows : public KeptGameTest {
  protected:
-  void SetUp() override { ASSERT_TRUE(UseEdition(Language::English)); }
+  void SetUp() override {
+    KeptGameTest::SetUp();
+    ASSERT_TRUE(UseEdition(Language::English));
+  }
   void TearDown() override {
     MainWindowTest::TearDown();
     ClearEdition();
@@ -119,7 +135,8 @@ class EnglishWindows : public MainWindowTest {
 
   // Every text, tooltip, accessible name and description and title a
   // player or a reader meets in the window; and every label and button
-  // wide enough for its text.
+  // wide enough for its text (a label that wraps: tall enough). The
+  // language row names Japanese in its own script, and only it may.
   void Walk(QWidget* window) {
     SCOPED_TRACE(window->objectName().toStdString());
     std::vector<QWidget*> widgets{window};
@@ -131,12 +148,18 @@ class EnglishWindows : public MainWindowTest {
       if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
       if (auto* list = qobject_cast<QListWidget*>(w))
         for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+      if (auto* box = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < box->count(); ++i)
+          if (box->itemText(i) != QStringLiteral("日本語")) texts << box->itemText(i);
       for (const QString& t : texts)
         EXPECT_FALSE(HasJapanese(t)) << w->objectName().toStdString() << ": " << t.toStdString();
       ++walked;
       if (!w->isVisible()) continue;
       QString shown;
-      if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+      if (auto* label = qobject_cast<QLabel*>(w); label && label->wordWrap())
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << w->objectName().toStdString() << ": " << label->text().toStdString();
+      else if (label)
         shown = label->text();
       if (auto* button = qobject_cast<QPushButton*>(w)) shown = button->text();
       for (const QString& line : shown.split('\n'))
@@ -213,6 +236,127 @@ TEST_F(EnglishWindows, ADemoGamesMessagesAndChronicleSpeakEnglish) {
   for (const QString& m : messages) EXPECT_FALSE(HasJapanese(m)) << m.toStdString();
   Walk(form1.get());
   EXPECT_GT(form1->list1()->count(), 5);
+}
+
+
+// The settings window in English, its language row included.
+TEST_F(EnglishWindows, TheSettingsWindowSpeaksEnglish) {
+  SettingsControl control(SettingsFile(dir.filePath("tarnel.ini")), {Zoom::Auto, 1, false},
+                          Pace::Standard);
+  bool seen = false;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+    if (!control.window() || !control.window()->isOpen()) return;
+    poll->deleteLater();
+    Walk(control.window());
+    EXPECT_EQ(control.window()->choice(2)->currentText(), "English");
+    seen = true;
+    control.window()->cancelButton()->click();
+  });
+  poll->start();
+  control.OpenWindow();
+  EXPECT_TRUE(seen);
+}
+
+// What the player is told about files and folders, every kind of it, in
+// English: the reasons of the system, the saved game's problems, the
+// notices and questions that carry them.
+TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
+  QStringList said;
+  for (int error : {ENOSPC, EDQUOT, EROFS, EACCES, EPERM, ENOENT, ENOTDIR, ENAMETOOLONG, EIO, EFBIG,
+                    EISDIR, ELOOP, EMFILE, ENFILE, EXDEV})
+    said << QString::fromStdString(SystemReason(error));
+  using Failure = FileFailure::Kind;
+  for (int kind = int(Failure::System); kind <= int(Failure::CannotRead); ++kind)
+    for (FileKind what : {FileKind::Missing, FileKind::Regular, FileKind::Folder,
+                          FileKind::SymbolicLink, FileKind::Pipe, FileKind::Device,
+                          FileKind::Socket, FileKind::Unknown})
+      said << QString::fromStdString(ForThePlayer({Failure(kind), EACCES, what, 4096}));
+  using Kind = SaveProblem::Kind;
+  for (int k = int(Kind::Unreadable); k <= int(Kind::BadPhraseArgument); ++k)
+    said << SaveProblemText({Kind(k), {"v1", "v2", "v3"}});
+  said << NewerSaveQuestion("/p") << FolderInTheWayText("/p", "file") << NoLockText("/p", "why")
+       << AlreadyOpenText() << SaveFailedText("why") << SaveFailedPathText("/p")
+       << LastSaveFailedText("why", "/p") << ExportFolderNotice("/p")
+       << UnreadableSaveText("/p", 3, "why", "/p.bad")
+       << ChooseExportFolder(GameCopy::Installed, {}, "/").refusal;
+  for (const QString& text : said) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+  EXPECT_EQ(SystemReason(ENOSPC), "The disk is full.");
+  EXPECT_EQ(ForThePlayer({Failure::CannotOpen, ENOENT}), "The file cannot be opened (ENOENT)");
+  EXPECT_EQ(SaveProblemText({Kind::WrongIndex, {"province", "4", "3"}}),
+            "“province” is numbered 4 (it should be 3).");
+}
+
+// A save on a full disk and on a read-only disk (real ones) is told in
+// English, in the message window.
+TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
+  using tarnel::testing::FailingFolder;
+  for (const auto [kind, reason] : {std::pair{FailingFolder::Kind::FullDisk, "The disk is full."},
+                                    {FailingFolder::Kind::ReadOnly, "The disk is read-only."}}) {
+    FailingFolder folder(kind);
+    if (!folder.unavailable().empty()) GTEST_SKIP() << folder.unavailable();
+    UseFile(QString::fromStdString(folder.folder()) + "/tarnel-save.txt");
+    Build(std::make_unique<SeededRandom>(3));
+    game->SetWording(EditionWording());
+    SaveFailureNotices notices(*keeper, *form1);
+    QString told;
+    onMessage = [&] {
+      if (messages.back().startsWith("The game could not be saved.")) {
+        told = messages.back();
+        Walk(form5.get());
+      }
+      form5->command1()->click();
+    };
+    game->KeepSavedGameIn(keeper.get());
+    game->Start(0);
+    form1->show();
+    RunUntil([&] { return !told.isEmpty() || game->ended(); });
+    EXPECT_TRUE(told.contains(reason)) << told.toStdString();
+    keeper->Finish();
+    form1->Detach();
+  }
+}
+
+// The questions at start-up about the saved game: an unreadable one and a
+// newer one, looked at in their boxes (Qt's own buttons in English).
+TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
+  const std::tuple<QByteArray, const char*, QMessageBox::StandardButton> files[] = {
+      {"tarnel-save 1\ncalendar 209 3\n", "UnreadableSave", QMessageBox::Ok},
+      {"tarnel-save 3\nsomething newer\n", "NewerSave", QMessageBox::No}};
+  for (const auto& [bytes, boxName, answer] : files) {
+    SCOPED_TRACE(boxName);
+    {
+      QFile f(file->path());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(bytes);
+    }
+    Build(std::make_unique<SeededRandom>(11));
+    Form2 form2;
+    QObject::connect(&form2, &ModalWindow::opened, &form2, [&] { Click(form2.label2(0)); });
+    QString text;
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(1);
+    QObject::connect(poll, &QTimer::timeout, poll, [&, poll, name = QString(boxName), answer] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || box->objectName() != name || !box->isVisible()) continue;
+        poll->deleteLater();
+        text = box->text();
+        Walk(box);
+        box->button(answer)->click();
+        return;
+      }
+    });
+    poll->start();
+    BeginGame(*game, form2, *file, *keeper, GameSaveChecks());
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+    keeper->Finish();
+    form1->Detach();
+    QFile::remove(file->path());
+    QFile::remove(file->path() + ".bad");
+  }
 }
 
 }  // namespace
