@@ -1,5 +1,7 @@
 #include "save/SavedGame.h"
 
+#include "save/OldChronicle.h"
+
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -434,10 +436,24 @@ class Reader {
     if (!lines_.AtEnd())
       throw Refused{lines_.number() + 1, "something follows the end line", {Kind::FollowsTheEnd, {}}};
     CheckRules();
+    if (version_ < 2) ReadOldWords(saved_);
     return std::move(saved_);
   }
 
   int version() const { return version_; }
+
+  // Version 1 kept only the Japanese words of the chronicle and the battle
+  // captions: each line goes back to its phrase, so that every edition
+  // shows it in its own words.
+  static void ReadOldWords(SavedGame& saved) {
+    const auto readBack = [](Phrase& line) {
+      if (line.id == PhraseId::Literal && line.args.size() == 1)
+        line = PhraseOfOldChronicleLine(line.args[0].text);
+    };
+    for (Phrase& line : saved.world.chronicle) readBack(line);
+    if (saved.battle)
+      for (Phrase& caption : saved.battle->captions) readBack(caption);
+  }
 
   // Takes the next line, which must have this key, once the line before is
   // finished.

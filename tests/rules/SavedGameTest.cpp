@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/Game.h"
+#include "save/OldChronicle.h"
 #include "save/SavedGame.h"
 #include "support/FakePlatform.h"
 #include "support/FakeView.h"
@@ -118,7 +119,8 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
 }
 
 // A file of version 1 keeps the chronicle and the captions only as their
-// Japanese words: it is read with those words, shown as they were.
+// Japanese words: it is read with those words, shown as they were, and each
+// chronicle line goes back to the very phrase that said it.
 TEST(SavedGameText, AVersionOneFileIsReadWithItsWords) {
   PlayedGame played(kSeed, kLateTurn);
   const SavedGame saved = LateSave(played.game);
@@ -135,8 +137,35 @@ TEST(SavedGameText, AVersionOneFileIsReadWithItsWords) {
   ASSERT_TRUE(read.game) << "line " << read.line << ": " << read.reason;
   ASSERT_EQ(read.game->world.chronicle.size(), saved.world.chronicle.size());
   for (std::size_t i = 0; i < saved.world.chronicle.size(); ++i) {
-    EXPECT_EQ(read.game->world.chronicle[i].id, PhraseId::Literal);
+    EXPECT_EQ(read.game->world.chronicle[i], saved.world.chronicle[i]) << i;
     EXPECT_EQ(InJapanese(read.game->world.chronicle[i]), InJapanese(saved.world.chronicle[i]));
+  }
+  ASSERT_TRUE(saved.battle && read.game->battle);
+  EXPECT_EQ(read.game->battle->captions, saved.battle->captions);
+}
+
+// Old lines that no phrase says, or says otherwise, stay as they were.
+TEST(SavedGameText, AnOldChronicleLineNoPhraseSaysStaysAsItIs) {
+  const std::pair<const char*, Phrase> lines[] = {
+      {"*** 210 ***", Say(PhraseId::YearLine, {NumberArg(210)})},
+      {"周瑜(孫権 配下) 死す", Say(PhraseId::OfficerDied, {NameArg("周瑜"), NameArg("孫権")})},
+      {"曹操 死す", Say(PhraseId::LordDied, {NameArg("曹操")})},
+      {"215曹操は滅亡した", Say(PhraseId::FactionFell, {NumberArg(215), NameArg("曹操")})},
+      {"夏侯淵(曹操軍) 漢中 を攻略する",
+       Say(PhraseId::Conquered, {NameArg("夏侯淵"), NameArg("曹操"), ProvinceArg("漢中")})},
+      {"後継者が誰もいません・・・", Say(PhraseId::NoHeir)},
+      {"趙雲(劉備軍)", Say(PhraseId::ArmyOf, {NameArg("趙雲"), NameArg("劉備")})},
+      {"----", Literal("----")},
+      {"*** 0210 ***", Literal("*** 0210 ***")},
+      {"*** 210 *** ", Literal("*** 210 *** ")},
+      {"曹操 死す・・・", Literal("曹操 死す・・・")},
+      {" 死す", Literal(" 死す")},
+      {"何か別のこと", Literal("何か別のこと")},
+      {"", Literal("")},
+  };
+  for (const auto& [line, phrase] : lines) {
+    EXPECT_EQ(PhraseOfOldChronicleLine(line), phrase) << line;
+    EXPECT_EQ(InJapanese(PhraseOfOldChronicleLine(line)), line);
   }
 }
 

@@ -359,5 +359,30 @@ TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
   }
 }
 
+// A game saved by version 1 (its chronicle kept as Japanese words) resumed
+// in English: every line of its chronicle in English, in the window too.
+TEST_F(EnglishWindows, AnOldSavedGamesChronicleReadsInEnglish) {
+  QFile old(QStringLiteral(TARNEL_OLD_SAVE));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  const QByteArray bytes = old.readAll();
+  ASSERT_TRUE(bytes.startsWith("tarnel-save 1\n"));
+  {
+    QFile f(file->path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  Build(std::make_unique<SeededRandom>(11));
+  game->SetWording(EditionWording());
+  Form2 form2;
+  ASSERT_TRUE(BeginGame(*game, form2, *file, *keeper, GameSaveChecks(),
+                        Beginning::ResumeWithoutAsking));
+  form1->show();
+  SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
+  ASSERT_GT(form1->list1()->count(), 20);
+  EXPECT_EQ(form1->list1()->item(1)->text(), "Liu Bei (Liu Bei) takes Yong'an");
+  Walk(form1.get());
+  form1->Detach();
+}
+
 }  // namespace
 }  // namespace tarnel::ui::testing
