@@ -729,6 +729,185 @@ P%2 W%3</translation>
     </message>
 </context>
 <context>
+    <name>Report</name>
+    <message>
+        <source>中立</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>曹操</source>
+        <translation>Cao Cao</translation>
+    </message>
+    <message>
+        <source>劉備</source>
+        <translation>Liu Bei</translation>
+    </message>
+    <message>
+        <source>孫権</source>
+        <translation>Sun Quan</translation>
+    </message>
+    <message>
+        <source>未決着</source>
+        <translation>Unfinished</translation>
+    </message>
+    <message>
+        <source>%1 %2局</source>
+        <translation>%1: %2 game(s)</translation>
+    </message>
+    <message>
+        <source>勝率と95%区間</source>
+        <translation>Share of wins and 95% interval</translation>
+    </message>
+    <message>
+        <source>%1: %2局</source>
+        <translation>%1: %2 game(s)</translation>
+    </message>
+    <message>
+        <source>州</source>
+        <translation>Provinces</translation>
+    </message>
+    <message>
+        <source>年ごとの支配州数</source>
+        <translation>Provinces held, year by year</translation>
+    </message>
+    <message>
+        <source>君主</source>
+        <translation>Lord</translation>
+    </message>
+    <message>
+        <source>統一</source>
+        <translation>Unified</translation>
+    </message>
+    <message>
+        <source>勝率</source>
+        <translation>Share of wins</translation>
+    </message>
+    <message>
+        <source>95%区間</source>
+        <translation>95% interval</translation>
+    </message>
+    <message>
+        <source>最初のシード</source>
+        <translation>First seed</translation>
+    </message>
+    <message>
+        <source>%1（i 局目はシード %2 + i）</source>
+        <translation>%1 (game i uses seed %2 + i)</translation>
+    </message>
+    <message>
+        <source>乱数</source>
+        <translation>Draws</translation>
+    </message>
+    <message>
+        <source>ファイル %1 から</source>
+        <translation>from the file %1</translation>
+    </message>
+    <message>
+        <source>対局数</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>%1局（終えた対局 %2局）</source>
+        <translation>%1 (%2 played to their end)</translation>
+    </message>
+    <message>
+        <source>最大年数</source>
+        <translation>Most years</translation>
+    </message>
+    <message>
+        <source>%1年（%2年を迎える前に打ち切り）</source>
+        <translation>%1 (a game stops before the year %2 begins)</translation>
+    </message>
+    <message>
+        <source>プログラム</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Tarnel 勢力バランス報告</source>
+        <translation>Tarnel balance report</translation>
+    </message>
+    <message>
+        <source>勢力バランス報告</source>
+        <translation>Balance report</translation>
+    </message>
+    <message>
+        <source>コンピュータが三君主すべてを受け持つデモ対局 %1 局の結果です。</source>
+        <translation>The results of %1 demo games, the computer playing all three lords.</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation> AD</translation>
+    </message>
+    <message>
+        <source>曹操の勝率</source>
+        <translation>Cao Cao&apos;s share of wins</translation>
+    </message>
+    <message>
+        <source>平均の統一年</source>
+        <translation>Mean year of unification</translation>
+    </message>
+    <message>
+        <source>統一年の中央値</source>
+        <translation>Median year of unification</translation>
+    </message>
+    <message>
+        <source>局</source>
+        <translation> games</translation>
+    </message>
+    <message>
+        <source>14州すべてを手にした君主の勝ち。横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。</source>
+        <translation>A lord wins by holding all 14 provinces. The whiskers are 95% confidence intervals (Wilson). Unfinished games were not unified within the most years.</translation>
+    </message>
+    <message>
+        <source>統一の年</source>
+        <translation>Year of unification</translation>
+    </message>
+    <message>
+        <source>統一された対局はありません。</source>
+        <translation>No game was unified.</translation>
+    </message>
+    <message>
+        <source>天下統一の成った年ごとの対局数（色は統一した君主）。平均 %1年、中央値 %2年、最も早い統一 %3年。</source>
+        <translation>Games by the year China was unified (the colour is the lord who unified it). Mean %1, median %2, earliest %3.</translation>
+    </message>
+    <message>
+        <source>統一年の分布</source>
+        <translation>Distribution of the years of unification</translation>
+    </message>
+    <message>
+        <source>毎年の春、年が改まった時に各勢力が持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま数えます。</source>
+        <translation>The provinces each side holds every spring, as the new year begins. The line is the median, the band the range from 10% to 90%. A game that has ended counts with the provinces it ended with.</translation>
+    </message>
+    <message>
+        <source>記録がありません。</source>
+        <translation>Nothing was recorded.</translation>
+    </message>
+    <message>
+        <source>図は%1年まで（続いている対局が5%を切った後は変わらないため）。最も長い対局は%2年まで。</source>
+        <translation>The chart goes to %1 (once fewer than 5% of the games are still going, it no longer changes). The longest game went to %2.</translation>
+    </message>
+    <message>
+        <source>対局の長さ</source>
+        <translation>Length of the games</translation>
+    </message>
+    <message>
+        <source>1局のターン数（1ターンは1州の手番、14ターンで1季節）。平均 %1、中央値 %2、全 %3 ターン。</source>
+        <translation>Turns per game (a turn is one province&apos;s move; 14 turns make a season). Mean %1, median %2, %3 turns in all.</translation>
+    </message>
+    <message>
+        <source>ターン数の分布</source>
+        <translation>Distribution of the turns per game</translation>
+    </message>
+    <message>
+        <source>実行条件</source>
+        <translation>The run</translation>
+    </message>
+    <message>
+        <source>%1 が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。</source>
+        <translation>Made by %1. This page is one file, complete in itself, with no scripts and nothing loaded from elsewhere.</translation>
+    </message>
+</context>
+<context>
     <name>Restart</name>
     <message>
         <source>保存先がありません。</source>

@@ -101,6 +101,16 @@ std::vector<OptionRow> Rows(Options& o) {
        "write the balance report of the games played into FILE, one page\n"
        "of HTML with its charts inside",
        [&o](const QStringList& v) { return ReadPath(v[0], o.reportFile); }},
+      {"lang",
+       {"LANG"},
+       "the balance report in ja (Japanese, the default) or en (English);\n"
+       "the trace and the summary stay Japanese",
+       [&o](const QStringList& v) -> Refusal {
+         if (v[0] != QLatin1String("ja") && v[0] != QLatin1String("en"))
+           return QStringLiteral("--lang takes ja or en, not %1").arg(v[0]);
+         o.language = v[0].toStdString();
+         return std::nullopt;
+       }},
   };
 }
 

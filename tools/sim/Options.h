@@ -30,6 +30,8 @@ struct Options {
   std::string resumeFile;  // play this saved game on instead of new ones
   std::optional<int> jobs;  // none: one per core
   std::string reportFile;
+  // The balance report's language: "ja", or "en" (traces and summaries stay Japanese).
+  std::string language = "ja";
 };
 
 // The most threads --jobs takes.

@@ -7,7 +7,10 @@
 #include <numeric>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "DrawFile.h"
+#include "world/Phrase.h"
 
 namespace tarnel::sim {
 
@@ -21,11 +24,19 @@ struct Look {
   const char* light;
 };
 constexpr std::array<Look, 4> kLooks = {{
-    {"中立", "#8a8a8a", "#dcdcdc"},
-    {"曹操", "#2f5bd3", "#cbd7f7"},
-    {"劉備", "#1f9447", "#c6e9d2"},
-    {"孫権", "#d2382c", "#f6ccc8"},
+    {QT_TRANSLATE_NOOP("Report", "中立"), "#8a8a8a", "#dcdcdc"},
+    {QT_TRANSLATE_NOOP("Report", "曹操"), "#2f5bd3", "#cbd7f7"},
+    {QT_TRANSLATE_NOOP("Report", "劉備"), "#1f9447", "#c6e9d2"},
+    {QT_TRANSLATE_NOOP("Report", "孫権"), "#d2382c", "#f6ccc8"},
 }};
+
+// The report's words: the Japanese as written, or their English when the
+// run installed the English edition's translation (tarnel-sim --lang en).
+// %1..%9 stand for `args`, filled in one pass.
+std::string Words(const char* text, const std::vector<std::string>& args = {}) {
+  return FillTemplate(QCoreApplication::translate("Report", text).toStdString(), args);
+}
+std::string NameOf(const Look& look) { return Words(look.name); }
 constexpr const char* kUnfinishedColour = "#b9b9b9";
 
 std::string Escaped(const std::string& text) {
@@ -132,13 +143,14 @@ std::string WinsChart(const RunTally& tally) {
     const long long count = unfinished ? tally.unfinished() : tally.wins(row + 1);
     const double share = n > 0 ? double(count) / double(n) : 0;
     const Interval ci = WilsonInterval(count, n);
-    const std::string name = unfinished ? "未決着" : kLooks[std::size_t(row + 1)].name;
+    const std::string name =
+        unfinished ? Words(QT_TRANSLATE_NOOP("Report", "未決着")) : NameOf(kLooks[std::size_t(row + 1)]);
     const std::string colour = unfinished ? kUnfinishedColour : kLooks[std::size_t(row + 1)].colour;
     const double y = box.top + row * rowHeight + 8;
     const double h = rowHeight - 18;
     body += Text(box.left - 12, y + h / 2 + 6, "end", name, "row-name");
     body += Rect(box.left, y, std::max(box.width * share, share > 0 ? 1.5 : 0.0), h, colour,
-                 name + " " + WithCommas(count) + "局");
+                 Words(QT_TRANSLATE_NOOP("Report", "%1 %2局"), {name, WithCommas(count)}));
     const double lo = box.left + box.width * ci.low, hi = box.left + box.width * ci.high;
     body += Line(lo, y + h / 2, hi, y + h / 2, "whisker");
     body += Line(lo, y + 5, lo, y + h - 5, "whisker");
@@ -147,7 +159,8 @@ std::string WinsChart(const RunTally& tally) {
     body += Text(box.right() + 80, y + h / 2 + 5, "start",
                  "(" + Fixed(100 * ci.low, 1) + "–" + Fixed(100 * ci.high, 1) + ")", "ci");
   }
-  return Svg(width, int(box.bottom()) + 26, "勝率と95%区間", body);
+  return Svg(width, int(box.bottom()) + 26, Words(QT_TRANSLATE_NOOP("Report", "勝率と95%区間")),
+             body);
 }
 
 // A histogram whose bars are stacked by series (the lords, or one series).
@@ -196,7 +209,7 @@ std::string HistogramChart(const Histogram& h, const std::vector<std::string>& c
       const double bar = box.height * double(count) / top;
       y -= bar;
       body += Rect(x + 1, y, std::max(barWidth - 2, 1.0), bar, colours[s],
-                   range + ": " + WithCommas(count) + "局");
+                   Words(QT_TRANSLATE_NOOP("Report", "%1: %2局"), {range, WithCommas(count)}));
     }
     if (from % labelStep == 0) {
       body += Line(x, box.bottom(), x, box.bottom() + 4, "axis");
@@ -254,15 +267,15 @@ std::string HoldingsChart(const RunTally& tally, int years) {
   }
   body += bands + medians;
   body += Line(box.left, box.bottom(), box.right(), box.bottom(), "axis");
-  body += Text(box.left - 34, box.top - 2, "start", "州", "tick");
-  return Svg(width, height, "年ごとの支配州数", body);
+  body += Text(box.left - 34, box.top - 2, "start", Words(QT_TRANSLATE_NOOP("Report", "州")), "tick");
+  return Svg(width, height, Words(QT_TRANSLATE_NOOP("Report", "年ごとの支配州数")), body);
 }
 
 std::string Legend(bool withNeutral) {
   std::string out = "<p class=\"legend\">";
   for (LordId owner = withNeutral ? 0 : 1; owner <= 3; ++owner) {
     const Look& look = kLooks[std::size_t(owner)];
-    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" + look.name +
+    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" + NameOf(look) +
            "</span>";
   }
   return out + "</p>\n";
@@ -320,12 +333,15 @@ std::string Card(const std::string& caption, const std::string& id, const std::s
 }
 
 std::string WinsTable(const RunTally& tally) {
-  std::string out = "<table>\n<tr><th>君主</th><th>統一</th><th>勝率</th><th>95%区間</th></tr>\n";
+  std::string out = "<table>\n<tr><th>" + Words(QT_TRANSLATE_NOOP("Report", "君主")) + "</th><th>" +
+                    Words(QT_TRANSLATE_NOOP("Report", "統一")) + "</th><th>" +
+                    Words(QT_TRANSLATE_NOOP("Report", "勝率")) + "</th><th>" +
+                    Words(QT_TRANSLATE_NOOP("Report", "95%区間")) + "</th></tr>\n";
   const long long n = tally.played();
   for (LordId lord = 1; lord <= 3; ++lord) {
     const Interval ci = WilsonInterval(tally.wins(lord), n);
     out += "<tr><td><span style=\"color:" + std::string(kLooks[std::size_t(lord)].colour) +
-           "\">■</span> " + kLooks[std::size_t(lord)].name + "</td><td id=\"wins-" +
+           "\">■</span> " + NameOf(kLooks[std::size_t(lord)]) + "</td><td id=\"wins-" +
            std::to_string(lord) + "\">" + std::to_string(tally.wins(lord)) + "</td><td>" +
            Percent(n > 0 ? double(tally.wins(lord)) / double(n) : 0) + "</td><td>" +
            Percent(ci.low) + "–" + Percent(ci.high) + "</td></tr>\n";
@@ -339,17 +355,20 @@ std::string ParametersTable(const RunTally& tally, const ReportRun& run) {
   };
   std::string out = "<table>\n";
   if (run.drawsFile.empty()) {
-    out += row("最初のシード", std::to_string(run.firstSeed) + "（i 局目はシード " +
-                                   std::to_string(run.firstSeed) + " + i）");
+    const std::string seed = std::to_string(run.firstSeed);
+    out += row(Words(QT_TRANSLATE_NOOP("Report", "最初のシード")),
+               Words(QT_TRANSLATE_NOOP("Report", "%1（i 局目はシード %2 + i）"), {seed, seed}));
   } else {
-    out += row("乱数", "ファイル " + run.drawsFile + " から");
+    out += row(Words(QT_TRANSLATE_NOOP("Report", "乱数")),
+               Words(QT_TRANSLATE_NOOP("Report", "ファイル %1 から"), {run.drawsFile}));
   }
-  out += row("対局数",
-             WithCommas(run.gamesAsked) + "局（終えた対局 " + WithCommas(tally.played()) + "局）");
-  out +=
-      row("最大年数", std::to_string(run.maxYears) + "年（" +
-                          std::to_string(kOpeningYear + run.maxYears) + "年を迎える前に打ち切り）");
-  out += row("プログラム", "tarnel-sim " + run.version);
+  out += row(Words(QT_TRANSLATE_NOOP("Report", "対局数")),
+             Words(QT_TRANSLATE_NOOP("Report", "%1局（終えた対局 %2局）"),
+                   {WithCommas(run.gamesAsked), WithCommas(tally.played())}));
+  out += row(Words(QT_TRANSLATE_NOOP("Report", "最大年数")),
+             Words(QT_TRANSLATE_NOOP("Report", "%1年（%2年を迎える前に打ち切り）"),
+                   {std::to_string(run.maxYears), std::to_string(kOpeningYear + run.maxYears)}));
+  out += row(Words(QT_TRANSLATE_NOOP("Report", "プログラム")), "tarnel-sim " + run.version);
   return out + "</table>\n";
 }
 
@@ -364,80 +383,111 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
   const double turnsMean = n > 0 ? double(tally.turnsPlayed()) / double(n) : 0;
 
   std::string page =
-      "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"ja\" xml:lang=\"ja\">\n"
+      "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"" + run.language +
+      "\" xml:lang=\"" + run.language +
+      "\">\n"
       "<head>\n<meta charset=\"UTF-8\"/>\n<meta name=\"viewport\" content=\"width=device-width\"/>\n"
-      "<title>Tarnel 勢力バランス報告</title>\n<style>" +
+      "<title>" +
+      Words(QT_TRANSLATE_NOOP("Report", "Tarnel 勢力バランス報告")) + "</title>\n<style>" +
       std::string(kStyle) + "</style>\n</head>\n<body>\n<main>\n";
 
-  page += "<header>\n<h1>勢力バランス報告<small>Tarnel " + Escaped(run.version) + "</small></h1>\n";
-  page += "<p class=\"lead\">コンピュータが三君主すべてを受け持つデモ対局 <span id=\"played\">" +
-          std::to_string(n) +
-          "</span> 局の結果です。</p>\n<div class=\"colours\"><i style=\"background:" +
+  page += "<header>\n<h1>" + Words(QT_TRANSLATE_NOOP("Report", "勢力バランス報告")) +
+          "<small>Tarnel " + Escaped(run.version) + "</small></h1>\n";
+  page += "<p class=\"lead\">" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "コンピュータが三君主すべてを受け持つデモ対局 %1 局の結果です。"),
+                {"<span id=\"played\">" + std::to_string(n) + "</span>"}) +
+          "</p>\n<div class=\"colours\"><i style=\"background:" +
           kLooks[1].colour + "\"></i><i style=\"background:" + kLooks[2].colour +
           "\"></i><i style=\"background:" + kLooks[3].colour + "\"></i></div>\n</header>\n";
 
   page += "<div class=\"cards\">\n";
-  page += Card("曹操の勝率", "share-1", Percent(n > 0 ? double(tally.wins(1)) / double(n) : 0));
-  page += Card("平均の統一年", "year-mean", years.empty() ? "-" : Fixed(yearMean, 1), "年");
-  page +=
-      Card("統一年の中央値", "year-median", years.empty() ? "-" : Fixed(Median(years), 1), "年");
-  page += Card("未決着", "unfinished", std::to_string(tally.unfinished()), "局");
+  const std::string yearUnit = Words(QT_TRANSLATE_NOOP("Report", "年"));
+  page += Card(Words(QT_TRANSLATE_NOOP("Report", "曹操の勝率")), "share-1",
+               Percent(n > 0 ? double(tally.wins(1)) / double(n) : 0));
+  page += Card(Words(QT_TRANSLATE_NOOP("Report", "平均の統一年")), "year-mean",
+               years.empty() ? "-" : Fixed(yearMean, 1), yearUnit);
+  page += Card(Words(QT_TRANSLATE_NOOP("Report", "統一年の中央値")), "year-median",
+               years.empty() ? "-" : Fixed(Median(years), 1), yearUnit);
+  page += Card(Words(QT_TRANSLATE_NOOP("Report", "未決着")), "unfinished",
+               std::to_string(tally.unfinished()), Words(QT_TRANSLATE_NOOP("Report", "局")));
   page += "</div>\n";
 
-  page +=
-      "<section>\n<h2>勝率</h2>\n<p class=\"note\">14州すべてを手にした君主の勝ち。"
-      "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。</p>\n";
+  page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "勝率")) +
+          "</h2>\n<p class=\"note\">" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "14州すべてを手にした君主の勝ち。"
+                                  "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。")) +
+          "</p>\n";
   page += WinsChart(tally) + WinsTable(tally) + "</section>\n";
 
-  page += "<section>\n<h2>統一の年</h2>\n";
+  page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "統一の年")) + "</h2>\n";
   if (years.empty()) {
-    page += "<p class=\"note\">統一された対局はありません。</p>\n";
+    page += "<p class=\"note\">" +
+            Words(QT_TRANSLATE_NOOP("Report", "統一された対局はありません。")) + "</p>\n";
   } else {
     std::vector<long long> values(tally.unificationYears().begin(), tally.unificationYears().end());
     std::vector<int> series(tally.unifiers().begin(), tally.unifiers().end());
-    page += "<p class=\"note\">天下統一の成った年ごとの対局数（色は統一した君主）。平均 " +
-            Fixed(yearMean, 1) + "年、中央値 " + Fixed(Median(years), 1) + "年、最も早い統一 " +
-            std::to_string(*std::min_element(values.begin(), values.end())) + "年。</p>\n";
+    page += "<p class=\"note\">" +
+            Words(QT_TRANSLATE_NOOP("Report",
+                                    "天下統一の成った年ごとの対局数（色は統一した君主）。平均 "
+                                    "%1年、中央値 %2年、最も早い統一 %3年。"),
+                  {Fixed(yearMean, 1), Fixed(Median(years), 1),
+                   std::to_string(*std::min_element(values.begin(), values.end()))}) +
+            "</p>\n";
     page += HistogramChart(Bin(values, series),
                            {kLooks[0].colour, kLooks[1].colour, kLooks[2].colour, kLooks[3].colour},
-                           "年", "統一年の分布");
+                           yearUnit, Words(QT_TRANSLATE_NOOP("Report", "統一年の分布")));
     page += Legend(false);
   }
   page += "</section>\n";
 
-  page +=
-      "<section>\n<h2>年ごとの支配州数</h2>\n<p class=\"note\">毎年の春、年が改まった時に各勢力が"
-      "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
-      "数えます。</p>\n";
+  page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "年ごとの支配州数")) +
+          "</h2>\n<p class=\"note\">" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "毎年の春、年が改まった時に各勢力が"
+                                  "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
+                                  "数えます。")) +
+          "</p>\n";
   if (tally.yearsSeen() == 0) {
-    page += "<p class=\"note\">記録がありません。</p>\n";
+    page += "<p class=\"note\">" + Words(QT_TRANSLATE_NOOP("Report", "記録がありません。")) +
+            "</p>\n";
   } else {
     const int years = YearsToDraw(tally);
     page += HoldingsChart(tally, years) + Legend(true);
     if (years < tally.yearsSeen())
-      page += "<p class=\"note\">図は" + std::to_string(kOpeningYear + years - 1) +
-              "年まで（続いている対局が5%を切った後は変わらないため）。最も長い対局は" +
-              std::to_string(kOpeningYear + tally.yearsSeen() - 1) + "年まで。</p>\n";
+      page += "<p class=\"note\">" +
+              Words(QT_TRANSLATE_NOOP("Report",
+                                      "図は%1年まで（続いている対局が5%を切った後は変わらないため）。"
+                                      "最も長い対局は%2年まで。"),
+                    {std::to_string(kOpeningYear + years - 1),
+                     std::to_string(kOpeningYear + tally.yearsSeen() - 1)}) +
+              "</p>\n";
   }
   page += "</section>\n";
 
-  page +=
-      "<section>\n<h2>対局の長さ</h2>\n<p class=\"note\">1局のターン数（1ターンは1州の手番、"
-      "14ターンで1季節）。平均 " +
-      Fixed(turnsMean, 1) + "、中央値 " + Fixed(Median(turns), 1) +
-      "、全 <span id=\"turns-total\">" + std::to_string(tally.turnsPlayed()) +
-      "</span> ターン。</p>\n";
+  page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "対局の長さ")) +
+          "</h2>\n<p class=\"note\">" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "1局のターン数（1ターンは1州の手番、"
+                                  "14ターンで1季節）。平均 %1、中央値 %2、全 %3 ターン。"),
+                {Fixed(turnsMean, 1), Fixed(Median(turns), 1),
+                 "<span id=\"turns-total\">" + std::to_string(tally.turnsPlayed()) + "</span>"}) +
+          "</p>\n";
   if (n > 0) {
     std::vector<long long> values(tally.turnsPerGame().begin(), tally.turnsPerGame().end());
     page += HistogramChart(Bin(values, std::vector<int>(values.size(), 0)), {"#5d6f91"}, "",
-                           "ターン数の分布");
+                           Words(QT_TRANSLATE_NOOP("Report", "ターン数の分布")));
   }
   page += "</section>\n";
 
-  page += "<section>\n<h2>実行条件</h2>\n" + ParametersTable(tally, run) + "</section>\n";
-  page +=
-      "<footer>tarnel-sim " + Escaped(run.version) +
-      " が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。</footer>\n";
+  page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "実行条件")) + "</h2>\n" +
+          ParametersTable(tally, run) + "</section>\n";
+  page += "<footer>" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "%1 が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。"),
+                {"tarnel-sim " + Escaped(run.version)}) +
+          "</footer>\n";
   page += "</main>\n</body>\n</html>\n";
   return page;
 }

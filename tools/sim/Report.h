@@ -18,6 +18,7 @@ struct ReportRun {
   int maxYears = 500;
   std::string version;  // of the program
   std::string drawsFile;  // where every draw came from instead of the seeds
+  std::string language = "ja";  // of the page's words: "ja", or "en" with its translation installed
 };
 
 // The whole page, UTF-8. The figures the summary prints carry ids:

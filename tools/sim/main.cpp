@@ -29,8 +29,10 @@
 #include "platform/SafeSave.h"
 #include "platform/SystemNames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+#include <QTranslator>
 
 namespace {
 
@@ -196,6 +198,7 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   run.maxYears = options.maxYears;
   run.version = TARNEL_VERSION;
   run.drawsFile = options.drawsFile;
+  run.language = options.language;
   const QString path = NameFromSystem(QByteArray::fromStdString(options.reportFile));
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
   if (auto error = SaveFileSafely(path, page)) {
@@ -225,6 +228,20 @@ bool OutputsWritable(const sim::Options& options) {
   return false;
 }
 
+// The English report's words are the English edition's translation, built
+// into the program; Qt looks translations up through an application object.
+// Only the report asks for them: traces and summaries are the rules' own
+// Japanese words, whatever the language.
+bool UseEnglishReport(int& argc, char** argv, std::optional<QCoreApplication>& application,
+                      QTranslator& translator) {
+  application.emplace(argc, argv);
+  if (translator.load(QStringLiteral("tarnel_en"), QStringLiteral(":/i18n")) &&
+      QCoreApplication::installTranslator(&translator))
+    return true;
+  std::cerr << "tarnel-sim: the English translation could not be loaded\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +267,9 @@ int main(int argc, char** argv) {
     }
   }
   if (!OutputsWritable(options)) return 1;
+  std::optional<QCoreApplication> application;
+  QTranslator translator;
+  if (options.language == "en" && !UseEnglishReport(argc, argv, application, translator)) return 1;
   const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
   const bool wantReport = !options.reportFile.empty();
   if (options.saveAfter > 0) return PlayAndSave(options, firstSeed, listed);
