@@ -5,11 +5,15 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 #include "Check.h"
 #include "CheckedView.h"
@@ -23,6 +27,7 @@
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
 #include "ui/SettingsControl.h"
+#include "ui/Edition.h"
 #include "world/RandomSource.h"
 
 namespace tarnel::monkey {
@@ -34,6 +39,7 @@ class CountingPlatform final : public Platform {
  public:
   CountingPlatform(const QString& folder, MonkeyTally& tally) : real_(folder), tally_(tally) {}
   LocalDateTime Now() override { return real_.Now(); }
+  void SetEncoding(FileEncoding encoding) { real_.SetEncoding(encoding); }
   WriteResult WriteTextFile(const std::string& fileName,
                             const std::vector<std::string>& lines) override {
     WriteResult result = real_.WriteTextFile(fileName, lines);
@@ -59,6 +65,36 @@ const char* EndName(GameEnd end) {
 }
 
 long long NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+bool HasJapanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF))
+      return true;
+  }
+  return false;
+}
+
+// The first text in the window that is not English: titles, labels,
+// buttons, tooltips, names for screen readers, and the chronicle's newest
+// lines (the older ones were looked at when they were new).
+std::optional<QString> JapaneseIn(QWidget* window) {
+  std::vector<QWidget*> widgets{window};
+  for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
+  for (QWidget* w : widgets) {
+    QStringList texts{w->windowTitle(), w->toolTip(), w->accessibleName(),
+                      w->accessibleDescription()};
+    if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+    if (auto* list = qobject_cast<QListWidget*>(w))
+      for (int i = std::max(0, list->count() - 20); i < list->count(); ++i)
+        texts << list->item(i)->text();
+    for (const QString& text : texts)
+      if (HasJapanese(text)) return w->objectName() + QStringLiteral(": ") + text;
+  }
+  return std::nullopt;
+}
 
 struct KeyChoice {
   int key;
@@ -114,6 +150,9 @@ struct Session {
         platform(folder, tally),
         game(checked, random, platform, assets.game),
         settings(SettingsFile(folder + "/tarnel.ini"), {Zoom::Auto, 1, false}, Pace::Standard) {
+    // The edition's words, as the program sets them.
+    game.SetWording(ui::EditionWording());
+    platform.SetEncoding(ui::EditionWording().ExportEncoding());
     form2.SetGameIcon(assets.gameIcon);
     form3.SetGameIcon(assets.gameIcon);
     form4.SetGameIcon(assets.gameIcon);
@@ -179,8 +218,14 @@ void Monkey::PlayOneGame() {
   Session& s = *session_;
   s.view.SetExitRequest([] {});  // the monkey goes on with a new game
   s.form1.SetDocumentOpener([this](const QString&) { ++tally_.linksOpened; });
-  connect(&s.form5, &ui::ModalWindow::opened, this, [this] { ++tally_.messages; });
-  connect(&s.form3, &ui::ModalWindow::opened, this, [this] { ++tally_.choosers; });
+  connect(&s.form5, &ui::ModalWindow::opened, this, [this, &s] {
+    ++tally_.messages;
+    CheckEnglish(&s.form5);
+  });
+  connect(&s.form3, &ui::ModalWindow::opened, this, [this, &s] {
+    ++tally_.choosers;
+    CheckEnglish(&s.form3);
+  });
 
   s.form4.RunSplash();
   int selection = ui::Form2::kQuit;
@@ -400,6 +445,13 @@ void Monkey::CheckIdleMainWindow() {
   if (w.currentProvince >= 1 && w.currentProvince <= kProvinces &&
       s.form1.shapeTrg()->pos() != s.form1.command2(w.currentProvince - 1)->pos())
     return Fail("the marker is not on the current province's icon");
+  CheckEnglish(&s.form1);
+}
+
+void Monkey::CheckEnglish(QWidget* window) {
+  if (!options_.english) return;
+  if (const auto japanese = JapaneseIn(window))
+    Fail("kana or kanji in the English edition: " + japanese->toStdString());
 }
 
 void Monkey::OnCheckPoint(bool newYear) {

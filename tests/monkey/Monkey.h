@@ -36,6 +36,9 @@ struct MonkeyOptions {
   // A game in which no turn begins for this long has hung.
   int stallSeconds = 20;
   bool verbose = false;
+  // The English edition: every text the monkey looks at must be free of
+  // kana and kanji.
+  bool english = false;
 };
 
 struct MonkeyTally {
@@ -77,6 +80,7 @@ class Monkey : public QObject {
   void PressMouse(QWidget* target);
   void RequestClose(QWidget* target);
   void CheckIdleMainWindow();
+  void CheckEnglish(QWidget* window);
   void CheckAfterGame();
   void OnCheckPoint(bool newYear);
   void Fail(const std::string& what);

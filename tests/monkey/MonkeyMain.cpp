@@ -2,7 +2,7 @@
 // game's own pictures, a temporary folder for the exports, a watchdog, and
 // a report that names the seed so a failure can be replayed.
 //
-//   tarnel_monkey [--seed=N] [--inputs=N] [--tick-ms=N] [--stall-seconds=N] [--verbose]
+//   tarnel_monkey [--seed=N] [--inputs=N] [--tick-ms=N] [--stall-seconds=N] [--lang=ja|en] [--verbose]
 //   TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS, TARNEL_MONKEY_TICK_MS do the same.
 //   --help prints the usage.
 
@@ -23,6 +23,7 @@
 
 #include "CommandLine.h"
 #include "Monkey.h"
+#include "ui/Edition.h"
 #include "ui/Style.h"
 
 using namespace tarnel;
@@ -76,6 +77,15 @@ std::vector<cli::OptionRow> Rows(monkey::MonkeyOptions& o) {
        [&o](const QStringList& v) {
          return cli::ReadNumber<int>(v[0], 1, 86'400, o.stallSeconds);
        }},
+      {"lang",
+       {"LANG"},
+       "the edition: ja (the default) or en, whose windows must show no kana or kanji",
+       [&o](const QStringList& v) -> Refusal {
+         if (v[0] != QLatin1String("ja") && v[0] != QLatin1String("en"))
+           return QStringLiteral("--lang takes ja or en, not %1").arg(v[0]);
+         o.english = v[0] == QLatin1String("en");
+         return std::nullopt;
+       }},
       {"verbose",
        {},
        "print every input",
@@ -107,9 +117,10 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 void PrintReplay(const monkey::MonkeyOptions& o) {
   std::fprintf(stderr,
-               "replay: tarnel_monkey --seed=%llu --inputs=%ld --tick-ms=%d --stall-seconds=%d\n"
+               "replay: tarnel_monkey --seed=%llu --inputs=%ld --tick-ms=%d --stall-seconds=%d%s\n"
                "(the same inputs and draws; the timers may interleave a little differently)\n",
-               (unsigned long long)o.seed, o.inputs, o.computerTickMs, o.stallSeconds);
+               (unsigned long long)o.seed, o.inputs, o.computerTickMs, o.stallSeconds,
+               o.english ? " --lang=en" : "");
 }
 
 void PrintRecent(const monkey::Monkey& m) {
@@ -125,11 +136,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   ui::RegisterFontSubstitutions();
-  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 
   monkey::MonkeyOptions options;
   ReadEnvironment(options);
   const cli::ParseResult parsed = cli::ParseCommandLine(app.arguments(), Rows(options));
+  if (options.english)
+    ui::UseEdition(ui::Language::English);
+  else
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   if (parsed.outcome == cli::Outcome::Help) {
     std::fputs(qPrintable(Usage()), stdout);
     return 0;
