@@ -20,6 +20,8 @@
 #include "platform/QtPlatform.h"
 #include "ui/Edition.h"
 #include "ui/Form2.h"
+#include "ui/Form4.h"
+#include "ui/Pace.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
@@ -382,6 +384,26 @@ TEST_F(EnglishWindows, AnOldSavedGamesChronicleReadsInEnglish) {
   EXPECT_EQ(form1->list1()->item(1)->text(), "Liu Bei (Liu Bei) takes Yong'an");
   Walk(form1.get());
   form1->Detach();
+}
+
+// The splash and the lord selection, looked at while they are on screen.
+TEST_F(EnglishWindows, TheSplashAndTheLordSelectionSpeakEnglish) {
+  SetPace(Pace::Fastest);  // the splash's two seconds in half a second
+  Form4 splash;
+  bool splashSeen = false;
+  splash.RunSplash([&] {
+    Walk(&splash);
+    splashSeen = true;
+  });
+  SetPace(Pace::Standard);
+  EXPECT_TRUE(splashSeen);
+  Form2 selection;
+  QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
+    Walk(&selection);
+    Click(selection.label2(1));
+  });
+  EXPECT_EQ(selection.Select({QImage(), QImage(), QImage()}), 1);
+  EXPECT_GT(walked, 10);
 }
 
 }  // namespace
