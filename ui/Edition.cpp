@@ -119,6 +119,16 @@ void ClearEdition() {
   installed.reset();
 }
 
+bool HasJapaneseScript(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
+        (u >= 0xFF00 && u <= 0xFFEF))
+      return true;
+  }
+  return false;
+}
+
 const Wording& EditionWording() {
   static const EnglishWording english;
   return InEnglish() ? static_cast<const Wording&>(english) : TheJapaneseWording();

@@ -39,6 +39,10 @@ bool UseEdition(Language language);
 // an application has before UseEdition (the window tests' start).
 void ClearEdition();
 
+// Whether a text holds kana, kanji or full-width forms: what no text of the
+// English edition may hold (the name 日本語 of the language row aside).
+bool HasJapaneseScript(const QString& text);
+
 // The rules' phrases in the current edition's words.
 const Wording& EditionWording();
 // A person's name or a province's name as the current edition shows it.

@@ -17,6 +17,7 @@
 
 #include "Check.h"
 #include "CheckedView.h"
+#include "support/ShownTexts.h"
 #include "game/Game.h"
 #include "platform/QtPlatform.h"
 #include "ui/Form2.h"
@@ -66,33 +67,14 @@ const char* EndName(GameEnd end) {
 
 long long NowMs() { return QDateTime::currentMSecsSinceEpoch(); }
 
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF))
-      return true;
-  }
-  return false;
-}
-
 // The first text in the window that is not English: titles, labels,
 // buttons, tooltips, names for screen readers, and the chronicle's newest
 // lines (the older ones were looked at when they were new).
 std::optional<QString> JapaneseIn(QWidget* window) {
-  std::vector<QWidget*> widgets{window};
-  for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
-  for (QWidget* w : widgets) {
-    QStringList texts{w->windowTitle(), w->toolTip(), w->accessibleName(),
-                      w->accessibleDescription()};
-    if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-    if (auto* list = qobject_cast<QListWidget*>(w))
-      for (int i = std::max(0, list->count() - 20); i < list->count(); ++i)
-        texts << list->item(i)->text();
+  for (const auto& [w, texts] : testing::ShownTexts(window, 20))
     for (const QString& text : texts)
-      if (HasJapanese(text)) return w->objectName() + QStringLiteral(": ") + text;
-  }
+      if (ui::HasJapaneseScript(text) && text != QStringLiteral("日本語"))
+        return w->objectName() + QStringLiteral(": ") + text;
   return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "support/FailingFolders.h"
+#include "support/ShownTexts.h"
 #include "KeptGameFixture.h"
 #include "people/NameTables.h"
 #include "platform/ExportFolder.h"
@@ -36,15 +37,7 @@
 namespace tarnel::ui::testing {
 namespace {
 
-bool HasJapanese(const QString& text) {
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if ((u >= 0x3000 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) ||
-        (u >= 0xFF00 && u <= 0xFFEF))
-      return true;
-  }
-  return false;
-}
+bool HasJapanese(const QString& text) { return HasJapaneseScript(text); }
 
 // ---- names ------------------------------------------------------------------
 
@@ -141,20 +134,10 @@ class EnglishWindows : public KeptGameTest {
   // language row names Japanese in its own script, and only it may.
   void Walk(QWidget* window) {
     SCOPED_TRACE(window->objectName().toStdString());
-    std::vector<QWidget*> widgets{window};
-    for (QWidget* w : window->findChildren<QWidget*>()) widgets.push_back(w);
-    for (QWidget* w : widgets) {
-      QStringList texts{w->windowTitle(), w->toolTip(), w->accessibleName(),
-                        w->accessibleDescription()};
-      if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
-      if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
-      if (auto* list = qobject_cast<QListWidget*>(w))
-        for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-      if (auto* box = qobject_cast<QComboBox*>(w))
-        for (int i = 0; i < box->count(); ++i)
-          if (box->itemText(i) != QStringLiteral("日本語")) texts << box->itemText(i);
+    for (const auto& [w, texts] : tarnel::testing::ShownTexts(window)) {
       for (const QString& t : texts)
-        EXPECT_FALSE(HasJapanese(t)) << w->objectName().toStdString() << ": " << t.toStdString();
+        if (t != QStringLiteral("日本語"))
+          EXPECT_FALSE(HasJapanese(t)) << w->objectName().toStdString() << ": " << t.toStdString();
       ++walked;
       if (!w->isVisible()) continue;
       QString shown;
