@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -12,6 +13,7 @@
 
 #include "KeptGameFixture.h"
 #include "platform/Settings.h"
+#include "ui/Edition.h"
 #include "ui/Form2.h"
 #include "ui/Pace.h"
 #include "ui/Restart.h"
@@ -495,6 +497,56 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
     EXPECT_EQ(Roster(), roster);
     form1->Detach();
   }
+}
+
+// English chosen in the settings window mid-game: the new copy is started
+// in English (--lang en in place of the old --lang ja) and resumes the very
+// turn, its chronicle now in English.
+TEST_F(RestartTest, ALanguageChangeMidTurnRestartsOnTheSameTurnInTheNewEdition) {
+  PlayToAPlayersTurn(30);
+  const std::string turnStart = WriteSavedGame(*game->snapshot());
+  const long long turn = game->turnsBegun();
+  QTemporaryDir configDir;
+  SettingsControl control(SettingsFile(configDir.filePath("tarnel.ini")), {Zoom::Auto, 1, false},
+                          Pace::Standard);
+  control.SetFactorOf([](Zoom) { return 1; });
+  control.SetRestart([&](Zoom zoom, Pace pace, std::optional<Language> language) {
+    RestartContext context = Context();
+    context.arguments << "--lang" << "ja";
+    if (StartNewCopy(context, zoom, pace, language).started) form1->close();
+  });
+  started.clear();
+  WhenSettingsOpen(control, [](SettingsWindow& w) {
+    Choose(w, 2, 1);
+    w.okButton()->click();
+  });
+  control.OpenWindow();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", "auto", "--pace", "1",
+                                     "--lang", "en", "--restarted", "--handover"}));
+  EXPECT_TRUE(game->ended());
+
+  // The new copy, in English (and this test's process back in Japanese after).
+  keeper->Finish();
+  form1->Detach();
+  struct BackToJapanese {
+    ~BackToJapanese() { ClearEdition(); }
+  } back;
+  ASSERT_TRUE(UseEdition(Language::English));
+  Build(std::make_unique<SeededRandom>(99), {1, 300});
+  game->SetWording(EditionWording());
+  Form2 form2;
+  ASSERT_TRUE(
+      BeginGame(*game, form2, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+  form1->show();
+  EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
+  EXPECT_EQ(game->turnsBegun(), turn);
+  ASSERT_GT(form1->list1()->count(), 0);
+  EXPECT_EQ(form1->list1()->item(0)->text(), "*** 210 ***");
+  for (int i = 0; i < form1->list1()->count(); ++i)
+    EXPECT_FALSE(HasJapaneseScript(form1->list1()->item(i)->text()))
+        << form1->list1()->item(i)->text().toStdString();
+  form1->Detach();
 }
 
 TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
