@@ -267,6 +267,23 @@ TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
        << UnreadableSaveText("/p", 3, "why", "/p.bad")
        << ChooseExportFolder(GameCopy::Installed, {}, "/").refusal;
   for (const QString& text : said) EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
+  // The two notices of the message window fit it (their last line, a path,
+  // is kept to one line), with the longest reason.
+  Build(std::make_unique<SeededRandom>(3));
+  int shown = 0;
+  onMessage = [&] {
+    Walk(form5.get());
+    ++shown;
+    form5->command1()->click();
+  };
+  const QString path = "/home/player/.local/share/tarnel/tarnel-save.txt";
+  view->ShowMessageEndingInPath(
+      (SaveFailedText(QString::fromStdString(SystemReason(EDQUOT))) + "\r\n").toStdString(),
+      SaveFailedPathText(path).toStdString(), Picture{});
+  const QString notice = ExportFolderNotice(path);
+  view->ShowMessageEndingInPath(notice.left(notice.lastIndexOf("\r\n")).toStdString(),
+                                path.toStdString(), Picture{});
+  EXPECT_EQ(shown, 2);
   EXPECT_EQ(SystemReason(ENOSPC), "The disk is full.");
   EXPECT_EQ(ForThePlayer({Failure::CannotOpen, ENOENT}), "The file cannot be opened (ENOENT)");
   EXPECT_EQ(SaveProblemText({Kind::WrongIndex, {"province", "4", "3"}}),
