@@ -1,6 +1,7 @@
 #pragma once
 // Starting the program again, as a zoom change needs (Qt reads its scale
-// factor once, at start-up): the running game is written to its saved
+// factor once, at start-up) and a change of language (every window's texts
+// are set as it is made): the running game is written to its saved
 // game, a new copy is started with the same command line plus what it is
 // to do, and this copy ends. The new copy resumes the saved game without
 // asking, at the same turn; a demo starts again as a new demo.
