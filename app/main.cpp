@@ -17,14 +17,15 @@
 #include "app/OneCopy.h"
 #include "app/ThisCopy.h"
 #include "game/Game.h"
+#include "game/Replay.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
-#include "platform/SavedGameFile.h"
-#include "platform/SystemNames.h"
 #include "platform/ReplayFolder.h"
+#include "platform/SavedGameFile.h"
 #include "platform/Settings.h"
+#include "platform/SystemNames.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
@@ -37,14 +38,14 @@
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
+#include "ui/ReplayList.h"
+#include "ui/Restart.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
-#include "ui/Restart.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/Style.h"
 #include "ui/WindowReplay.h"
-#include "game/Replay.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;
@@ -273,6 +274,64 @@ void TellRestartFailed(const QString& why) {
   box.exec();
 }
 
+// What 記録を見る… needs of the running program.
+struct ReplayListContext {
+  GameWindows& windows;
+  ReplayFolder& replays;
+  RestartContext restart;  // all but the game's own saved game
+  Zoom zoom;
+  bool canPlayOn;  // this copy keeps the saved game and plays no replay
+};
+
+// 続きから遊ぶ: the abandoned game is replayed with nobody looking to where it
+// stopped, the game of this copy is kept among the replays as abandoned,
+// and a new copy goes on with the replayed game from the saved game. True
+// when the new copy started and this one is to end.
+bool PlayOn(const QString& path, ReplayListContext& c) {
+  const LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
+  if (!loaded.record) {
+    ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
+                  "UnreadableRecord");
+    return false;
+  }
+  Game& game = c.windows.game;
+  const ReplayedGame replayed = ReplayToWhereItStopped(*loaded.record, game.assets());
+  if (!replayed.saved) {
+    ShowSystemBox(QMessageBox::Warning,
+                  CannotPlayOnText(replayed.refusal.line, replayed.refusal.reason), "CannotPlayOn");
+    return false;
+  }
+  if (!AskToPlayOn(&c.windows.form1)) return false;
+  // The game left here is not lost: its record stays among the replays.
+  if (!game.ended() && game.world().playerLord != kDemoPlayer &&
+      !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays))
+    return false;
+  RestartContext context = c.restart;
+  context.game = &game;
+  context.savedInstead = &*replayed.saved;
+  const RestartResult result = StartNewCopy(context, c.zoom, CurrentPace());
+  if (!result.started) {
+    TellRestartFailed(result.failure);
+    return false;
+  }
+  // The saved game now holds the replayed one: this copy writes no more.
+  game.KeepSavedGameIn(nullptr);
+  return true;
+}
+
+// 記録を見る…: the list; a replay watched in a copy of its own beside this
+// one, or an abandoned game gone on with. True when this copy is to end.
+bool ShowKeptReplays(ReplayListContext& c) {
+  ReplayListWindow window(&c.windows.form1);
+  const auto chosen = window.Ask(ListKeptReplays(c.replays), c.canPlayOn);
+  if (!chosen) return false;
+  if (chosen->action == ReplayAction::PlayOn) return PlayOn(chosen->path, c);
+  if (!WatchBeside(c.restart.program, chosen->path))
+    TellRestartFailed(QCoreApplication::translate("main", "記録を再生できませんでした。\n%1")
+                          .arg(c.restart.program));
+  return false;
+}
+
 Beginning BeginningOf(const app::CommandLine& options) {
   if (options.demo) return Beginning::NewDemo;
   return options.restarted ? Beginning::ResumeWithoutAsking : Beginning::Usual;
@@ -388,16 +447,30 @@ int main(int argc, char** argv) {
   if (restarting) return 0;
   QObject::connect(&windows->form1, &Form1::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
+  RestartContext listRestart;
+  listRestart.keeper = &keeper;
+  listRestart.savedGame = &savedGame;
+  listRestart.program = QCoreApplication::applicationFilePath();
+  listRestart.arguments = options.arguments;
+  ReplayListContext listContext{*windows, replays, listRestart, zoom.chosen,
+                                keeping == Keeping::Saves && !replaying};
+  QObject::connect(&windows->form1, &Form1::replaysRequested, &windows->form1, [&] {
+    if (windows->replay) windows->replay->Hold(true);
+    const bool ending = ShowKeptReplays(listContext);
+    if (windows->replay) windows->replay->Hold(false);
+    if (!ending) return;
+    restarting = true;
+    windows->form1.close();
+  });
   if (replaying) return RunReplay(app, *windows);
   windows->game.KeepReplaysIn(&replays);
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->form1);
-  const bool began =
-      keeping == Keeping::Saves
-          ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks(),
-                      beginning, &replays)
-          : BeginUnkeptGame(windows->game, windows->form2, beginning);
+  const bool began = keeping == Keeping::Saves
+                         ? BeginGame(windows->game, windows->form2, savedGame, keeper,
+                                     GameSaveChecks(), beginning, &replays)
+                         : BeginUnkeptGame(windows->game, windows->form2, beginning);
   if (!began) return 0;
   if (restarting) return 0;
   if (windows->game.ended() || windows->view.ending()) return TellALostLastSave(keeper);

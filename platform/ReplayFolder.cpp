@@ -1,5 +1,6 @@
 #include "platform/ReplayFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -137,13 +138,13 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
 
 QString RecordEndText(RecordEnd end) {
   switch (end) {
-    case RecordEnd::Won: return QStringLiteral("勝利");
-    case RecordEnd::Lost: return QStringLiteral("敗北");
-    case RecordEnd::Fell: return QStringLiteral("滅亡");
-    case RecordEnd::Abandoned: return QStringLiteral("中断");
+    case RecordEnd::Won: return QCoreApplication::translate("ReplayFolder", "勝利");
+    case RecordEnd::Lost: return QCoreApplication::translate("ReplayFolder", "敗北");
+    case RecordEnd::Fell: return QCoreApplication::translate("ReplayFolder", "滅亡");
+    case RecordEnd::Abandoned: return QCoreApplication::translate("ReplayFolder", "中断");
     case RecordEnd::Playing: break;
   }
-  return QStringLiteral("途中");
+  return QCoreApplication::translate("ReplayFolder", "途中");
 }
 
 }  // namespace tarnel

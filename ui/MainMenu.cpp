@@ -1,5 +1,6 @@
 #include "ui/MainMenu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ui/Form1.h"
@@ -14,6 +15,8 @@ void ShowMainMenu(Form1& window, QPoint at) {
   menu.addAction(QStringLiteral("設定…"), &window, &Form1::settingsRequested);
   menu.addAction(QStringLiteral("戦況グラフ"), &window, &Form1::ToggleWarChartFromMenu);
   menu.addAction(QStringLiteral("説明書"), &window, &Form1::OpenManual);
+  menu.addAction(QCoreApplication::translate("MainMenu", "記録を見る…"), &window,
+                 &Form1::replaysRequested);
   menu.exec(at);
 }
 

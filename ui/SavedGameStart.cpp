@@ -54,14 +54,14 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
+bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
   // A game resumed from an older save has no record to keep.
-  if (!saved.record.fromStart()) return;
+  if (!saved.record.fromStart()) return true;
   GameRecord record = saved.record;
   record.end = RecordEnd::Abandoned;
   const WorldState& w = saved.world;
   const WriteResult kept = shelf.Keep(record, w.person(w.playerLord).name);
-  if (kept.ok) return;
+  if (kept.ok) return true;
   QMessageBox box(
       QMessageBox::Warning, kTitle,
       QCoreApplication::translate("SavedGameStart", "前回のゲームの記録を保存できませんでした。\n") +
@@ -71,6 +71,7 @@ void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
   box.setObjectName("UnkeptRecord");
   UsePlainButtons(box);
   box.exec();
+  return false;
 }
 
 bool AskToReplaceNewerSave(const QString& path, QWidget* parent) {

@@ -48,8 +48,9 @@ enum class SavedGameOffer { Resumed, NewGame, Quit };
 SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
                               bool ask = true, ReplayShelf* shelf = nullptr);
 
-// Keeps an abandoned game's record among the replays; a failure is told.
-void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf);
+// Keeps an abandoned game's record among the replays; a failure is told,
+// and false then. A record without a beginning is nothing to keep: true.
+bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf);
 
 // A save written by a newer Tarnel is left as it is; true when the player
 // lets the new game's saves replace it.

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include "platform/SystemNames.h"
 #include "ui/Form1.h"
 #include "ui/Form3.h"
 #include "ui/Form5.h"
-#include "platform/SystemNames.h"
 #include "ui/Pace.h"
 #include "ui/QtGameView.h"
 
@@ -15,7 +15,10 @@ namespace tarnel::ui {
 
 WindowReplay::WindowReplay(QtGameView& shown, Form1& main, Form3& chooser, GameRecord record,
                            ReplayPace pace)
-    : Replayer(shown, std::move(record)), shown_(shown), main_(main), chooser_(chooser),
+    : Replayer(shown, std::move(record)),
+      shown_(shown),
+      main_(main),
+      chooser_(chooser),
       pace_(pace) {
   connect(&pacer_, &QTimer::timeout, this, &WindowReplay::OnPace);
   // Esc ends the replay from any of the game's windows.
@@ -67,9 +70,8 @@ void WindowReplay::OnRefused() {
   std::string text =
       QCoreApplication::translate("WindowReplay", "記録を再生できません。").toStdString() + "\r\n";
   if (refusal.line > 0)
-    text += QCoreApplication::translate("WindowReplay", "%1 行目：")
-                .arg(refusal.line)
-                .toStdString();
+    text +=
+        QCoreApplication::translate("WindowReplay", "%1 行目：").arg(refusal.line).toStdString();
   // Told until OK, then the program ends: the game cannot go on as recorded.
   try {
     inner().ShowMessage(text + refusal.reason, 0, Picture(), false);
@@ -79,8 +81,8 @@ void WindowReplay::OnRefused() {
 }
 
 QString UnreadableRecordText(const QString& path, int line, const std::string& reason) {
-  QString text =
-      QCoreApplication::translate("WindowReplay", "記録を読み込めませんでした。\n%1\n").arg(ShownName(path));
+  QString text = QCoreApplication::translate("WindowReplay", "記録を読み込めませんでした。\n%1\n")
+                     .arg(ShownName(path));
   if (line > 0) text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(line);
   return text + QString::fromStdString(reason);
 }
