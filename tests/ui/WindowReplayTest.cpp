@@ -91,5 +91,43 @@ TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) 
   EXPECT_TRUE(battle);
 }
 
+TEST_F(WindowReplayTest, EscOrClosingTheWindowEndsTheReplay) {
+  const GameRecord record = RecordedGame(60);
+  for (const bool byEsc : {true, false}) {
+    SCOPED_TRACE(byEsc ? "Esc" : "closed");
+    BuildReplay(record);
+    ASSERT_TRUE(replay->Start(*game, *random));
+    form1->show();
+    RunUntil([&] { return game->turnsBegun() >= 3; });
+    if (byEsc)
+      SendKey(form1.get(), Qt::Key_Escape, Qt::NoModifier);
+    else
+      form1->close();
+    RunUntil([&] { return exitRequests > 0; });
+    EXPECT_TRUE(game->ended());
+    const long long stoppedAt = game->turnsBegun();
+    Spin(50);  // nothing more is played
+    EXPECT_EQ(game->turnsBegun(), stoppedAt);
+    EXPECT_LT(stoppedAt, 60);
+  }
+}
+
+TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayEnds) {
+  // Lord 3 cannot press a command on turn 1: lord 1 plays first.
+  const RecordReadResult read = ReadRecord(
+      "tarnel-record 1\ngame test\nrandom seed 1\nlord 3\n1 command 7\nend playing\n");
+  ASSERT_TRUE(read.record) << read.reason;
+  BuildReplay(*read.record);
+  ASSERT_TRUE(replay->Start(*game, *random));
+  form1->show();
+  RunUntil([&] { return exitRequests > 0; });
+  ASSERT_TRUE(replay->refusal());
+  EXPECT_EQ(replay->refusal()->line, 5);
+  ASSERT_FALSE(messages.empty());
+  EXPECT_TRUE(messages.back().contains(QStringLiteral("記録を再生できません。")))
+      << messages.back().toStdString();
+  EXPECT_TRUE(messages.back().contains(QStringLiteral("5 行目：")));
+}
+
 }  // namespace
 }  // namespace tarnel::ui::testing
