@@ -109,5 +109,44 @@ TEST(ReplayFile, AnEditedSavedGameArrivesElsewhereOrIsRefused) {
   EXPECT_NE(run.err.find("not offered"), std::string::npos) << run.err;
 }
 
+// A save of version 2 written before games kept their record has no record
+// lines: it resumes as a game whose record has no beginning, which is
+// neither replayed nor kept among the replays; version 1 the same.
+TEST(ReplayFile, ASaveWithoutRecordLinesResumesButIsNotReplayed) {
+  const std::string saved = SavedPlayerGame();
+  std::istringstream lines(saved);
+  std::string withoutRecord, line;
+  while (std::getline(lines, line))
+    if (line.rfind("record ", 0) != 0) withoutRecord += line + "\n";
+  for (const char* version : {"tarnel-save 2", "tarnel-save 1"}) {
+    SCOPED_TRACE(version);
+    std::string text = withoutRecord;
+    if (std::string(version) == "tarnel-save 1") {
+      text.replace(0, text.find('\n'), version);
+      std::string v1;
+      std::istringstream v2(text);
+      while (std::getline(v2, line))
+        if (line.rfind("said ", 0) != 0 && line.rfind("arg ", 0) != 0) v1 += line + "\n";
+      text = v1;
+    }
+    const SaveReadResult read = ReadSavedGame(text);
+    ASSERT_TRUE(read.game) << read.line << ": " << read.reason;
+    EXPECT_FALSE(read.game->record.fromStart());
+
+    QuietView nobody;
+    SeededRandom random(1);
+    testing::FakePlatform platform;
+    Game game(nobody, random, platform, testing::TestAssets());
+    EXPECT_EQ(game.Resume(*read.game), "");
+    EXPECT_FALSE(game.record().fromStart());
+    // Written again, it still has no record lines.
+    EXPECT_EQ(WriteSavedGame(game.Capture()).find("\nrecord "), std::string::npos);
+
+    const ReplayRun run = ReplaySaved(text);
+    EXPECT_EQ(run.exit, kReplayRefused);
+    EXPECT_NE(run.err.find("first turn"), std::string::npos) << run.err;
+  }
+}
+
 }  // namespace
 }  // namespace tarnel::sim
