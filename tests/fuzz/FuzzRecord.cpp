@@ -30,10 +30,12 @@ void PlayAgain(const GameRecord& record) {
   ReplayPlatform platform;
   Game game(replayer, random, platform, sim::BlankAssets());
   game.SetYearLimit(210 + kYearsPlayed);
-  Replayer::Step step = Replayer::Step::Refused;
-  if (replayer.Begin(game, random)) step = replayer.PlayThrough();
+  const bool begun = replayer.Begin(game, random);
+  const Replayer::Step step = begun ? replayer.PlayThrough() : Replayer::Step::Refused;
   if (step == Replayer::Step::Refused && replayer.refusal()->reason.empty())
     Fail("a replay refused without a reason");
+  // A record whose draws are refused never starts its game: no world to check.
+  if (!begun) return;
   if (BrokenInvariant broken = CheckWorld(game.world()))
     Fail("a replay broke an invariant: " + broken.what);
 }
