@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "world/Text.h"
+
 namespace tarnel {
 
 namespace {
@@ -203,6 +205,12 @@ std::string RecordLineReader::ReadDecision(std::string_view turnWord, std::strin
 std::string RecordLineReader::Read(std::string_view line, int lineNumber) {
   // A record written on another system may end its lines in CR LF.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // What is read is written back the same: a control character (a second
+  // CR, say) or bytes that are not UTF-8 would not be.
+  for (const char c : line)
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f)
+      return "a line with a control character";
+  if (!text::IsValidUtf8(line)) return "a line that is not UTF-8";
   // Blank lines and comments are for people writing a record by hand.
   if (line.empty() || line.front() == '#') return {};
   if (ended_) return "a line after the end line";

@@ -100,6 +100,11 @@ TEST(Record, DamagedRecordsAreRefusedWithLineAndReason) {
       {"header after a decision", head + "3 command 1\ngame 2\n", 6, "before the first decision"},
       {"bad end", head + "end maybe\n", 5, "playing, won, lost"},
       {"NUL byte", head + std::string("3 command 1\0\n", 13), 5, "NUL"},
+      // Found by the fuzzer: read, then written, it would not read the same.
+      {"two CRs", "tarnel-record 1\ngame 1\nrandom seeded 3 2\r\r\nlord 1\nend won\n", 3,
+       "control character"},
+      {"not UTF-8", "tarnel-record 1\ngame \xad\nrandom seed 1\nlord 1\nend won\n", 2,
+       "not UTF-8"},
       {"endless line", head + std::string(5000, '7') + "\n", 5, "longer than 4096"},
   };
   for (const Damaged& c : cases) {
