@@ -350,19 +350,29 @@ class CountingStore final : public SaveStore {
   void Remove() override {}
 };
 
+// The bot's game as Liu Bei from its first turn, played on to a year.
+struct BotGame {
+  BotGame() : game(bot, random, platform, BlankAssets()) {
+    bot.game = &game;
+    game.Start(0);
+  }
+  void PlayUntil(int year) {
+    while (!game.ended() && game.world().year < year)
+      testing::PlayAsBot(game, bot, game.turnsBegun() + 1);
+  }
+  testing::BotView bot{kBotSeed, kPatientBot};
+  SeededRandom random{kBotSeed};
+  testing::FakePlatform platform;
+  Game game;
+};
+
 // A player's game some years in, as its start-of-turn save: with its
 // record, or with a record without a beginning (as a game resumed from a
 // save of version 1 has), which the saves then leave out.
 SavedGame PlayerGameYearsIn(int year) {
-  testing::BotView bot(kBotSeed, kPatientBot);
-  SeededRandom random(kBotSeed);
-  testing::FakePlatform platform;
-  Game game(bot, random, platform, BlankAssets());
-  bot.game = &game;
-  game.Start(0);
-  while (!game.ended() && game.world().year < year)
-    testing::PlayAsBot(game, bot, game.turnsBegun() + 1);
-  return game.Capture();
+  BotGame played;
+  played.PlayUntil(year);
+  return played.game.Capture();
 }
 
 // Forty of the player's and the computers' turns from the same point, the
@@ -406,14 +416,9 @@ BENCHMARK(BM_PlayerTurnUnrecorded)->Unit(benchmark::kMillisecond);
 // The bot's long game (to its end, or 200 years if it lasts), replayed
 // with nobody looking: what tarnel-sim --replay and 続きから遊ぶ do.
 void BM_ReplayLongGame(benchmark::State& state) {
-  testing::BotView bot(kBotSeed, kPatientBot);
-  SeededRandom random(kBotSeed);
-  testing::FakePlatform platform;
-  Game played(bot, random, platform, BlankAssets());
-  bot.game = &played;
-  played.Start(0);
-  while (!played.ended() && played.world().year < 410)
-    testing::PlayAsBot(played, bot, played.turnsBegun() + 1);
+  BotGame bot;
+  bot.PlayUntil(410);
+  const Game& played = bot.game;
   const GameRecord record = played.record();
   const GameAssets assets = BlankAssets();
   for (auto _ : state) {

@@ -243,12 +243,7 @@ void Game::Close() {
 }
 
 void Game::NoteDecision(DecisionKind kind, int value, MouseButton button) {
-  Decision d;
-  d.turn = turnsBegun_;
-  d.kind = kind;
-  d.value = value;
-  d.button = button;
-  record_.decisions.push_back(d);
+  record_.decisions.push_back(Decision{turnsBegun_, kind, value, button, 0});
 }
 
 void Game::NotePersonChosen(PersonId person) { NoteDecision(DecisionKind::Choose, person); }

@@ -16,12 +16,7 @@ GameRecord SampleRecord() {
   r.lord = 2;
   auto add = [&r](long long turn, DecisionKind kind, int value,
                   MouseButton button = MouseButton::Left) {
-    Decision d;
-    d.turn = turn;
-    d.kind = kind;
-    d.value = value;
-    d.button = button;
-    r.decisions.push_back(d);
+    r.decisions.push_back(Decision{turn, kind, value, button, 0});
   };
   add(3, DecisionKind::Command, 0);
   add(3, DecisionKind::Choose, 2);

@@ -278,17 +278,22 @@ TEST_F(Settings, ContextMenuOnTheBackgroundNeverOnAProvince) {
   int settingsAsked = 0;
   QObject::connect(form1.get(), &Form1::settingsRequested, [&] { ++settingsAsked; });
 
+  int replaysAsked = 0;
+  QObject::connect(form1.get(), &Form1::replaysRequested, [&] { ++replaysAsked; });
+
   const QStringList entries = MenuOn(form1.get(), {600, 250});
-  EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書"}));
+  EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書", "記録を見る…"}));
   MenuOn(form1.get(), {20, 20}, "設定…");
   EXPECT_EQ(settingsAsked, 1);
+  MenuOn(form1.get(), {20, 20}, "記録を見る…");
+  EXPECT_EQ(replaysAsked, 1);
   MenuOn(form1.get(), {20, 20}, "説明書");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].endsWith("vorak.htm"));
   MenuOn(form1.get(), {20, 20}, "戦況グラフ");
   EXPECT_TRUE(form1->warChart()->isVisible());
   // Over a label the menu is the window's too.
-  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 3);
+  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 4);
 
   // A province keeps its right click: no menu, and the report as ever.
   EXPECT_TRUE(MenuOn(form1->command2(4), {4, 4}).isEmpty());
