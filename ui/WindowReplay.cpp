@@ -87,6 +87,33 @@ QString UnreadableRecordText(const QString& path, int line, const std::string& r
   return text + QString::fromStdString(reason);
 }
 
+namespace {
+
+// A key or a press the rules would take as the player's decision: the F
+// keys and the commands' other keys, Ctrl+L, Ctrl+P and Ctrl+D, a button or
+// a province pressed. Ctrl+G, the settings keys and the context menu carry
+// none and stay.
+bool IsDecision(const QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      const Qt::KeyboardModifiers held =
+          key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+      if (held == Qt::NoModifier) return key->key() != Qt::Key_Menu;
+      return held == Qt::ControlModifier &&
+             (key->key() == Qt::Key_L || key->key() == Qt::Key_P || key->key() == Qt::Key_D);
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
 bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !shown_.ending()) {
@@ -94,6 +121,10 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
     main_.close();
     return true;
   }
+  // The record makes every decision: what the player presses in the main
+  // window meanwhile is not passed on, or the game would leave the record.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget && widget->window() == &main_ && IsDecision(event)) return true;
   return QObject::eventFilter(watched, event);
 }
 

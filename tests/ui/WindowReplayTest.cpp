@@ -91,6 +91,26 @@ TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) 
   EXPECT_TRUE(battle);
 }
 
+// What the player presses meanwhile is no decision of the record's.
+TEST_F(WindowReplayTest, ThePlayersKeysAndClicksDoNotReachTheGame) {
+  const GameRecord record = RecordedGame(40);
+  BuildReplay(record);
+  bool played = false;
+  QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
+  ASSERT_TRUE(replay->Start(*game, *random));
+  form1->show();
+  for (long long turn = 2; turn < 40 && !played && exitRequests == 0; turn += 3) {
+    RunUntil([&] { return game->turnsBegun() >= turn || played || exitRequests > 0; });
+    SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+    SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);
+    Click(form1->command1(turn % 8));
+    SendPress(form1->command2(int(turn % kProvinces)), Qt::RightButton);
+  }
+  RunUntil([&] { return played || exitRequests > 0; });
+  ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
+  EXPECT_EQ(game->record().decisions, record.decisions);
+}
+
 TEST_F(WindowReplayTest, EscOrClosingTheWindowEndsTheReplay) {
   const GameRecord record = RecordedGame(60);
   for (const bool byEsc : {true, false}) {
