@@ -327,6 +327,12 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
        Pace::Fastest,
        RestartWith::Nothing,
        {"-style", "fusion", "--scale", "1", "--pace", "4", "--handover"}},
+      // A window replay restarts as the same replay.
+      {{"--replay", "/r/x.txt", "--scale", "1"},
+       Zoom::X2,
+       Pace::Standard,
+       RestartWith::Nothing,
+       {"--replay", "/r/x.txt", "--scale", "2", "--pace", "1", "--handover"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with), c.expected)
@@ -380,6 +386,23 @@ class RestartTest : public KeptGameTest {
     return platform.written.empty() ? std::vector<std::string>{} : platform.written[0].second;
   }
 };
+
+// 続きから遊ぶ: the game given is written in place of the running one's,
+// and the new copy resumes it without asking.
+TEST_F(RestartTest, AGameGivenInsteadIsWrittenAndResumedByTheNewCopy) {
+  PlayToAPlayersTurn(20);
+  // Another game: here, the same one with its chronicle shown the other way.
+  SavedGame other = *game->snapshot();
+  other.chronicleVisible = !other.chronicleVisible;
+  RestartContext context = Context();
+  context.savedInstead = &other;
+  ASSERT_TRUE(StartNewCopy(context, Zoom::X1, Pace::Standard).started);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].contains("--restarted"));
+  const SaveReadResult read = file->Read(GameSaveChecks());
+  ASSERT_TRUE(read.game) << read.reason;
+  EXPECT_EQ(WriteSavedGame(*read.game), WriteSavedGame(other));
+}
 
 TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
   enum class Way { SettingsWindow, CtrlEqual, CtrlMinusInTheChooser };
