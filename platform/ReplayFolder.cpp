@@ -62,16 +62,23 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lord
                        SafeNamePart(lordName) + QLatin1Char('-') +
                        QString::fromLatin1(endWord.data(), static_cast<qsizetype>(endWord.size()));
   QDir dir(folder_);
-  QString path = dir.filePath(stem + QStringLiteral(".txt"));
-  for (int n = 2; KindAt(path, false) != FileKind::Missing; ++n)
-    path = dir.filePath(stem + QStringLiteral("-%1.txt").arg(n));
   WriteResult result;
-  result.path = QDir::toNativeSeparators(path).toStdString();
-  if (!dir.mkpath(QStringLiteral("."))) {
+  // The folder first: where it cannot be (a file in its place), no name
+  // in it can be looked for either.
+  if (!dir.mkpath(QStringLiteral(".")) || KindAt(folder_, true) != FileKind::Folder) {
     result.ok = false;
+    result.path = QDir::toNativeSeparators(folder_).toStdString();
     result.error = "記録のフォルダを作れませんでした。";
     return result;
   }
+  // A free name: only a name that is there already moves on to the next.
+  QString path = dir.filePath(stem + QStringLiteral(".txt"));
+  for (int n = 2; n <= kKeptReplays + 2; ++n) {
+    const FileKind kind = KindAt(path, false);
+    if (kind == FileKind::Missing || kind == FileKind::Unknown) break;
+    path = dir.filePath(stem + QStringLiteral("-%1.txt").arg(n));
+  }
+  result.path = QDir::toNativeSeparators(path).toStdString();
   const std::string text = WriteRecord(record);
   if (const auto failure =
           SaveFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {

@@ -165,6 +165,19 @@ TEST_F(ReplayListTest, AnEmptyMissingOrUnreadableFolderIsSaidInTheWindow) {
   }
 }
 
+// A file in the folder's place: the replay is not kept, and that is said.
+TEST_F(ReplayListTest, AFileInTheFoldersPlaceRefusesTheReplayAtOnce) {
+  QFile file(folder);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  GameRecord record = ShortRecord();
+  record.end = RecordEnd::Abandoned;
+  const WriteResult kept = ReplayFolder(folder).Keep(record, "曹操");
+  EXPECT_FALSE(kept.ok);
+  EXPECT_FALSE(kept.error.empty());
+  EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
 TEST_F(ReplayListTest, OnlyTheNewestFiftyAreKept) {
   for (int i = 0; i < kKeptReplays + 3; ++i)
     Keep(QStringLiteral("2026-12-01 09:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
