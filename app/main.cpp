@@ -17,13 +17,15 @@
 #include "app/OneCopy.h"
 #include "app/ThisCopy.h"
 #include "game/Game.h"
+#include "game/Replay.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/DataPaths.h"
 #include "platform/QtPlatform.h"
 #include "platform/QuitSignals.h"
+#include "platform/ReplayFolder.h"
 #include "platform/SavedGameFile.h"
-#include "platform/SystemNames.h"
 #include "platform/Settings.h"
+#include "platform/SystemNames.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
@@ -36,12 +38,14 @@
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
+#include "ui/ReplayList.h"
+#include "ui/Restart.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
-#include "ui/Restart.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/Style.h"
+#include "ui/WindowReplay.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;
@@ -50,13 +54,17 @@ using namespace tarnel::ui;
 namespace {
 
 // The main window with the windows, the view and the game it owns. Each
-// keeps its own share of the pictures; the loaded set is not kept.
+// keeps its own share of the pictures; the loaded set is not kept. A
+// replay stands between the game and its view, and writes no files.
 struct GameWindows {
-  explicit GameWindows(const LoadedAssets& assets)
+  GameWindows(const LoadedAssets& assets, std::optional<GameRecord> record)
       : form1(assets),
         view(form1, form3, form5),
         random(SeededRandom::SeedFromClock()),
-        game(view, random, platform, assets.game) {
+        replay(record ? std::make_unique<WindowReplay>(view, form1, form3, std::move(*record))
+                      : nullptr),
+        game(replay ? static_cast<GameView&>(*replay) : view, random,
+             replay ? static_cast<Platform&>(replayPlatform) : platform, assets.game) {
     game.SetWording(EditionWording());
     platform.SetEncoding(EditionWording().ExportEncoding());
     form2.SetGameIcon(assets.gameIcon);
@@ -73,6 +81,8 @@ struct GameWindows {
   SeededRandom random;
   // Exports beside the program, or in the documents folder when installed.
   QtPlatform platform;
+  ReplayPlatform replayPlatform;
+  std::unique_ptr<WindowReplay> replay;
   Game game;
 };
 
@@ -175,6 +185,33 @@ int TellALostLastSave(BackgroundSaveStore& keeper) {
   return 1;
 }
 
+// The record --replay names, or the reason it cannot be played, told in a
+// box like the game's others.
+std::optional<GameRecord> LoadReplay(const QString& path) {
+  LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
+  if (loaded.record) return std::move(loaded.record);
+  ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
+                "UnreadableRecord");
+  return std::nullopt;
+}
+
+// The replay runs in the main window; when its record is over and the game
+// waits for the player, the player is told and the replay ends.
+int RunReplay(QApplication& app, GameWindows& windows) {
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.form1, [&windows] {
+    windows.view.ShowMessage(
+        QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
+        false);
+    windows.form1.close();
+  });
+  if (!windows.replay->Start(windows.game, windows.random)) return 2;
+  if (windows.game.ended() || windows.view.ending()) return 0;
+  windows.form1.CentreOnScreen();
+  windows.form1.show();
+  OnQuitSignals([&windows] { windows.form1.close(); });
+  return app.exec();
+}
+
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -238,6 +275,64 @@ void TellRestartFailed(const QString& why) {
   box.exec();
 }
 
+// What 記録を見る… needs of the running program.
+struct ReplayListContext {
+  GameWindows& windows;
+  ReplayFolder& replays;
+  RestartContext restart;  // all but the game's own saved game
+  Zoom zoom;
+  bool canPlayOn;  // this copy keeps the saved game and plays no replay
+};
+
+// 続きから遊ぶ: the abandoned game is replayed with nobody looking to where it
+// stopped, the game of this copy is kept among the replays as abandoned,
+// and a new copy goes on with the replayed game from the saved game. True
+// when the new copy started and this one is to end.
+bool PlayOn(const QString& path, ReplayListContext& c) {
+  const LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
+  if (!loaded.record) {
+    ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
+                  "UnreadableRecord");
+    return false;
+  }
+  Game& game = c.windows.game;
+  const ReplayedGame replayed = ReplayToWhereItStopped(*loaded.record, game.assets());
+  if (!replayed.saved) {
+    ShowSystemBox(QMessageBox::Warning,
+                  CannotPlayOnText(replayed.refusal.line, replayed.refusal.reason), "CannotPlayOn");
+    return false;
+  }
+  if (!AskToPlayOn(&c.windows.form1)) return false;
+  // The game left here is not lost: its record stays among the replays.
+  if (!game.ended() && game.world().playerLord != kDemoPlayer &&
+      !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays))
+    return false;
+  RestartContext context = c.restart;
+  context.game = &game;
+  context.savedInstead = &*replayed.saved;
+  const RestartResult result = StartNewCopy(context, c.zoom, CurrentPace());
+  if (!result.started) {
+    TellRestartFailed(result.failure);
+    return false;
+  }
+  // The saved game now holds the replayed one: this copy writes no more.
+  game.KeepSavedGameIn(nullptr);
+  return true;
+}
+
+// 記録を見る…: the list; a replay watched in a copy of its own beside this
+// one, or an abandoned game gone on with. True when this copy is to end.
+bool ShowKeptReplays(ReplayListContext& c) {
+  ReplayListWindow window(&c.windows.form1);
+  const auto chosen = window.Ask(ListKeptReplays(c.replays), c.canPlayOn);
+  if (!chosen) return false;
+  if (chosen->action == ReplayAction::PlayOn) return PlayOn(chosen->path, c);
+  if (!WatchBeside(c.restart.program, chosen->path))
+    TellRestartFailed(QCoreApplication::translate("main", "記録を再生できませんでした。\n%1")
+                          .arg(c.restart.program));
+  return false;
+}
+
 Beginning BeginningOf(const app::CommandLine& options) {
   if (options.demo) return Beginning::NewDemo;
   return options.restarted ? Beginning::ResumeWithoutAsking : Beginning::Usual;
@@ -272,16 +367,27 @@ int main(int argc, char** argv) {
   const Pace pace = options.pace.value_or(settings.paceOrDefault());
   SetPace(pace);
 
+  // A replay writes nothing of the game's (no saved game, no replay, no
+  // export): it neither takes the data folder's lock nor waits for it, and
+  // may run beside a game.
+  const bool replaying = !options.replay.isEmpty();
+  std::optional<GameRecord> record;
+  if (replaying && !(record = LoadReplay(options.replay))) return 2;
+
   // Before anything is shown: a second copy gives way to the first, and a
   // restarted copy waits for the copy it replaces to let go.
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
   app::OneCopy thisCopy(savedGame.folder());
-  const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
-  if (keeping == Keeping::Quit) return 0;
-  thisCopy.OnRaiseAsked(RaiseWindows);
+  Keeping keeping = Keeping::NoSaves;
+  if (!replaying) {
+    keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
+    if (keeping == Keeping::Quit) return 0;
+    thisCopy.OnRaiseAsked(RaiseWindows);
+  }
   // Saves cut short by a crash left their temporary files; this copy alone
   // writes here now.
   if (keeping == Keeping::Saves) savedGame.RemoveLeftovers();
+  ReplayFolder replays(ReplayFolder::DefaultPath());
 
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
@@ -291,12 +397,16 @@ int main(int argc, char** argv) {
   SettingsControl settingsControl(settingsFile, zoom, pace);
   settingsControl.WatchKeys();
   settingsControl.SetWindowShown([&windows](bool shown) {
-    if (windows) windows->form1.HoldComputer(shown);
+    if (!windows) return;
+    windows->form1.HoldComputer(shown);
+    if (windows->replay) windows->replay->Hold(shown);
   });
   bool restarting = false;
   settingsControl.SetRestart([&](Zoom newZoom, Pace newPace, std::optional<Language> newLanguage) {
     RestartContext context;
-    context.game = windows ? &windows->game : nullptr;
+    // A replay's restart plays the same record again (--replay stays on the
+    // command line) and writes no saved game.
+    context.game = windows && !replaying ? &windows->game : nullptr;
     context.keeper = &keeper;
     context.savedGame = &savedGame;
     context.program = QCoreApplication::applicationFilePath();
@@ -321,11 +431,12 @@ int main(int argc, char** argv) {
   std::optional<AssetError> loadError;
   const auto makeWindows = [&] {
     loadError = LoadOtherAssets(pictures, assets);
-    if (!loadError) windows = std::make_unique<GameWindows>(assets);
+    if (!loadError) windows = std::make_unique<GameWindows>(assets, std::move(record));
     assets = LoadedAssets();
   };
   const Beginning beginning = BeginningOf(options);
-  if (beginning == Beginning::Usual) {
+  // A replay restarted for a zoom has shown its splash already.
+  if (beginning == Beginning::Usual && !(replaying && options.handover)) {
     Form4 form4;
     form4.SetGameIcon(assets.gameIcon);
     form4.SetTitlePicture(assets.title);
@@ -337,14 +448,30 @@ int main(int argc, char** argv) {
   if (restarting) return 0;
   QObject::connect(&windows->form1, &Form1::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
+  RestartContext listRestart;
+  listRestart.keeper = &keeper;
+  listRestart.savedGame = &savedGame;
+  listRestart.program = QCoreApplication::applicationFilePath();
+  listRestart.arguments = options.arguments;
+  ReplayListContext listContext{*windows, replays, listRestart, zoom.chosen,
+                                keeping == Keeping::Saves && !replaying};
+  QObject::connect(&windows->form1, &Form1::replaysRequested, &windows->form1, [&] {
+    if (windows->replay) windows->replay->Hold(true);
+    const bool ending = ShowKeptReplays(listContext);
+    if (windows->replay) windows->replay->Hold(false);
+    if (!ending) return;
+    restarting = true;
+    windows->form1.close();
+  });
+  if (replaying) return RunReplay(app, *windows);
+  windows->game.KeepReplaysIn(&replays);
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->form1);
-  const bool began =
-      keeping == Keeping::Saves
-          ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks(),
-                      beginning)
-          : BeginUnkeptGame(windows->game, windows->form2, beginning);
+  const bool began = keeping == Keeping::Saves
+                         ? BeginGame(windows->game, windows->form2, savedGame, keeper,
+                                     GameSaveChecks(), beginning, &replays)
+                         : BeginUnkeptGame(windows->game, windows->form2, beginning);
   if (!began) return 0;
   if (restarting) return 0;
   if (windows->game.ended() || windows->view.ending()) return TellALostLastSave(keeper);

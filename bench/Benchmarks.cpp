@@ -1,6 +1,7 @@
 // tarnel-bench: how long the rules take for a computer turn, a battle that
-// runs the full 5,500 exchanges, whole demo games, and the saved game of a
-// late war written and read.
+// runs the full 5,500 exchanges, whole demo games, the saved game of a
+// late war written and read, and what the record of a player's game costs:
+// his turns with and without it, and a long game replayed headless.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +17,10 @@
 #include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
+#include "game/QuietView.h"
+#include "game/Replay.h"
 #include "save/SavedGame.h"
+#include "support/PlayerBot.h"
 #include "support/FakePlatform.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Assets.h"
@@ -328,6 +332,112 @@ void BM_ReadLateGame(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLateGame)->Unit(benchmark::kMillisecond);
 
+// ---- the record of a player's game ----------------------------------------------------
+
+// The bot plays Liu Bei and never marches, so the war lasts: the longest of
+// the player's games the bot makes.
+constexpr std::uint64_t kBotSeed = 7;
+constexpr testing::BotStyle kPatientBot{0.1, 0.0, 0.05, 0.03, 0.5};
+
+// Keeps only the size of the last save, as the disk would keep the file.
+class CountingStore final : public SaveStore {
+ public:
+  std::size_t bytes = 0;
+  WriteResult Write(const std::string& text) override {
+    bytes = text.size();
+    return {true, {}, {}, {}};
+  }
+  void Remove() override {}
+};
+
+// The bot's game as Liu Bei from its first turn, played on to a year.
+struct BotGame {
+  BotGame() : game(bot, random, platform, BlankAssets()) {
+    bot.game = &game;
+    game.Start(0);
+  }
+  void PlayUntil(int year) {
+    while (!game.ended() && game.world().year < year)
+      testing::PlayAsBot(game, bot, game.turnsBegun() + 1);
+  }
+  testing::BotView bot{kBotSeed, kPatientBot};
+  SeededRandom random{kBotSeed};
+  testing::FakePlatform platform;
+  Game game;
+};
+
+// A player's game some years in, as its start-of-turn save: with its
+// record, or with a record without a beginning (as a game resumed from a
+// save of version 1 has), which the saves then leave out.
+SavedGame PlayerGameYearsIn(int year) {
+  BotGame played;
+  played.PlayUntil(year);
+  return played.game.Capture();
+}
+
+// Forty of the player's and the computers' turns from the same point, the
+// game saving itself at each of the player's turns as it does on disk.
+void PlayerTurns(benchmark::State& state, bool recorded) {
+  SavedGame start = PlayerGameYearsIn(kMidGameYear);
+  if (!recorded) start.record = GameRecord{};
+  long long turns = 0;
+  std::size_t saveBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    testing::BotView bot(kBotSeed + 1, kPatientBot);
+    SeededRandom random(1);
+    testing::FakePlatform platform;
+    CountingStore store;
+    Game game(bot, random, platform, BlankAssets());
+    bot.game = &game;
+    game.KeepSavedGameIn(&store);
+    if (!game.Resume(start).empty()) {
+      state.SkipWithError("the game could not be resumed");
+      break;
+    }
+    const long long from = game.turnsBegun();
+    state.ResumeTiming();
+    testing::PlayAsBot(game, bot, from + 40);
+    turns += game.turnsBegun() - from;
+    saveBytes = store.bytes;
+  }
+  state.counters["us_per_turn"] =
+      benchmark::Counter(double(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["save_bytes"] = double(saveBytes);
+  state.counters["decisions"] = double(start.record.decisions.size());
+}
+// What recording adds to the player's turn: the same turns, the record
+// kept (its decisions noted, its lines in every save) and not kept.
+void BM_PlayerTurnRecorded(benchmark::State& state) { PlayerTurns(state, true); }
+void BM_PlayerTurnUnrecorded(benchmark::State& state) { PlayerTurns(state, false); }
+BENCHMARK(BM_PlayerTurnRecorded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerTurnUnrecorded)->Unit(benchmark::kMillisecond);
+
+// The bot's long game (to its end, or 200 years if it lasts), replayed
+// with nobody looking: what tarnel-sim --replay and 続きから遊ぶ do.
+void BM_ReplayLongGame(benchmark::State& state) {
+  BotGame bot;
+  bot.PlayUntil(410);
+  const Game& played = bot.game;
+  const GameRecord record = played.record();
+  const GameAssets assets = BlankAssets();
+  for (auto _ : state) {
+    QuietView nobody;
+    Replayer replayer(nobody, record);
+    SeededRandom draws(0);
+    ReplayPlatform files;
+    Game game(replayer, draws, files, assets);
+    if (!replayer.Begin(game, draws) || replayer.PlayThrough() == Replayer::Step::Refused) {
+      state.SkipWithError("the record was refused");
+      break;
+    }
+  }
+  state.counters["years"] = double(played.world().year - 210);
+  state.counters["turns"] = double(played.turnsBegun());
+  state.counters["decisions"] = double(record.decisions.size());
+}
+BENCHMARK(BM_ReplayLongGame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -340,3 +450,4 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+

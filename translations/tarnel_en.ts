@@ -560,6 +560,10 @@
         <source>説明書</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>記録を見る…</source>
+        <translation>Replays…</translation>
+    </message>
 </context>
 <context>
     <name>OneCopy</name>
@@ -720,12 +724,96 @@ P%2 W%3</translation>
         <source>%1年 %2&#x3000;デモモード</source>
         <translation>%2 %1, demo mode</translation>
     </message>
+    <message>
+        <source>記録を保存できませんでした。<byte value="xd"/>
+%1</source>
+        <translation>The record of the game could not be saved.<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QtGameView</name>
     <message>
         <source>File OutPut？</source>
         <translation>Save the chronicle and roster files?</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayFolder</name>
+    <message>
+        <source>勝利</source>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>敗北</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>滅亡</source>
+        <translation>fallen</translation>
+    </message>
+    <message>
+        <source>中断</source>
+        <translation>abandoned</translation>
+    </message>
+    <message>
+        <source>途中</source>
+        <translation>unfinished</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayList</name>
+    <message>
+        <source>記録のフォルダを読めません。
+%1</source>
+        <translation>The folder of the replays cannot be read.
+%1</translation>
+    </message>
+    <message>
+        <source>記録はまだありません。
+ゲームが終わると、ここに記録が残ります。</source>
+        <translation>No replays yet.
+The record of every game you finish is kept here.</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;%3</source>
+        <translation>%1   %2   %3</translation>
+    </message>
+    <message>
+        <source>記録を見る</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Replays</translation>
+    </message>
+    <message>
+        <source>見る</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>続きから遊ぶ</source>
+        <translation>Play on</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>今のゲームを中断して、この記録の続きから遊びますか？
+今のゲームの記録は「中断」として残ります。</source>
+        <translation>Leave the game now in play and go on with this one?
+The record of the game you leave is kept as abandoned.</translation>
+    </message>
+    <message>
+        <source>この記録の続きから遊べません。
+</source>
+        <translation>This game cannot be played on.
+</translation>
+    </message>
+    <message>
+        <source>%1 行目：</source>
+        <translation>Line %1: </translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1194,10 @@ Please use the window that is open.</translation>
 %1
 Saved in: %2</translation>
     </message>
+    <message>
+        <source>ゲームの記録が正しくありません。</source>
+        <translation>The game's record is not right.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStart</name>
@@ -1137,6 +1229,12 @@ A new game begins.</translation>
         <source>前回の続きから遊びますか？
 </source>
         <translation>Go on with the game saved last time?
+</translation>
+    </message>
+    <message>
+        <source>前回のゲームの記録を保存できませんでした。
+</source>
+        <translation>The record of the game played last time could not be kept.
 </translation>
     </message>
 </context>
@@ -1260,6 +1358,25 @@ They hold for this run only.</translation>
     </message>
 </context>
 <context>
+    <name>WindowReplay</name>
+    <message>
+        <source>記録を再生できません。</source>
+        <translation>The record cannot be played.</translation>
+    </message>
+    <message>
+        <source>%1 行目：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>記録を読み込めませんでした。
+%1
+</source>
+        <translation>The record could not be read.
+%1
+</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>ゲームの画像を読み込めませんでした。
@@ -1272,6 +1389,16 @@ They hold for this run only.</translation>
     <message>
         <source>HOME が空です。</source>
         <translation>HOME is empty.</translation>
+    </message>
+    <message>
+        <source>記録はここまでです。</source>
+        <translation>The record ends here.</translation>
+    </message>
+    <message>
+        <source>記録を再生できませんでした。
+%1</source>
+        <translation>The replay could not be started.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -136,6 +136,8 @@ class Form1 : public QWidget {
   void closeRequested();
   // The player asked for the settings window (the context menu).
   void settingsRequested();
+  // 記録を見る… was chosen in the context menu.
+  void replaysRequested();
   // A note for the player outside the game's own events (a page that would
   // not open), for the message window. Sent only at a quiet moment: no
   // computer turn running and no other window waiting; the computer's

@@ -15,6 +15,8 @@ void ShowMainMenu(Form1& window, QPoint at) {
   menu.addAction(QCoreApplication::translate("MainMenu", "設定…"), &window, &Form1::settingsRequested);
   menu.addAction(QCoreApplication::translate("MainMenu", "戦況グラフ"), &window, &Form1::ToggleWarChartFromMenu);
   menu.addAction(QCoreApplication::translate("MainMenu", "説明書"), &window, &Form1::OpenManual);
+  menu.addAction(QCoreApplication::translate("MainMenu", "記録を見る…"), &window,
+                 &Form1::replaysRequested);
   menu.exec(at);
 }
 

@@ -78,13 +78,16 @@ bool StartDetachedCopy(const QString& program, const QStringList& arguments) {
 
 RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
                            std::optional<Language> language) {
-  const RestartWith with = WhatToKeep(context.game);
+  const RestartWith with =
+      context.savedInstead ? RestartWith::SavedGame : WhatToKeep(context.game);
   if (with == RestartWith::SavedGame) {
     // Saves handed over earlier land first; then this turn's start is
     // written here and now, so the new copy finds it whole.
     if (context.keeper) context.keeper->Finish();
     const WriteResult written =
-        context.savedGame ? context.savedGame->Write(WriteSavedGame(*context.game->snapshot()))
+        context.savedGame ? context.savedGame->Write(WriteSavedGame(
+                                  context.savedInstead ? *context.savedInstead
+                                                       : *context.game->snapshot()))
                           : WriteResult{false, {}, NoPlaceText(), {}};
     if (!written.ok)
       return {false, QCoreApplication::translate(

@@ -19,6 +19,7 @@ namespace tarnel {
 class Game;
 class SaveStore;
 class BackgroundSaveStore;
+struct SavedGame;
 }  // namespace tarnel
 
 namespace tarnel::ui {
@@ -54,6 +55,9 @@ struct RestartContext {
   SaveStore* savedGame = nullptr;  // the file itself, written at once
   QString program;
   QStringList arguments;  // without the program
+  // Written in place of the game's own start of turn: an abandoned game
+  // replayed to where it stopped, for the new copy to go on with.
+  const SavedGame* savedInstead = nullptr;
   StartCopyFn startCopy = StartDetachedCopy;
 };
 

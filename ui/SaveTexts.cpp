@@ -88,6 +88,8 @@ QString SentenceFor(SaveProblem::Kind kind) {
       return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文の引数の数 %1 が正しくありません。"));
     case Kind::BadPhraseArgument:
       return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "文の引数が正しくありません。"));
+    case Kind::BadRecord:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "ゲームの記録が正しくありません。"));
   }
   return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "読み込めない内容があります。"));
 }

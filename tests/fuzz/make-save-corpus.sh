@@ -5,7 +5,10 @@
 # games early and late, with the war history and the battle panel; one with
 # the status panel a player's game shows; and two the reader must refuse, a
 # name that code page 932 cannot hold and a file cut short. Run it again
-# whenever the saved game gains a line.
+# whenever the saved game gains a line. A player's game, with the record of
+# his decisions the demo games do not have, is player-record.sav: a few
+# turns played in the windows, kept as the game wrote it and not remade here
+# (its .sav name keeps it from the rm below).
 set -eu
 sim=$1
 out=$(dirname "$0")/save_corpus

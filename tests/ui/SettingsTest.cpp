@@ -282,17 +282,22 @@ TEST_F(Settings, ContextMenuOnTheBackgroundNeverOnAProvince) {
   int settingsAsked = 0;
   QObject::connect(form1.get(), &Form1::settingsRequested, [&] { ++settingsAsked; });
 
+  int replaysAsked = 0;
+  QObject::connect(form1.get(), &Form1::replaysRequested, [&] { ++replaysAsked; });
+
   const QStringList entries = MenuOn(form1.get(), {600, 250});
-  EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書"}));
+  EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書", "記録を見る…"}));
   MenuOn(form1.get(), {20, 20}, "設定…");
   EXPECT_EQ(settingsAsked, 1);
+  MenuOn(form1.get(), {20, 20}, "記録を見る…");
+  EXPECT_EQ(replaysAsked, 1);
   MenuOn(form1.get(), {20, 20}, "説明書");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].endsWith("vorak.htm"));
   MenuOn(form1.get(), {20, 20}, "戦況グラフ");
   EXPECT_TRUE(form1->warChart()->isVisible());
   // Over a label the menu is the window's too.
-  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 3);
+  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 4);
 
   // A province keeps its right click: no menu, and the report as ever.
   EXPECT_TRUE(MenuOn(form1->command2(4), {4, 4}).isEmpty());
@@ -381,6 +386,12 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
        Pace::Standard,
        RestartWith::Nothing,
        {"--lang", "en", "--scale", "3", "--pace", "1", "--handover"}},
+      // A window replay restarts as the same replay.
+      {{"--replay", "/r/x.txt", "--scale", "1"},
+       Zoom::X2,
+       Pace::Standard,
+       RestartWith::Nothing,
+       {"--replay", "/r/x.txt", "--scale", "2", "--pace", "1", "--handover"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RestartArguments(c.old, c.zoom, c.pace, c.with, c.language), c.expected)
@@ -434,6 +445,23 @@ class RestartTest : public KeptGameTest {
     return platform.written.empty() ? std::vector<std::string>{} : platform.written[0].second;
   }
 };
+
+// 続きから遊ぶ: the game given is written in place of the running one's,
+// and the new copy resumes it without asking.
+TEST_F(RestartTest, AGameGivenInsteadIsWrittenAndResumedByTheNewCopy) {
+  PlayToAPlayersTurn(20);
+  // Another game: here, the same one with its chronicle shown the other way.
+  SavedGame other = *game->snapshot();
+  other.chronicleVisible = !other.chronicleVisible;
+  RestartContext context = Context();
+  context.savedInstead = &other;
+  ASSERT_TRUE(StartNewCopy(context, Zoom::X1, Pace::Standard).started);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].contains("--restarted"));
+  const SaveReadResult read = file->Read(GameSaveChecks());
+  ASSERT_TRUE(read.game) << read.reason;
+  EXPECT_EQ(WriteSavedGame(*read.game), WriteSavedGame(other));
+}
 
 TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
   enum class Way { SettingsWindow, CtrlEqual, CtrlMinusInTheChooser };

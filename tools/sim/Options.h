@@ -32,6 +32,7 @@ struct Options {
   std::string reportFile;
   // The balance report's language: "ja", or "en" (traces and summaries stay Japanese).
   std::string language = "ja";
+  std::string replayFile;  // play this record, or saved game's record, again
 };
 
 // The most threads --jobs takes.

@@ -2,12 +2,13 @@
 // A view with nobody in front of it: nothing is shown, every window closes
 // at once, a chooser takes its first entry (the lord) and the export
 // question is answered No. The simulator, the fuzzer and the benchmarks
-// override only the calls they watch. Nobody looks at its map labels and
+// override only the calls they watch; a replay played to where it stopped
+// shows nothing either. Nobody looks at its map labels and
 // battle bars, so the rules leave them out.
 
 #include "world/GameView.h"
 
-namespace tarnel::sim {
+namespace tarnel {
 
 class QuietView : public GameView {
  public:
@@ -42,4 +43,4 @@ class QuietView : public GameView {
   void EndProgram() override {}
 };
 
-}  // namespace tarnel::sim
+}  // namespace tarnel

@@ -1,0 +1,197 @@
+// 記録を見る…: the kept replays listed newest first, what each button does,
+// the keys, and a folder that is empty, missing or unreadable.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <functional>
+
+#include "MainWindowFixture.h"
+#include "platform/ReplayFolder.h"
+#include "ui/ReplayList.h"
+
+namespace tarnel::ui::testing {
+namespace {
+
+void SendEsc(QWidget& window) { SendKey(&window, Qt::Key_Escape, Qt::NoModifier); }
+
+GameRecord ShortRecord() {
+  GameRecord record;
+  record.gameVersion = "test";
+  record.random = "seed 7";
+  record.lord = 1;
+  return record;
+}
+
+class ReplayListTest : public ::testing::Test {
+ protected:
+  QTemporaryDir home;
+  QString folder = home.filePath(QStringLiteral("replays"));
+
+  // Keeps a replay stopped at `when`, as the game does at a game's end.
+  void Keep(const QString& when, RecordEnd end, const std::string& lord) {
+    ReplayFolder shelf(folder, [when] {
+      return QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    });
+    GameRecord record = ShortRecord();
+    record.end = end;
+    ASSERT_TRUE(shelf.Keep(record, lord).ok);
+  }
+
+  // Opens the window on the folder and, once it is up, does `act` there.
+  std::optional<ReplayChoice> AskWith(const std::function<void(ReplayListWindow&)>& act,
+                                      bool playOn = true) {
+    ReplayListWindow window;
+    QObject::connect(&window, &ModalWindow::opened, &window,
+                     [&] { QTimer::singleShot(0, &window, [&] { act(window); }); });
+    last = {};
+    const auto chosen = window.Ask(ListKeptReplays(ReplayFolder(folder)), playOn);
+    return chosen;
+  }
+  struct Seen {
+    QStringList rows;
+    QString note;
+    bool playOnEnabled = false;
+  } last;
+  void Look(ReplayListWindow& w) {
+    for (int i = 0; i < w.list()->count(); ++i) last.rows << w.list()->item(i)->text();
+    last.note = w.note()->isVisible() ? w.note()->text() : QString();
+    last.playOnEnabled = w.playOnButton()->isEnabled();
+  }
+};
+
+TEST_F(ReplayListTest, NewestFirstWithDateLordAndOutcome) {
+  Keep(QStringLiteral("2026-12-01 09:00:00"), RecordEnd::Won, "曹操");
+  Keep(QStringLiteral("2026-12-13 10:15:00"), RecordEnd::Abandoned, "孫権");
+  Keep(QStringLiteral("2026-12-05 21:30:00"), RecordEnd::Fell, "劉備");
+  const auto chosen = AskWith([&](ReplayListWindow& w) {
+    Look(w);
+    SendEsc(w);
+  });
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(last.rows, (QStringList{QStringLiteral("2026/12/13 10:15　孫権　中断"),
+                                    QStringLiteral("2026/12/05 21:30　劉備　滅亡"),
+                                    QStringLiteral("2026/12/01 09:00　曹操　勝利")}));
+  EXPECT_TRUE(last.note.isEmpty());
+}
+
+TEST_F(ReplayListTest, TheKeysChooseAndWatchAndOnlyAnAbandonedGameIsPlayedOn) {
+  Keep(QStringLiteral("2026-12-01 09:00:00"), RecordEnd::Won, "曹操");
+  Keep(QStringLiteral("2026-12-13 10:15:00"), RecordEnd::Abandoned, "孫権");
+  const QStringList names = QDir(folder).entryList(QDir::Files, QDir::Name);
+  ASSERT_EQ(names.size(), 2);
+
+  // The newest, abandoned, is chosen first: it may be played on.
+  auto chosen = AskWith([&](ReplayListWindow& w) {
+    Look(w);
+    w.playOnButton()->click();
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_TRUE(last.playOnEnabled);
+  EXPECT_EQ(chosen->action, ReplayAction::PlayOn);
+  EXPECT_EQ(QFileInfo(chosen->path).fileName(), names[1]);
+
+  // Down to the won game, Enter watches it; 続きから遊ぶ is greyed there.
+  chosen = AskWith([&](ReplayListWindow& w) {
+    SendKey(w.list(), Qt::Key_Down, Qt::NoModifier);
+    last.playOnEnabled = w.playOnButton()->isEnabled();
+    SendKey(w.list(), Qt::Key_Return, Qt::NoModifier);
+  });
+  ASSERT_TRUE(chosen);
+  EXPECT_FALSE(last.playOnEnabled);
+  EXPECT_EQ(chosen->action, ReplayAction::Watch);
+  EXPECT_EQ(QFileInfo(chosen->path).fileName(), names[0]);
+
+  // A copy that cannot go on with a game greys it for every record.
+  chosen = AskWith(
+      [&](ReplayListWindow& w) {
+        Look(w);
+        w.closeButton()->click();
+      },
+      false);
+  EXPECT_FALSE(chosen);
+  EXPECT_FALSE(last.playOnEnabled);
+}
+
+TEST_F(ReplayListTest, AnEmptyMissingOrUnreadableFolderIsSaidInTheWindow) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"missing", [](const QString&) {}, "記録はまだありません。"},
+      {"empty", [](const QString& f) { QDir().mkpath(f); }, "記録はまだありません。"},
+      {"a file in its place",
+       [](const QString& f) {
+         QFile file(f);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       },
+       "記録のフォルダを読めません。"},
+      {"not readable",
+       [](const QString& f) {
+         QDir().mkpath(f);
+         QFile::setPermissions(f, QFileDevice::WriteOwner);
+       },
+       "記録のフォルダを読めません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    c.make(folder);
+    // Root reads every folder: that case proves nothing then.
+    if (std::string(c.name) == "not readable" && ::geteuid() == 0) continue;
+    const auto chosen = AskWith([&](ReplayListWindow& w) {
+      Look(w);
+      EXPECT_FALSE(w.watchButton()->isEnabled());
+      SendKey(&w, Qt::Key_Return, Qt::NoModifier);  // nothing to watch: Enter closes
+      if (w.isOpen()) SendEsc(w);
+    });
+    EXPECT_FALSE(chosen);
+    EXPECT_TRUE(last.rows.isEmpty());
+    EXPECT_TRUE(last.note.startsWith(QString::fromUtf8(c.said))) << last.note.toStdString();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+  }
+}
+
+// A file in the folder's place: the replay is not kept, and that is said.
+TEST_F(ReplayListTest, AFileInTheFoldersPlaceRefusesTheReplayAtOnce) {
+  QFile file(folder);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  GameRecord record = ShortRecord();
+  record.end = RecordEnd::Abandoned;
+  const WriteResult kept = ReplayFolder(folder).Keep(record, "曹操");
+  EXPECT_FALSE(kept.ok);
+  EXPECT_FALSE(kept.error.empty());
+  EXPECT_TRUE(QFileInfo(folder).isFile());
+}
+
+TEST_F(ReplayListTest, OnlyTheNewestFiftyAreKept) {
+  for (int i = 0; i < kKeptReplays + 3; ++i)
+    Keep(QStringLiteral("2026-12-01 09:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
+         RecordEnd::Lost, "曹操");
+  const std::vector<KeptReplay> kept = ReplayFolder(folder).List();
+  ASSERT_EQ(kept.size(), std::size_t(kKeptReplays));
+  EXPECT_EQ(kept.front().when.time().minute(), kKeptReplays + 2);
+  EXPECT_EQ(kept.back().when.time().minute(), 3);
+  // What is kept reads back as the record it was.
+  const LoadedRecord loaded = LoadRecordFile(kept.front().path, {});
+  ASSERT_TRUE(loaded.record) << loaded.reason;
+  EXPECT_EQ(loaded.record->end, RecordEnd::Lost);
+  EXPECT_EQ(loaded.record->random, "seed 7");
+}
+
+}  // namespace
+}  // namespace tarnel::ui::testing

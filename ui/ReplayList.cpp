@@ -1,0 +1,177 @@
+#include "ui/ReplayList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/SystemNames.h"
+#include "ui/Edition.h"
+#include "ui/Restart.h"
+#include "ui/Style.h"
+
+namespace tarnel::ui {
+
+namespace {
+
+// Pixels, like the game's other windows: the list on the white panel with
+// the red frame, the three buttons below it.
+constexpr int kListWidth = 420;
+constexpr int kListHeight = 260;
+constexpr int kWindowWidth = kListWidth + 48;
+constexpr int kWindowHeight = kListHeight + 96;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setFont(DefaultFont());
+  button->setGeometry(x, kWindowHeight - 48, 128, 26);
+  return button;
+}
+
+}  // namespace
+
+ReplayListing ListKeptReplays(const ReplayFolder& folder) {
+  ReplayListing listing;
+  const QFileInfo info(folder.folder());
+  if (info.exists() && (!info.isDir() || !info.isReadable() || !info.isExecutable())) {
+    listing.note = QCoreApplication::translate("ReplayList", "記録のフォルダを読めません。\n%1")
+                       .arg(ShownName(folder.folder()));
+    return listing;
+  }
+  if (info.exists()) listing.replays = folder.List();
+  if (listing.replays.empty())
+    listing.note = QCoreApplication::translate(
+        "ReplayList", "記録はまだありません。\nゲームが終わると、ここに記録が残ります。");
+  return listing;
+}
+
+QString ReplayLine(const KeptReplay& replay) {
+  return QCoreApplication::translate("ReplayList", "%1　%2　%3")
+      .arg(replay.when.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
+           ShownPersonName(replay.lord.toStdString()), RecordEndText(replay.end));
+}
+
+ReplayListWindow::ReplayListWindow(QWidget* parent)
+    : ModalWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName("ReplayList");
+  setWindowTitle(QCoreApplication::translate("ReplayList", "記録を見る"));
+  setFixedSize(kWindowWidth, kWindowHeight);
+  ApplyWindowBackground(this);
+  auto* panel = new QWidget(this);
+  panel->setGeometry(0, 0, kWindowWidth, kWindowHeight);
+  MakePanel(panel, "ReplayListPanel", QRect(8, 8, kWindowWidth - 16, kWindowHeight - 16));
+  list_ = new QListWidget(this);
+  list_->setObjectName("ReplayListItems");
+  list_->setFont(DefaultFont());
+  list_->setGeometry(24, 24, kListWidth, kListHeight);
+  list_->setAccessibleName(QCoreApplication::translate("ReplayList", "記録"));
+  note_ = new QLabel(this);
+  note_->setObjectName("ReplayListNote");
+  note_->setFont(DefaultFont());
+  note_->setGeometry(24, 24, kListWidth, kListHeight);
+  note_->setAlignment(Qt::AlignCenter);
+  note_->setWordWrap(true);
+  watch_ = MakeButton(this, "ReplayWatch", QCoreApplication::translate("ReplayList", "見る"), 24);
+  watch_->setDefault(true);
+  playOn_ = MakeButton(this, "ReplayPlayOn",
+                       QCoreApplication::translate("ReplayList", "続きから遊ぶ"), 24 + 146);
+  close_ = MakeButton(this, "ReplayClose", QCoreApplication::translate("ReplayList", "閉じる"),
+                      kWindowWidth - 24 - 128);
+  connect(watch_, &QPushButton::clicked, this, [this] { Finish(kWatch); });
+  connect(playOn_, &QPushButton::clicked, this, [this] { Finish(kPlayOn); });
+  connect(close_, &QPushButton::clicked, this, [this] { Finish(kClosed); });
+  connect(list_, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+  connect(list_, &QListWidget::itemActivated, this, [this] { Finish(kWatch); });
+  panel->lower();
+  setTabOrder(list_, watch_);
+  setTabOrder(watch_, playOn_);
+  setTabOrder(playOn_, close_);
+}
+
+std::optional<ReplayChoice> ReplayListWindow::Ask(const ReplayListing& listing, bool playOn) {
+  if (isOpen()) return std::nullopt;
+  playOnAllowed_ = playOn;
+  ShowListing(listing);
+  CentreOnScreen();
+  if (replays_.empty())
+    close_->setFocus();
+  else
+    list_->setFocus();
+  const int result = RunModal(kClosed);
+  const int row = list_->currentRow();
+  if (result == kClosed || row < 0 || row >= int(replays_.size())) return std::nullopt;
+  if (result == kPlayOn && !playOn_->isEnabled()) return std::nullopt;
+  return ReplayChoice{result == kPlayOn ? ReplayAction::PlayOn : ReplayAction::Watch,
+                      replays_[std::size_t(row)].path};
+}
+
+void ReplayListWindow::ShowListing(const ReplayListing& listing) {
+  replays_ = listing.replays;
+  list_->clear();
+  for (const KeptReplay& replay : replays_) list_->addItem(ReplayLine(replay));
+  list_->setVisible(!replays_.empty());
+  note_->setVisible(replays_.empty());
+  note_->setText(listing.note);
+  if (!replays_.empty()) list_->setCurrentRow(0);
+  UpdateButtons();
+}
+
+void ReplayListWindow::UpdateButtons() {
+  const int row = list_->currentRow();
+  const bool chosen = row >= 0 && row < int(replays_.size());
+  watch_->setEnabled(chosen);
+  // Only an abandoned game can be gone on with.
+  playOn_->setEnabled(chosen && playOnAllowed_ &&
+                      replays_[std::size_t(row)].end == RecordEnd::Abandoned);
+}
+
+bool ReplayListWindow::HandleKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers held =
+      event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  if (held != Qt::NoModifier) return false;
+  if (event->key() == Qt::Key_Escape) {
+    Finish(kClosed);
+    return true;
+  }
+  // Enter presses the button that has the focus, else watches.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      if (button->isEnabled()) button->click();
+      return true;
+    }
+    if (watch_->isEnabled()) Finish(kWatch);
+    return true;
+  }
+  return false;
+}
+
+bool AskToPlayOn(QWidget* parent) {
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Tarnel"),
+      QCoreApplication::translate("ReplayList",
+                                  "今のゲームを中断して、この記録の続きから遊びますか？\n"
+                                  "今のゲームの記録は「中断」として残ります。"),
+      QMessageBox::Yes | QMessageBox::No, parent);
+  box.setObjectName("PlayOnQuestion");
+  box.setDefaultButton(QMessageBox::No);
+  UsePlainButtons(box);
+  return box.exec() == QMessageBox::Yes;
+}
+
+QString CannotPlayOnText(int line, const std::string& reason) {
+  QString text = QCoreApplication::translate("ReplayList", "この記録の続きから遊べません。\n");
+  if (line > 0) text += QCoreApplication::translate("ReplayList", "%1 行目：").arg(line);
+  return text + QString::fromStdString(reason);
+}
+
+bool WatchBeside(const QString& program, const QString& path) {
+  return StartDetachedCopy(program, {QStringLiteral("--replay"), path});
+}
+
+}  // namespace tarnel::ui

@@ -1,0 +1,96 @@
+#pragma once
+// 記録を見る…, the list of kept replays (newest first, each with its date,
+// lord and outcome): 見る plays the chosen one again in the windows, and
+// 続きから遊ぶ goes on with an abandoned game (中断) as a resumed one. Small,
+// modal and in the game's colours; the keys do everything the mouse does
+// (arrows choose, Enter watches, Esc closes). An empty or unreadable folder
+// is said in the window instead of the list.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "platform/ReplayFolder.h"
+#include "ui/ModalWindow.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tarnel::ui {
+
+// The replays to list, or why there are none.
+struct ReplayListing {
+  std::vector<KeptReplay> replays;
+  QString note;  // shown instead of the list when it is empty
+};
+
+// The kept replays of `folder`; a missing folder is an empty one.
+ReplayListing ListKeptReplays(const ReplayFolder& folder);
+
+// One line of the list: "2026/12/13 10:15  曹操  勝利".
+QString ReplayLine(const KeptReplay& replay);
+
+enum class ReplayAction { Watch, PlayOn };
+
+struct ReplayChoice {
+  ReplayAction action = ReplayAction::Watch;
+  QString path;
+};
+
+class ReplayListWindow : public ModalWindow {
+  Q_OBJECT
+
+ public:
+  explicit ReplayListWindow(QWidget* parent = nullptr);
+
+  // Shows the list and waits: what the player chose, or nothing after 閉じる,
+  // Esc, the close button or the end of the program. `playOn` false: this
+  // copy cannot go on with a game (a replay, or one without saves), and
+  // 続きから遊ぶ stays greyed.
+  std::optional<ReplayChoice> Ask(const ReplayListing& listing, bool playOn);
+
+  QListWidget* list() const { return list_; }
+  QLabel* note() const { return note_; }
+  QPushButton* watchButton() const { return watch_; }
+  QPushButton* playOnButton() const { return playOn_; }
+  QPushButton* closeButton() const { return close_; }
+
+ protected:
+  void OnCloseRequest() override { Finish(kClosed); }
+  bool HandleKey(QKeyEvent* event) override;
+
+ private:
+  static constexpr int kClosed = 0;
+  static constexpr int kWatch = 1;
+  static constexpr int kPlayOn = 2;
+  void ShowListing(const ReplayListing& listing);
+  void UpdateButtons();
+
+  std::vector<KeptReplay> replays_;
+  bool playOnAllowed_ = false;
+  QListWidget* list_;
+  QLabel* note_;
+  QPushButton* watch_;
+  QPushButton* playOn_;
+  QPushButton* close_;
+};
+
+}  // namespace tarnel::ui
+
+namespace tarnel::ui {
+
+// "今のゲームを中断して、この記録の続きから遊びますか？": true for はい.
+bool AskToPlayOn(QWidget* parent = nullptr);
+
+// Why a record cannot be gone on with (or watched): its line (0: the
+// record as a whole) and the reason.
+QString CannotPlayOnText(int line, const std::string& reason);
+
+// Starts `tarnel --replay FILE` beside this copy: a replay writes nothing
+// and takes no lock, so the game here goes on untouched. False when the
+// program could not be started.
+bool WatchBeside(const QString& program, const QString& path);
+
+}  // namespace tarnel::ui
