@@ -68,7 +68,8 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lord
   if (!dir.mkpath(QStringLiteral(".")) || KindAt(folder_, true) != FileKind::Folder) {
     result.ok = false;
     result.path = QDir::toNativeSeparators(folder_).toStdString();
-    result.error = "記録のフォルダを作れませんでした。";
+    result.error =
+        QCoreApplication::translate("ReplayFolder", "記録のフォルダを作れませんでした。").toStdString();
     return result;
   }
   // A free name: only a name that is there already moves on to the next.
@@ -83,7 +84,7 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lord
   if (const auto failure =
           SaveFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
-    result.error = InJapanese(*failure);
+    result.error = ForThePlayer(*failure);
     return result;
   }
   RemoveOldest();

@@ -4,10 +4,6 @@
 <context>
     <name>Accessibility</name>
     <message>
-        <source>空き国</source>
-        <translation>No lord</translation>
-    </message>
-    <message>
         <source>産</source>
         <translation>Farmland</translation>
     </message>
@@ -760,6 +756,10 @@ P%2 W%3</translation>
         <source>途中</source>
         <translation>unfinished</translation>
     </message>
+    <message>
+        <source>記録のフォルダを作れませんでした。</source>
+        <translation>The folder for records could not be made.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayList</name>
@@ -1196,7 +1196,7 @@ Saved in: %2</translation>
     </message>
     <message>
         <source>ゲームの記録が正しくありません。</source>
-        <translation>The game's record is not right.</translation>
+        <translation>The game&apos;s record is not right.</translation>
     </message>
 </context>
 <context>

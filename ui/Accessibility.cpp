@@ -23,8 +23,6 @@ namespace tarnel::ui {
 
 namespace {
 
-QString Neutral() { return QCoreApplication::translate("Accessibility", "空き国"); }
-
 // Long forms of the status panel's one- and two-character captions.
 constexpr std::array<const char*, 7> kPanelCaptions = {
     QT_TRANSLATE_NOOP("Accessibility", "産"),  QT_TRANSLATE_NOOP("Accessibility", "城街"),

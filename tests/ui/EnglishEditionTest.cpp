@@ -42,9 +42,13 @@ bool HasJapanese(const QString& text) { return HasJapaneseScript(text); }
 // ---- names ------------------------------------------------------------------
 
 TEST(Romanisation, EveryCharacterOfTheNameTablesHasAReading) {
-  for (const char* table : {kSurnamesA, kSurnamesB, kSurnamesC, kGivenNames})
-    for (const std::string& c : text::Chars(table))
-      if (c != text::kFullWidthSpace) EXPECT_FALSE(ReadingOf(c).empty()) << c;
+  for (const char* table : {kSurnamesA, kSurnamesB, kSurnamesC, kGivenNames}) {
+    for (const std::string& c : text::Chars(table)) {
+      if (c != text::kFullWidthSpace) {
+        EXPECT_FALSE(ReadingOf(c).empty()) << c;
+      }
+    }
+  }
 }
 
 // The opening roster, slot by slot (0, 4 and 19 are empty), checked by hand
@@ -136,8 +140,9 @@ class EnglishWindows : public KeptGameTest {
     SCOPED_TRACE(window->objectName().toStdString());
     for (const auto& [w, texts] : tarnel::testing::ShownTexts(window)) {
       for (const QString& t : texts)
-        if (t != QStringLiteral("日本語"))
+        if (t != QStringLiteral("日本語")) {
           EXPECT_FALSE(HasJapanese(t)) << w->objectName().toStdString() << ": " << t.toStdString();
+        }
       ++walked;
       if (!w->isVisible()) continue;
       QString shown;
@@ -195,7 +200,9 @@ TEST_F(EnglishWindows, TheRosterAndChronicleFilesAreEnglishUtf8) {
   EXPECT_EQ(roster[1], "10 Cao Pi            175  7  7 Cao Cao");
   for (const std::string& line : roster) {
     EXPECT_FALSE(HasJapanese(QString::fromStdString(line))) << line;
-    if (line.size() > 20) EXPECT_EQ(line[19], ' ') << line;  // the name's column ends here
+    if (line.size() > 20) {
+      EXPECT_EQ(line[19], ' ') << line;  // the name's column ends here
+    }
   }
   EXPECT_EQ(platform.written[1].second.front(), "*** 210 ***");
 
@@ -294,7 +301,7 @@ TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
 // English, in the message window.
 TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
   using tarnel::testing::FailingFolder;
-  for (const auto [kind, reason] : {std::pair{FailingFolder::Kind::FullDisk, "The disk is full."},
+  for (const auto& [kind, reason] : {std::pair{FailingFolder::Kind::FullDisk, "The disk is full."},
                                     {FailingFolder::Kind::ReadOnly, "The disk is read-only."}}) {
     FailingFolder folder(kind);
     if (!folder.unavailable().empty()) GTEST_SKIP() << folder.unavailable();

@@ -349,7 +349,7 @@ TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
     Pace pace;
     RestartWith with;
     QStringList expected;
-    std::optional<Language> language;  // a new edition
+    std::optional<Language> language = std::nullopt;  // a new edition
   };
   const std::vector<Case> cases = {
       {{},
