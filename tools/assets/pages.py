@@ -1,12 +1,13 @@
-"""The help page and the maker's page: written from pages/*.htm.in with the
-version of the top CMakeLists.txt, the one place the version is kept."""
+"""The help page and the maker's page, in Japanese and in English (-en): written
+from pages/*.htm.in with the version of the top CMakeLists.txt, the one place
+the version is kept."""
 import os
 import re
 
 from common import ROOT, out_path
 
 SOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'pages')
-PAGES = ('vorak.htm', 'kelto.htm')
+PAGES = ('vorak.htm', 'kelto.htm', 'vorak-en.htm', 'kelto-en.htm')
 
 
 def project_version():
