@@ -119,6 +119,12 @@ void ClearEdition() {
   installed.reset();
 }
 
+QString EditionFileName(const QString& name) {
+  if (!InEnglish()) return name;
+  const qsizetype dot = name.lastIndexOf('.');
+  return dot < 0 ? name + QStringLiteral("-en") : name.left(dot) + QStringLiteral("-en") + name.mid(dot);
+}
+
 const Wording& EditionWording() {
   static const EnglishWording english;
   return InEnglish() ? static_cast<const Wording&>(english) : TheJapaneseWording();
