@@ -120,6 +120,31 @@ TEST(SimulatorTest, GameStopsBeforeTheYearLineOfTheCutOffYear) {
   EXPECT_NE(trace.find("C *** 212 ***"), std::string::npos);
 }
 
+// Without a trace nobody reads the messages, and they are not put into
+// words: the game must be the same game as the traced one.
+TEST(SimulatorTest, AGameWithoutATraceIsTheSameGame) {
+  for (std::uint64_t seed : {1u, 2u, 5u}) {
+    sim::GameOutcome outcomes[2];
+    for (bool traced : {false, true}) {
+      SeededRandom random(seed);
+      FakePlatform platform;
+      std::ostringstream out;
+      sim::GameSettings settings;
+      settings.out = &out;
+      settings.trace = traced;
+      settings.recordHoldings = true;
+      outcomes[traced] = sim::PlayDemoGame(random, platform, settings);
+    }
+    const sim::GameOutcome &quiet = outcomes[false], &traced = outcomes[true];
+    EXPECT_EQ(quiet.end, traced.end) << seed;
+    EXPECT_EQ(quiet.winner, traced.winner) << seed;
+    EXPECT_EQ(quiet.turns, traced.turns) << seed;
+    EXPECT_EQ(quiet.year * 10 + quiet.season, traced.year * 10 + traced.season) << seed;
+    EXPECT_EQ(quiet.holdingsAtNewYear, traced.holdingsAtNewYear) << seed;
+    EXPECT_GT(quiet.turns, 1000) << seed;
+  }
+}
+
 // A limit past the last year an int holds is counted without overflow and
 // stops nothing: the game plays on to its unification.
 TEST(SimulatorTest, TheLargestYearLimitStopsNoGame) {
