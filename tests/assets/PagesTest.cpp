@@ -158,7 +158,7 @@ TEST_P(EnglishPage, MirrorsTheJapaneseOneInEnglish) {
     EXPECT_TRUE(target.endsWith(QStringLiteral("-en.htm"))) << target.toStdString();
 
   // The language setting names 日本語 in its own name; nothing else is Japanese.
-  const QString text = QString(english).remove(QStringLiteral("日本語 (Japanese)"));
+  const QString text = QString(english).remove(QStringLiteral("&ldquo;日本語&rdquo; (Japanese)"));
   for (const QString& line : text.split('\n'))
     EXPECT_FALSE(HasJapanese(line)) << englishName << ": " << line.toStdString();
 }
