@@ -21,14 +21,21 @@ std::string TempFile(const std::string& content) {
   return name;
 }
 
-std::string PlayTraced(RandomSource& random, int maxYears = 500) {
+// A demo game, its final state (and with trace, its trace) written to out.
+sim::GameOutcome PlayDemo(RandomSource& random, std::ostream& out, bool trace,
+                          int maxYears = 500) {
   FakePlatform platform;
-  std::ostringstream out;
   sim::GameSettings settings;
   settings.out = &out;
-  settings.trace = true;
+  settings.trace = trace;
   settings.maxYears = maxYears;
-  sim::PlayDemoGame(random, platform, settings);
+  settings.recordHoldings = true;
+  return sim::PlayDemoGame(random, platform, settings);
+}
+
+std::string PlayTraced(RandomSource& random, int maxYears = 500) {
+  std::ostringstream out;
+  PlayDemo(random, out, true, maxYears);
   return out.str();
 }
 
@@ -127,13 +134,8 @@ TEST(SimulatorTest, AGameWithoutATraceIsTheSameGame) {
     sim::GameOutcome outcomes[2];
     for (bool traced : {false, true}) {
       SeededRandom random(seed);
-      FakePlatform platform;
       std::ostringstream out;
-      sim::GameSettings settings;
-      settings.out = &out;
-      settings.trace = traced;
-      settings.recordHoldings = true;
-      outcomes[traced] = sim::PlayDemoGame(random, platform, settings);
+      outcomes[traced] = PlayDemo(random, out, traced);
     }
     const sim::GameOutcome &quiet = outcomes[false], &traced = outcomes[true];
     EXPECT_EQ(quiet.end, traced.end) << seed;
