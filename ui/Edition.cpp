@@ -119,12 +119,6 @@ void ClearEdition() {
   installed.reset();
 }
 
-QString EditionFileName(const QString& name) {
-  if (!InEnglish()) return name;
-  const qsizetype dot = name.lastIndexOf('.');
-  return dot < 0 ? name + QStringLiteral("-en") : name.left(dot) + QStringLiteral("-en") + name.mid(dot);
-}
-
 const Wording& EditionWording() {
   static const EnglishWording english;
   return InEnglish() ? static_cast<const Wording&>(english) : TheJapaneseWording();
@@ -136,6 +130,13 @@ QString ShownPersonName(const std::string& name) {
 
 QString ShownProvince(const std::string& name) {
   return QString::fromStdString(InEnglish() ? RomanisedProvince(name) : name);
+}
+
+QString EditionFileName(const QString& name) {
+  if (!InEnglish()) return name;
+  const QString suffix = QStringLiteral("-en");
+  const qsizetype dot = name.lastIndexOf('.');
+  return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
 std::string EnglishWording::Say(const Phrase& phrase) const {

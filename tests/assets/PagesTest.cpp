@@ -62,7 +62,8 @@ TEST_P(Page, JapaneseProseHasNoHalfWidthSpacesBetweenLetters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundled, Page,
-                         ::testing::Values("vorak.htm", "kelto.htm", "vorak-en.htm", "kelto-en.htm"),
+                         ::testing::Values("vorak.htm", "kelto.htm", "vorak-en.htm",
+                                           "kelto-en.htm"),
                          [](const auto& info) {
                            std::string name(info.param);
                            name = name.substr(0, name.find('.'));
@@ -123,7 +124,9 @@ QStringList AllOf(const QString& html, const QString& pattern) {
 }
 
 // A list as a failed expectation shows it.
-std::string Listed(const QStringList& list) { return list.join(QStringLiteral(" | ")).toStdString(); }
+std::string Listed(const QStringList& list) {
+  return list.join(QStringLiteral(" | ")).toStdString();
+}
 
 bool HasJapanese(const QString& text) {
   static const QRegularExpression japanese(
@@ -174,14 +177,20 @@ INSTANTIATE_TEST_SUITE_P(Bundled, EnglishPage,
 // its command names, names romanised, its files in UTF-8, the language setting.
 TEST(EnglishHelpPage, UsesTheEnglishEditionsWords) {
   const QString html = readPage(QStringLiteral("vorak-en.htm"));
-  for (const char* text :
-       {"Farm", "Build", "Recruit", "Train", "Arm", "Buy food", "Inspect", "Rest", "Cao Cao",
-        "Liu Bei", "Sun Quan", "Zhuge Liang", "Jingzhou", "Kuaiji", "Demo mode", "War chart",
-        "Quit the game?", "Go on with the game saved last time?",
-        "Save the chronicle and roster files?", "UTF-8", "CR LF", "--lang ja|en",
-        "~/.local/share/tarnel/tarnel-save.txt", "tarnel-save.txt.bad", "~/.config/tarnel/tarnel.ini",
-        "id=\"language\"", "kelto-en.htm"})
-    EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  const char* const words[] = {"Farm",      "Build",       "Recruit",  "Train",       "Arm",
+                               "Buy food",  "Inspect",     "Rest",     "Cao Cao",     "Liu Bei",
+                               "Sun Quan",  "Zhuge Liang", "Jingzhou", "Kuaiji",      "Demo mode",
+                               "War chart", "UTF-8",       "CR LF",    "kelto-en.htm"};
+  for (const char* text : words) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  const char* const sayings[] = {"Quit the game?",
+                                 "Go on with the game saved last time?",
+                                 "Save the chronicle and roster files?",
+                                 "--lang ja|en",
+                                 "~/.local/share/tarnel/tarnel-save.txt",
+                                 "tarnel-save.txt.bad",
+                                 "~/.config/tarnel/tarnel.ini",
+                                 "id=\"language\""};
+  for (const char* text : sayings) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST(EnglishMakerPage, NamesMakerVersionLicenceAndFontCredit) {

@@ -22,8 +22,7 @@ std::string TempFile(const std::string& content) {
 }
 
 // A demo game, its final state (and with trace, its trace) written to out.
-sim::GameOutcome PlayDemo(RandomSource& random, std::ostream& out, bool trace,
-                          int maxYears = 500) {
+sim::GameOutcome PlayDemo(RandomSource& random, std::ostream& out, bool trace, int maxYears = 500) {
   FakePlatform platform;
   sim::GameSettings settings;
   settings.out = &out;

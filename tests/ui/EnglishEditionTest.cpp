@@ -185,9 +185,9 @@ TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
   Click(form1->findChild<QWidget*>("Image1_0"));
   Click(form1->findChild<QWidget*>("Image1_1"));
   form1->OpenManual();  // the menu's help
-  EXPECT_EQ(opened, (std::vector<QString>{pages.filePath("vorak-en.htm"),
-                                          pages.filePath("kelto-en.htm"),
-                                          pages.filePath("vorak-en.htm")}));
+  EXPECT_EQ(opened,
+            (std::vector<QString>{pages.filePath("vorak-en.htm"), pages.filePath("kelto-en.htm"),
+                                  pages.filePath("vorak-en.htm")}));
   EXPECT_TRUE(messages.empty());
 }
 

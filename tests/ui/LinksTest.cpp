@@ -106,8 +106,11 @@ TEST(Links, EachEditionChoosesItsOwnPageAndEnglishFallsBackToJapanese) {
       {"English", Language::English, {"vorak.htm", "vorak-en.htm"}, "vorak-en.htm", ""},
       {"English page missing", Language::English, {"vorak.htm"}, "vorak.htm", "vorak-en.htm"},
       {"no pages", Language::English, {}, "vorak-en.htm", ""},
-      {"English page a folder", Language::English, {"vorak.htm", "vorak-en.htm/"},
-       "vorak-en.htm", ""},
+      {"English page a folder",
+       Language::English,
+       {"vorak.htm", "vorak-en.htm/"},
+       "vorak-en.htm",
+       ""},
       {"Japanese page a folder", Language::English, {"vorak.htm/"}, "vorak-en.htm", ""},
   };
   for (const auto& c : cases) {
@@ -137,9 +140,8 @@ TEST_F(MainWindowTest, AMissingEnglishPageOpensTheJapaneseOneAndSaysSo) {
   Click(form1->findChild<QWidget*>("Image1_1"));
   EXPECT_EQ(opened, std::vector<QString>{pages.filePath("kelto.htm")});
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0],
-            "The English page is missing; the Japanese page was opened instead.\n" +
-                pages.filePath("kelto-en.htm"));
+  EXPECT_EQ(messages[0], "The English page is missing; the Japanese page was opened instead.\n" +
+                             pages.filePath("kelto-en.htm"));
   EXPECT_EQ(MovedProvinces(), 1);  // the player's turn goes on
 }
 
