@@ -105,7 +105,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
       QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered.\n"
                      "Without it, the last one chosen, else the desktop's language."),
       QStringLiteral("ja|en"));
-  parser.addOptions({scale, pace, lang, restarted, demo, handover});
+  const QCommandLineOption replay(
+      QStringLiteral("replay"),
+      QStringLiteral("Play the recorded game in FILE again in the windows: a replay kept at the\n"
+                     "end of a game (in ~/.local/share/tarnel/replays), a record written by\n"
+                     "hand, or a saved game from its first turn. Esc ends it; a replay writes\n"
+                     "nothing and may run beside a game."),
+      QStringLiteral("FILE"));
+  parser.addOptions({scale, pace, lang, replay, restarted, demo, handover});
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -140,6 +147,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
     options.language = parser.value(lang);
     if (options.language != QLatin1String("ja") && options.language != QLatin1String("en"))
       return Refuse(QStringLiteral("--lang takes ja or en, not '%1'.").arg(options.language));
+  }
+  if (parser.isSet(replay)) {
+    options.replay = parser.value(replay);
+    if (options.replay.isEmpty()) return Refuse(QStringLiteral("--replay names no file."));
   }
   options.restarted = parser.isSet(restarted);
   options.demo = parser.isSet(demo);

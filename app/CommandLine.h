@@ -23,6 +23,8 @@ struct CommandLine {
   bool handover = false;
   // --lang: the edition to play, "ja" or "en" (remembered by the game).
   QString language;
+  // --replay: the recorded game to play again in the windows (empty: none).
+  QString replay;
   QStringList arguments;  // as given, without the program, for a restart
 };
 

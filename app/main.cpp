@@ -23,6 +23,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/SavedGameFile.h"
 #include "platform/SystemNames.h"
+#include "platform/ReplayFolder.h"
 #include "platform/Settings.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
@@ -42,6 +43,8 @@
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/Style.h"
+#include "ui/WindowReplay.h"
+#include "game/Replay.h"
 #include "world/RandomSource.h"
 
 using namespace tarnel;
@@ -50,13 +53,17 @@ using namespace tarnel::ui;
 namespace {
 
 // The main window with the windows, the view and the game it owns. Each
-// keeps its own share of the pictures; the loaded set is not kept.
+// keeps its own share of the pictures; the loaded set is not kept. A
+// replay stands between the game and its view, and writes no files.
 struct GameWindows {
-  explicit GameWindows(const LoadedAssets& assets)
+  GameWindows(const LoadedAssets& assets, std::optional<GameRecord> record)
       : form1(assets),
         view(form1, form3, form5),
         random(SeededRandom::SeedFromClock()),
-        game(view, random, platform, assets.game) {
+        replay(record ? std::make_unique<WindowReplay>(view, form1, form3, std::move(*record))
+                      : nullptr),
+        game(replay ? static_cast<GameView&>(*replay) : view, random,
+             replay ? static_cast<Platform&>(replayPlatform) : platform, assets.game) {
     game.SetWording(EditionWording());
     platform.SetEncoding(EditionWording().ExportEncoding());
     form2.SetGameIcon(assets.gameIcon);
@@ -73,6 +80,8 @@ struct GameWindows {
   SeededRandom random;
   // Exports beside the program, or in the documents folder when installed.
   QtPlatform platform;
+  ReplayPlatform replayPlatform;
+  std::unique_ptr<WindowReplay> replay;
   Game game;
 };
 
@@ -174,6 +183,33 @@ int TellALostLastSave(BackgroundSaveStore& keeper) {
   return 1;
 }
 
+// The record --replay names, or the reason it cannot be played, told in a
+// box like the game's others.
+std::optional<GameRecord> LoadReplay(const QString& path) {
+  LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
+  if (loaded.record) return std::move(loaded.record);
+  ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
+                "UnreadableRecord");
+  return std::nullopt;
+}
+
+// The replay runs in the main window; when its record is over and the game
+// waits for the player, the player is told and the replay ends.
+int RunReplay(QApplication& app, GameWindows& windows) {
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.form1, [&windows] {
+    windows.view.ShowMessage(
+        QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
+        false);
+    windows.form1.close();
+  });
+  if (!windows.replay->Start(windows.game, windows.random)) return 2;
+  if (windows.game.ended() || windows.view.ending()) return 0;
+  windows.form1.CentreOnScreen();
+  windows.form1.show();
+  OnQuitSignals([&windows] { windows.form1.close(); });
+  return app.exec();
+}
+
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
@@ -271,16 +307,27 @@ int main(int argc, char** argv) {
   const Pace pace = options.pace.value_or(settings.paceOrDefault());
   SetPace(pace);
 
+  // A replay writes nothing of the game's (no saved game, no replay, no
+  // export): it neither takes the data folder's lock nor waits for it, and
+  // may run beside a game.
+  const bool replaying = !options.replay.isEmpty();
+  std::optional<GameRecord> record;
+  if (replaying && !(record = LoadReplay(options.replay))) return 2;
+
   // Before anything is shown: a second copy gives way to the first, and a
   // restarted copy waits for the copy it replaces to let go.
   SavedGameFile savedGame(SavedGameFile::DefaultPath());
   app::OneCopy thisCopy(savedGame.folder());
-  const Keeping keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
-  if (keeping == Keeping::Quit) return 0;
-  thisCopy.OnRaiseAsked(RaiseWindows);
+  Keeping keeping = Keeping::NoSaves;
+  if (!replaying) {
+    keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
+    if (keeping == Keeping::Quit) return 0;
+    thisCopy.OnRaiseAsked(RaiseWindows);
+  }
   // Saves cut short by a crash left their temporary files; this copy alone
   // writes here now.
   if (keeping == Keeping::Saves) savedGame.RemoveLeftovers();
+  ReplayFolder replays(ReplayFolder::DefaultPath());
 
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
@@ -290,12 +337,16 @@ int main(int argc, char** argv) {
   SettingsControl settingsControl(settingsFile, zoom, pace);
   settingsControl.WatchKeys();
   settingsControl.SetWindowShown([&windows](bool shown) {
-    if (windows) windows->form1.HoldComputer(shown);
+    if (!windows) return;
+    windows->form1.HoldComputer(shown);
+    if (windows->replay) windows->replay->Hold(shown);
   });
   bool restarting = false;
   settingsControl.SetRestart([&](Zoom newZoom, Pace newPace) {
     RestartContext context;
-    context.game = windows ? &windows->game : nullptr;
+    // A replay's restart plays the same record again (--replay stays on the
+    // command line) and writes no saved game.
+    context.game = windows && !replaying ? &windows->game : nullptr;
     context.keeper = &keeper;
     context.savedGame = &savedGame;
     context.program = QCoreApplication::applicationFilePath();
@@ -320,11 +371,12 @@ int main(int argc, char** argv) {
   std::optional<AssetError> loadError;
   const auto makeWindows = [&] {
     loadError = LoadOtherAssets(pictures, assets);
-    if (!loadError) windows = std::make_unique<GameWindows>(assets);
+    if (!loadError) windows = std::make_unique<GameWindows>(assets, std::move(record));
     assets = LoadedAssets();
   };
   const Beginning beginning = BeginningOf(options);
-  if (beginning == Beginning::Usual) {
+  // A replay restarted for a zoom has shown its splash already.
+  if (beginning == Beginning::Usual && !(replaying && options.handover)) {
     Form4 form4;
     form4.SetGameIcon(assets.gameIcon);
     form4.SetTitlePicture(assets.title);
@@ -336,13 +388,15 @@ int main(int argc, char** argv) {
   if (restarting) return 0;
   QObject::connect(&windows->form1, &Form1::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
+  if (replaying) return RunReplay(app, *windows);
+  windows->game.KeepReplaysIn(&replays);
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->form1);
   const bool began =
       keeping == Keeping::Saves
           ? BeginGame(windows->game, windows->form2, savedGame, keeper, GameSaveChecks(),
-                      beginning)
+                      beginning, &replays)
           : BeginUnkeptGame(windows->game, windows->form2, beginning);
   if (!began) return 0;
   if (restarting) return 0;

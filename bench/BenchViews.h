@@ -8,14 +8,14 @@
 #include <array>
 #include <string>
 
-#include "QuietView.h"
+#include "game/QuietView.h"
 #include "ui/Form1.h"
 #include "ui/Pixels.h"
 #include "world/GameView.h"
 
 namespace tarnel::bench {
 
-class NullView : public sim::QuietView {
+class NullView : public QuietView {
  public:
   // Told everything a window would be, so the rules' drawing calls are timed too.
   bool DrawsMapLabels() const override { return true; }

@@ -68,7 +68,7 @@ void ExportChronicle(GameContext& game) { WriteExport(game, 'P', ChronicleLines(
 
 void OfferExports(GameContext& game) {
   if (!game.chronicleVisible() && game.world().playerLord != kDemoPlayer) return;
-  if (!game.view().AskExport()) return;
+  if (!game.AskToExport()) return;
   ExportChronicle(game);
   ExportRoster(game);
 }

@@ -3,6 +3,7 @@
 #include "commands/ComputerLord.h"
 #include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
+#include "TarnelVersion.h"
 #include "people/Portraits.h"
 #include "turns/Scheduler.h"
 #include "war/MarchOrders.h"
@@ -46,7 +47,11 @@ void Game::Start(int selectionIndex) {
     world_.year = 210;
     world_.season = 3;
     world_.playerLord = selectionIndex + 1;
+    // A demo has no player and keeps no record.
+    if (world_.playerLord != kDemoPlayer)
+      record_ = GameRecord{kVersion, random_.StartingPoint(), world_.playerLord, {}, {}, 0};
     LoadRoster(world_);
+    if (world_.playerLord != kDemoPlayer) lordName_ = world_.person(world_.playerLord).name;
     LoadOpeningMap(world_);
     for (ProvinceId p = 1; p <= kProvinces; ++p) {
       RewriteTooltip(*this, p);
@@ -71,6 +76,9 @@ std::string Game::Resume(const SavedGame& saved) {
   SetChronicleVisible(saved.chronicleVisible);
   SetCommandButtons(saved.buttons);
   SetComputerTimer(saved.computerTimer);
+  record_ = saved.record;
+  record_.end = RecordEnd::Playing;
+  lordName_ = world_.person(world_.playerLord).name;
   snapshot_ = saved;
   storeHoldsThisGame_ = true;
   writtenYear_ = world_.year;
@@ -125,6 +133,7 @@ SavedGame Game::Capture() const {
   saved.panel = panel_;
   saved.battle = battle_;
   saved.random = random_.SavedState();
+  saved.record = record_;
   return saved;
 }
 
@@ -171,12 +180,18 @@ void Game::BlinkMarker() {
 
 void Game::PressCommand(int index) {
   if (index < 0 || index > 7 || !buttons_[static_cast<std::size_t>(index)]) return;
-  RunHandler([&] { PressCommandButton(*this, index); });
+  RunHandler([&] {
+    NoteDecision(DecisionKind::Command, index);
+    PressCommandButton(*this, index);
+  });
 }
 
 void Game::PressProvinceIcon(int icon, MouseButton button) {
   if (icon < 0 || icon >= kProvinces) return;
-  RunHandler([&] { tarnel::PressProvinceIcon(*this, icon, button); });
+  RunHandler([&] {
+    NoteDecision(DecisionKind::Province, icon, button);
+    tarnel::PressProvinceIcon(*this, icon, button);
+  });
 }
 
 void Game::PressKey(Key key, KeyModifiers modifiers) {
@@ -191,16 +206,27 @@ void Game::PressKey(Key key, KeyModifiers modifiers) {
   if (modifiers.onlyCtrl()) {
     if (key == Key::L) {
       SetChronicleVisible(!chronicleVisible_);
-      // Not a move of the game: the save keeps the list as the player left it.
-      if (snapshot_) snapshot_->chronicleVisible = chronicleVisible_;
+      NoteDecision(DecisionKind::Key, 'L');
+      // Not a move of the game: the save keeps the list as the player left
+      // it, and its record the key that did it.
+      if (snapshot_) {
+        snapshot_->chronicleVisible = chronicleVisible_;
+        snapshot_->record.decisions.push_back(record_.decisions.back());
+      }
       return;
     }
     if (key == Key::P) {
-      RunHandler([&] { ExportChronicle(*this); });
+      RunHandler([&] {
+        NoteDecision(DecisionKind::Key, 'P');
+        ExportChronicle(*this);
+      });
       return;
     }
     if (key == Key::D) {
-      RunHandler([&] { ExportRoster(*this); });
+      RunHandler([&] {
+        NoteDecision(DecisionKind::Key, 'D');
+        ExportRoster(*this);
+      });
       return;
     }
   }
@@ -216,10 +242,40 @@ void Game::Close() {
   timerArmed_ = false;
 }
 
+void Game::NoteDecision(DecisionKind kind, int value, MouseButton button) {
+  Decision d;
+  d.turn = turnsBegun_;
+  d.kind = kind;
+  d.value = value;
+  d.button = button;
+  record_.decisions.push_back(d);
+}
+
+void Game::NotePersonChosen(PersonId person) { NoteDecision(DecisionKind::Choose, person); }
+
+void Game::NoteExportAnswered(bool yes) { NoteDecision(DecisionKind::Export, yes ? 1 : 0); }
+
 void Game::BeforeProgramEnds(GameEnd how) {
   const bool over =
       how == GameEnd::Unified || how == GameEnd::Defeated || how == GameEnd::FactionFell;
-  if (over && store_ && storeHoldsThisGame_) store_->Remove();
+  if (!over) return;
+  KeepReplay(how);
+  if (store_ && storeHoldsThisGame_) store_->Remove();
+}
+
+void Game::KeepReplay(GameEnd how) {
+  record_.end = how == GameEnd::Unified    ? RecordEnd::Won
+                : how == GameEnd::Defeated ? RecordEnd::Lost
+                                           : RecordEnd::Fell;
+  if (!shelf_ || world_.playerLord == kDemoPlayer || !record_.fromStart()) return;
+  const WriteResult kept = shelf_->Keep(record_, lordName_);
+  if (kept.ok) return;
+  // Told once, as the game ends; the window may be closed meanwhile.
+  try {
+    ShowMessageEndingInPath(*this, Say(PhraseId::ReplayNotKept, {PlainArg(kept.error)}),
+                            Say(PhraseId::SavedWhere, {PlainArg(kept.path)}));
+  } catch (const ProgramEnded&) {
+  }
 }
 
 }  // namespace tarnel

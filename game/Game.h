@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "save/Record.h"
+#include "game/ReplayShelf.h"
 #include "save/SavedGame.h"
 #include "world/GameContext.h"
 #include "world/SaveStore.h"
@@ -39,6 +41,11 @@ class Game final : public GameContext {
   // done; written at the start of each of the player's turns, at each new
   // year and when the window closes; removed when the game is over.
   void KeepSavedGameIn(SaveStore* store) { store_ = store; }
+  // At the end of the game (won, lost, fallen) its record is kept there as
+  // a replay, unless the game is a demo or its record has no beginning.
+  void KeepReplaysIn(ReplayShelf* shelf) { shelf_ = shelf; }
+  // Every decision of the player so far, from the game's first turn.
+  const GameRecord& record() const { return record_; }
   // The game as it stands; a save only between two events.
   SavedGame Capture() const;
   // The start of the current turn, once the game keeps itself.
@@ -64,6 +71,11 @@ class Game final : public GameContext {
   void RunHandler(Handler&& handler);
   // Victory, defeat and the fall of the player's faction remove the save.
   void BeforeProgramEnds(GameEnd how) override;
+  void NotePersonChosen(PersonId person) override;
+  void NoteExportAnswered(bool yes) override;
+  // A decision of the player's in the current turn goes on the record.
+  void NoteDecision(DecisionKind kind, int value, MouseButton button = MouseButton::Left);
+  void KeepReplay(GameEnd how);
   // A turn has begun and its handler is done: the snapshot of its start.
   void KeepTurnStart();
   // Writes the snapshot; the first failure of the run is told once.
@@ -79,6 +91,9 @@ class Game final : public GameContext {
   bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed
   int writtenYear_ = 0;  // the year of the last save written
   bool toldSaveFailed_ = false;
+  GameRecord record_;
+  std::string lordName_;  // the player's lord, for the replay's name
+  ReplayShelf* shelf_ = nullptr;
 };
 
 }  // namespace tarnel

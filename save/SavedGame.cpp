@@ -122,6 +122,11 @@ void SavedGameLines(Io& io, Saved& s) {
   });
   io.List("chronicle", Subject::World, w.chronicle,
           [](auto& line, auto& phrase) { line.Said(phrase, kFileText); });
+  // From version 2: the player's decisions from the game's first turn, the
+  // lines of its record (save/Record.h) each after this key. A save of
+  // version 1, or of version 2 written before games kept their record, has
+  // none: its game resumes with a record that has no beginning.
+  if (io.version() >= 2) io.Record("record", s.record);
   io.Line("end");
 }
 
@@ -208,6 +213,18 @@ class Writer {
         Num(arg.number);
       else
         Text(arg.text);
+    }
+  }
+  void Record(std::string_view key, const GameRecord& record) {
+    if (!record.fromStart()) return;
+    const std::string text = WriteRecord(record);
+    // Every line of the record but its format line, which this file's is.
+    for (std::size_t at = text.find('\n') + 1; at < text.size();) {
+      const std::size_t end = text.find('\n', at);
+      Line(key);
+      out_ += ' ';
+      out_.append(text, at, end - at);
+      at = end + 1;
     }
   }
 
@@ -558,6 +575,31 @@ class Reader {
                     "a phrase has 0 to 9 arguments, not " + std::to_string(*count));
     phrase.args.assign(static_cast<std::size_t>(*count), PhraseArg{});
     for (PhraseArg& arg : phrase.args) ReadArg(arg, rule);
+  }
+  // The game's record, when its lines stand here: whole, of the player's
+  // lord, and no decision after the turn the game was saved at.
+  void Record(std::string_view key, GameRecord& record) {
+    RecordLineReader reader(record);
+    bool any = false;
+    while (lines_.PeekKey() == key) {
+      Line(key);
+      const std::optional<std::string_view> rest = line_->Rest();
+      if (!rest) continue;
+      if (std::string why = reader.Read(*rest, line_->number()); !why.empty())
+        line_->Refuse(Kind::BadRecord, {}, why);
+      any = true;
+    }
+    if (!any) return;
+    if (std::string why = reader.Finish(); !why.empty()) line_->Refuse(Kind::BadRecord, {}, why);
+    if (record.lord != saved_.world.playerLord)
+      line_->Refuse(Kind::BadRecord, {}, "the record is of lord " + std::to_string(record.lord) +
+                    ", the game of lord " + std::to_string(saved_.world.playerLord));
+    const long long turn = TurnsBegun(saved_.world);
+    if (!record.decisions.empty() && record.decisions.back().turn > turn)
+      throw Refused{record.decisions.back().line,
+                    "a decision at turn " + std::to_string(record.decisions.back().turn) +
+                        ", after the saved turn " + std::to_string(turn),
+                    {Kind::BadRecord, {}}};
   }
   // The random source's state, which the game's own generator must take.
   void Draws(std::string& state) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "save/Record.h"
 #include "world/Shown.h"
 #include "world/WorldState.h"
 
@@ -19,7 +20,8 @@ namespace tarnel {
 
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
 // Version 2 keeps the chronicle and the battle captions as phrases (what
-// was said, not its Japanese words); version 1 files are still read.
+// was said, not its Japanese words) and the game's record; version 1 files
+// are still read.
 inline constexpr int kSaveVersion = 2;
 inline constexpr int kOldestSaveVersion = 1;
 
@@ -32,6 +34,9 @@ struct SavedGame {
   std::optional<ShownPanel> panel;  // none until the panel was first filled
   std::optional<ShownBattle> battle;  // none before the first battle
   std::string random;  // RandomSource::SavedState()
+  // The player's decisions from the game's first turn to this one; without
+  // a beginning when the game was resumed from a save of version 1.
+  GameRecord record;
 };
 
 std::string WriteSavedGame(const SavedGame& saved);
@@ -84,6 +89,7 @@ struct SaveProblem {
     UnknownPhrase,  // values: the name found
     PhraseArgumentCount,  // values: the count found
     BadPhraseArgument,
+    BadRecord,  // the game's record: a decision, or the record as a whole
   };
   Kind kind = Kind::None;
   std::vector<std::string> values;

@@ -4,14 +4,15 @@
 # from a copy of the committed seed corpus. Exits non-zero when the fuzzer
 # finds a crash, a broken invariant or a hang; the input that did it is
 # kept in build/fuzz/artifacts/.
-# With "save" the saved-game reader is fuzzed instead, from its own corpus.
-# Usage: scripts/fuzz.sh [seconds] [game|save]   (default 60 game)
+# With "save" the saved-game reader is fuzzed instead, from its own corpus;
+# with "record" the game record's reader and its replay.
+# Usage: scripts/fuzz.sh [seconds] [game|save|record]   (default 60 game)
 set -euo pipefail
 
 seconds=${1:-60}
 body=${2:-game}
-if ! [[ $seconds =~ ^[1-9][0-9]*$ ]] || ! [[ $body =~ ^(game|save)$ ]]; then
-  echo "usage: scripts/fuzz.sh [seconds] [game|save]" >&2
+if ! [[ $seconds =~ ^[1-9][0-9]*$ ]] || ! [[ $body =~ ^(game|save|record)$ ]]; then
+  echo "usage: scripts/fuzz.sh [seconds] [game|save|record]" >&2
   exit 2
 fi
 
@@ -27,6 +28,12 @@ if [[ $body == save ]]; then
   cp tests/fuzz/save_corpus/* "$work/"
   build/fuzz/tests/fuzz/tarnel_fuzz_save -max_total_time="$seconds" -timeout=10 \
     -print_final_stats=1 -max_len=32768 -artifact_prefix=build/fuzz/artifacts/ "$work"
+  exit 0
+fi
+if [[ $body == record ]]; then
+  cp tests/fuzz/record_corpus/* "$work/"
+  build/fuzz/tests/fuzz/tarnel_fuzz_record -max_total_time="$seconds" -timeout=10 \
+    -print_final_stats=1 -max_len=8192 -artifact_prefix=build/fuzz/artifacts/ "$work"
   exit 0
 fi
 cp tests/fuzz/corpus/* "$work/"

@@ -49,7 +49,7 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
     const Person& p = w.person(id);
     request.entries.push_back({id, ShownText(game, ChooserCaption(p)), p.hasActed > 0, p.portrait});
   }
-  return game.view().ChoosePerson(request);
+  return game.AskForPerson(request);
 }
 
 }  // namespace tarnel

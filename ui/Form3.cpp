@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "ui/Accessibility.h"
 #include "ui/Edition.h"
@@ -60,13 +61,34 @@ void Form3::SetGameIcon(const QImage& icon) {
 }
 
 tarnel::PersonId Form3::Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
+  Fill(request, mainWindow);
+  return tarnel::PersonId(RunModal(0));
+}
+
+void Form3::Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
   PlaceAt(mainWindow);
   command1_->setVisible(request.cancellable);
+  command1_->setDown(false);
   ClearSlots();
   label4_->setText(ToDisplayText(QString::fromStdString(request.prompt)));
   const int count = std::min<int>(kSlots, int(request.entries.size()));
   for (int k = 0; k < count; ++k) FillSlot(k, request.entries[std::size_t(k)]);
-  return tarnel::PersonId(RunModal(0));
+}
+
+void Form3::ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindow,
+                       tarnel::PersonId chosen, int ms) {
+  Fill(request, mainWindow);
+  if (chosen == 0) command1_->setDown(true);
+  for (int k = 0; k < kSlots && chosen != 0; ++k)
+    if (!image1_[std::size_t(k)]->isHidden() && label3_[std::size_t(k)] == chosen)
+      SetLabelTextColor(label2_[std::size_t(k)], kFrameRed);
+  QTimer closing;
+  closing.setSingleShot(true);
+  closing.setInterval(ms);
+  connect(&closing, &QTimer::timeout, this, [this, chosen] { Finish(int(chosen)); });
+  connect(this, &ModalWindow::opened, &closing, qOverload<>(&QTimer::start));
+  RunModal(0);
+  command1_->setDown(false);
 }
 
 void Form3::PlaceAt(QWidget* mainWindow) {

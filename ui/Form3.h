@@ -29,6 +29,11 @@ class Form3 : public ModalWindow {
   // frame (centred on the screen without one), fills the slots and waits.
   // Returns the chosen person, or 0 when cancelled or aborted.
   tarnel::PersonId Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow);
+  // A replay's answer: the same window with the chosen person's caption in
+  // red (or the Cancel button pressed down for 0), closed by itself after
+  // `ms`; closing it sooner ends the wait just the same.
+  void ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindow,
+                  tarnel::PersonId chosen, int ms);
 
   PortraitLabel* image1(int k) const { return image1_[std::size_t(k)]; }
   ClickLabel* label2(int k) const { return label2_[std::size_t(k)]; }
@@ -44,6 +49,7 @@ class Form3 : public ModalWindow {
   void ClearSlots();
   void FillSlot(int k, const tarnel::ChooserEntry& entry);
   void PickSlot(int k);
+  void Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow);
 
   std::array<PortraitLabel*, kSlots> image1_{};
   std::array<ClickLabel*, kSlots> label2_{};

@@ -53,6 +53,7 @@ QString SentenceFor(SaveProblem::Kind kind) {
     case Kind::UnknownPhrase: return QStringLiteral("「%1」という文はありません。");
     case Kind::PhraseArgumentCount: return QStringLiteral("文の引数の数 %1 が正しくありません。");
     case Kind::BadPhraseArgument: return QStringLiteral("文の引数が正しくありません。");
+    case Kind::BadRecord: return QStringLiteral("ゲームの記録が正しくありません。");
   }
   return QStringLiteral("読み込めない内容があります。");
 }

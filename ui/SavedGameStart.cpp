@@ -54,6 +54,25 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
+void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
+  // A game resumed from an older save has no record to keep.
+  if (!saved.record.fromStart()) return;
+  GameRecord record = saved.record;
+  record.end = RecordEnd::Abandoned;
+  const WorldState& w = saved.world;
+  const WriteResult kept = shelf.Keep(record, w.person(w.playerLord).name);
+  if (kept.ok) return;
+  QMessageBox box(
+      QMessageBox::Warning, kTitle,
+      QCoreApplication::translate("SavedGameStart", "前回のゲームの記録を保存できませんでした。\n") +
+          QString::fromStdString(kept.error) + QStringLiteral("\n") +
+          ShownName(QString::fromStdString(kept.path)),
+      QMessageBox::Ok);
+  box.setObjectName("UnkeptRecord");
+  UsePlainButtons(box);
+  box.exec();
+}
+
 bool AskToReplaceNewerSave(const QString& path, QWidget* parent) {
   QMessageBox box(QMessageBox::Question, kTitle, NewerSaveQuestion(ShownName(path)),
                   QMessageBox::Yes | QMessageBox::No, parent);
@@ -64,7 +83,7 @@ bool AskToReplaceNewerSave(const QString& path, QWidget* parent) {
 }
 
 SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
-                              bool ask) {
+                              bool ask, ReplayShelf* shelf) {
   if (!file.exists()) return SavedGameOffer::NewGame;
   if (file.IsFromNewerVersion())
     return AskToReplaceNewerSave(file.path()) ? SavedGameOffer::NewGame : SavedGameOffer::Quit;
@@ -74,8 +93,10 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     return SavedGameOffer::NewGame;
   }
   if (ask && !AskToResume(
-                 QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game)))))
+                 QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game))))) {
+    if (shelf) KeepAbandonedGame(*read.game, *shelf);
     return SavedGameOffer::NewGame;
+  }
   if (const std::string refused = game.Resume(*read.game); !refused.empty()) {
     // Only the draws can still be refused here.
     SetAsideAndTell(file, 0, {SaveProblem::Kind::DrawsRefused, {}});
@@ -103,10 +124,11 @@ bool BeginUnkeptGame(Game& game, Form2& selection, Beginning beginning) {
 }
 
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks, Beginning beginning) {
+               const SaveChecks& checks, Beginning beginning, ReplayShelf* shelf) {
   game.KeepSavedGameIn(&keeper);
   if (beginning != Beginning::NewDemo) {
-    switch (OfferSavedGame(game, file, checks, beginning != Beginning::ResumeWithoutAsking)) {
+    switch (
+        OfferSavedGame(game, file, checks, beginning != Beginning::ResumeWithoutAsking, shelf)) {
       case SavedGameOffer::Resumed: return true;
       case SavedGameOffer::Quit: return false;
       case SavedGameOffer::NewGame: break;

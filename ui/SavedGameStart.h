@@ -25,8 +25,11 @@ enum class Beginning { Usual, ResumeWithoutAsking, NewDemo };
 // its first turn on the game keeps itself through `keeper` (the same file,
 // written on a thread of its own in the game). False when the player chose
 // to quit in the selection.
+// When the player answers いいえ, the saved game's record is kept on
+// `shelf` as an abandoned game (中断), which may be played on from there.
 bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
-               const SaveChecks& checks, Beginning beginning = Beginning::Usual);
+               const SaveChecks& checks, Beginning beginning = Beginning::Usual,
+               ReplayShelf* shelf = nullptr);
 
 // A new game kept nowhere: the saved game is not this copy's to keep. A
 // demo's restart begins a new demo; otherwise the lord selection. False
@@ -40,8 +43,13 @@ enum class SavedGameOffer { Resumed, NewGame, Quit };
 // newer version the player lets the new game replace); Quit when the
 // player keeps that newer save and ends. `ask` false: a restarted copy
 // resumes without the question.
+// When the player answers いいえ, the saved game's record is kept on
+// `shelf` as an abandoned game (中断), which may be played on from there.
 SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveChecks& checks,
-                              bool ask = true);
+                              bool ask = true, ReplayShelf* shelf = nullptr);
+
+// Keeps an abandoned game's record among the replays; a failure is told.
+void KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf);
 
 // A save written by a newer Tarnel is left as it is; true when the player
 // lets the new game's saves replace it.

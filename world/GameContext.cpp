@@ -24,6 +24,18 @@ void GameContext::EndProgram(GameEnd how) {
   throw ProgramEnded{};
 }
 
+PersonId GameContext::AskForPerson(const ChooserRequest& request) {
+  const PersonId chosen = view_.ChoosePerson(request);
+  NotePersonChosen(chosen);
+  return chosen;
+}
+
+bool GameContext::AskToExport() {
+  const bool yes = view_.AskExport();
+  NoteExportAnswered(yes);
+  return yes;
+}
+
 void GameContext::SetCommandButtons(const std::array<bool, 8>& enabled) {
   buttons_ = enabled;
   view_.SetCommandButtons(enabled);

@@ -63,6 +63,10 @@ class GameContext {
   std::string Render(const Phrase& phrase) const { return wording_->Say(phrase); }
   Platform& platform() { return platform_; }
   double Draw() { return random_.Next(); }
+  // The two questions the player answers inside a turn, asked through the
+  // view; the answer is noted (the game keeps it in its record).
+  PersonId AskForPerson(const ChooserRequest& request);
+  bool AskToExport();
   // Ends the program: tells the view, records how, and unwinds the rules.
   [[noreturn]] void EndProgram(GameEnd how);
   void SetCommandButtons(const std::array<bool, 8>& enabled);
@@ -87,6 +91,9 @@ class GameContext {
   ~GameContext() = default;
   // The game is over or closed, just before the view is told.
   virtual void BeforeProgramEnds(GameEnd /*how*/) {}
+  // The player answered the chooser (0: cancelled) or the export question.
+  virtual void NotePersonChosen(PersonId /*person*/) {}
+  virtual void NoteExportAnswered(bool /*yes*/) {}
 
   WorldState world_;
   GameView& view_;

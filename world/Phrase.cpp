@@ -59,6 +59,8 @@ constexpr std::array<PhraseRow, static_cast<std::size_t>(PhraseId::Count)> kPhra
     {PhraseId::SaveFailed, "saveFailed",
      TARNEL_PHRASE("Phrase", "ゲームの続きを保存できませんでした。\r\n%1")},
     {PhraseId::SavedWhere, "savedWhere", TARNEL_PHRASE("Phrase", "保存先：%1")},
+    {PhraseId::ReplayNotKept, "replayNotKept",
+     TARNEL_PHRASE("Phrase", "記録を保存できませんでした。\r\n%1")},
     {PhraseId::Unified, "unified", TARNEL_PHRASE("Phrase", "%1 は中国を統一しました")},
     {PhraseId::UnifiedDemo, "unifiedDemo",
      TARNEL_PHRASE("Phrase", "%1 は中国を統一しました。\r\n--デモモード終了--")},

@@ -42,6 +42,7 @@ enum class PhraseId : int {
   ExportFailed,
   SaveFailed,
   SavedWhere,
+  ReplayNotKept,
   Unified,
   UnifiedDemo,
   Congratulations,

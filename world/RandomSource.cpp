@@ -49,6 +49,16 @@ std::string SeededRandom::RestoreState(std::string_view state) {
   // The engine's own reader takes whatever it is given; every word is
   // checked first so a damaged state can never reach it.
   const std::vector<std::string_view> words = Words(state);
+  // Its starting point, as a game's record names it.
+  if (words.size() == 2 && words[0] == "seed") {
+    if (!IsWord64(words[1], UINT64_MAX)) return "the seed is not a 64-bit number";
+    std::uint64_t seed = 0;
+    std::from_chars(words[1].data(), words[1].data() + words[1].size(), seed);
+    engine_.seed(seed);
+    seed_ = seed;
+    restored_ = false;
+    return {};
+  }
   constexpr std::size_t kStateWords = std::mt19937_64::state_size;
   if (words.empty() || words[0] != kSeededKind)
     return "the draws were not saved from the game's own generator";
@@ -72,7 +82,14 @@ std::string SeededRandom::RestoreState(std::string_view state) {
   in >> engine;
   if (!in) return "the generator's state cannot be read";
   engine_ = engine;
+  restored_ = true;
   return {};
+}
+
+std::string SeededRandom::StartingPoint() const {
+  // Asked once a game, at its start: comparing the engines costs nothing then.
+  if (!restored_ && engine_ == std::mt19937_64(seed_)) return "seed " + std::to_string(seed_);
+  return SavedState();
 }
 
 }  // namespace tarnel

@@ -26,11 +26,14 @@ class RandomSource {
     (void)state;
     return "this game's draws cannot be restored";
   }
+  // Where a game's record says its draws begin: SavedState() unless the
+  // source can say it in fewer words.
+  virtual std::string StartingPoint() const { return SavedState(); }
 };
 
 class SeededRandom final : public RandomSource {
  public:
-  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+  explicit SeededRandom(std::uint64_t seed) : engine_(seed), seed_(seed) {}
   static std::uint64_t SeedFromClock();
   double Next() override {
     // 53 random bits make every double in [0, 1) on the 2^-53 grid equally likely.
@@ -38,10 +41,15 @@ class SeededRandom final : public RandomSource {
   }
   // "seeded" and the engine's whole state: 312 words and its position.
   std::string SavedState() const override;
+  // Takes a SavedState(), or "seed N": the generator as seeded with N.
   std::string RestoreState(std::string_view state) override;
+  // "seed N" while nothing has been drawn since the source was seeded.
+  std::string StartingPoint() const override;
 
  private:
   std::mt19937_64 engine_;
+  std::uint64_t seed_;
+  bool restored_ = false;
 };
 
 }  // namespace tarnel

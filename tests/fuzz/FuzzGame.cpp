@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Check.h"
-#include "QuietView.h"
+#include "game/QuietView.h"
 #include "Simulator.h"
 #include "support/FakePlatform.h"
 #include "game/Game.h"
@@ -68,7 +68,7 @@ class FuzzRandom final : public RandomSource {
 // The windows, answered from the input. A modal window may also see the
 // main window closed behind it, or a timer tick or key that the game is to
 // ignore while the window is open.
-class FuzzView final : public sim::QuietView {
+class FuzzView final : public QuietView {
  public:
   explicit FuzzView(FuzzInput& input) : input_(input) {}
   Game* game = nullptr;

@@ -1,7 +1,7 @@
 // Plays every file of a fuzz corpus folder through the fuzz body, without
 // libFuzzer: a broken invariant aborts, as under the fuzzer. With --save the
-// files are saved games for the reader's body.
-// Usage: tarnel_fuzz_replay [--save] FOLDER
+// files are saved games for the reader's body, with --record game records.
+// Usage: tarnel_fuzz_replay [--save|--record] FOLDER
 
 #include <algorithm>
 #include <filesystem>
@@ -12,16 +12,19 @@
 #include <vector>
 
 #include "FuzzGame.h"
+#include "FuzzRecord.h"
 #include "FuzzSave.h"
 
 int main(int argc, char** argv) {
-  const bool saves = argc == 3 && std::string(argv[1]) == "--save";
-  if (argc != 2 && !saves) {
-    std::cerr << "usage: tarnel_fuzz_replay [--save] FOLDER\n";
+  const std::string body = argc == 3 ? argv[1] : "";
+  if (argc != 2 && body != "--save" && body != "--record") {
+    std::cerr << "usage: tarnel_fuzz_replay [--save|--record] FOLDER\n";
     return 2;
   }
   const char* folder = argv[argc - 1];
-  auto play = saves ? tarnel::fuzz::ReadSaveFuzzInput : tarnel::fuzz::PlayFuzzInput;
+  auto play = body == "--save"     ? tarnel::fuzz::ReadSaveFuzzInput
+              : body == "--record" ? tarnel::fuzz::ReadRecordFuzzInput
+                                   : tarnel::fuzz::PlayFuzzInput;
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry.path());

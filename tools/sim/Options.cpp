@@ -84,6 +84,12 @@ std::vector<OptionRow> Rows(Options& o) {
        "play the saved game in FILE on to its end, in demo mode; a game\n"
        "saved playing --draws needs the same --draws FILE",
        [&o](const QStringList& v) { return ReadPath(v[0], o.resumeFile); }},
+      {"replay",
+       {"FILE"},
+       "play the record in FILE again (a record kept at the end of a game,\n"
+       "one written by hand, or a saved game, which must arrive at exactly\n"
+       "its saved state); with --trace one R line per decision",
+       [&o](const QStringList& v) { return ReadPath(v[0], o.replayFile); }},
       {"jobs",
        {"N"},
        QStringLiteral("play games on N threads (default: one per core), with the same\n"
@@ -114,6 +120,12 @@ std::optional<std::string> RefusedTogether(const Options& o) {
   if (!o.resumeFile.empty() && o.games != 1)
     return "--resume plays the one saved game, not --games";
   if (!o.resumeFile.empty() && o.seed) return "--resume takes its draws from the save, not --seed";
+  // A replay is one recorded game, its draws and decisions all recorded.
+  if (!o.replayFile.empty() &&
+      (o.saveAfter > 0 || !o.resumeFile.empty() || o.games != 1 || o.seed ||
+       !o.exportDir.empty() || !o.reportFile.empty()))
+    return "--replay plays the one recorded game: no --seed, --games, --save-after, --resume, "
+           "--export or --report";
   return std::nullopt;
 }
 
@@ -140,7 +152,12 @@ std::string Usage() {
                                        "Exit codes: 0 done; 1 an export, the report, a save or "
                                        "the output could not be\nwritten, or an invariant broke; "
                                        "2 bad arguments, a bad draw file or a saved game\n"
-                                       "that cannot be played."),
+                                       "that cannot be played.\n"
+                                       "With --replay: 0 the game was played as recorded (a saved "
+                                       "game arrived at its\nstate); 1 it arrived elsewhere "
+                                       "(the first difference is named) or an invariant\nbroke; "
+                                       "2 the file cannot be read or a decision cannot be made "
+                                       "(its line and why)."),
                         Rows(unused))
       .toStdString();
 }

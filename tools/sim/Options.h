@@ -30,6 +30,7 @@ struct Options {
   std::string resumeFile;  // play this saved game on instead of new ones
   std::optional<int> jobs;  // none: one per core
   std::string reportFile;
+  std::string replayFile;  // play this record, or saved game's record, again
 };
 
 // The most threads --jobs takes.

@@ -15,7 +15,7 @@ std::string StoreSave(const std::string& path, const SavedGame& saved) {
   return failure ? path + ": " + InEnglish(*failure) : std::string();
 }
 
-LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
+SaveChecks SaveChecksFor(const ListedRandom* listed) {
   SaveChecks checks = GameSaveChecks();
   if (!listed) {
     checks.randomState = [](std::string_view state) -> std::string {
@@ -30,6 +30,11 @@ LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
       return probe.RestoreState(state);
     };
   }
+  return checks;
+}
+
+LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
+  const SaveChecks checks = SaveChecksFor(listed);
   LoadedSave loaded;
   const SaveReadResult read = SavedGameFile(NameFromSystem(QByteArray::fromStdString(path))).Read(checks, true);
   if (read.game) {

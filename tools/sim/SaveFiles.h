@@ -18,6 +18,10 @@ struct LoadedSave {
   std::string error;  // "FILE line N: reason" when there is no game
 };
 
+// The checks of a save whose draws must fit the draw file when `listed` is
+// given, else the seeded generator.
+SaveChecks SaveChecksFor(const ListedRandom* listed);
+
 // Reads and checks the save. Its draws must fit the source the game will
 // be played with: the draw file when `listed` is given, else the seeded
 // generator.

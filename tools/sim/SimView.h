@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "QuietView.h"
+#include "game/QuietView.h"
 #include "Simulator.h"
 #include "game/Game.h"
 

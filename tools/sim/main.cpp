@@ -18,6 +18,7 @@
 #include "DrawFile.h"
 #include "Options.h"
 #include "Progress.h"
+#include "Replay.h"
 #include "Report.h"
 #include "Runner.h"
 #include "SaveFiles.h"
@@ -253,6 +254,12 @@ int main(int argc, char** argv) {
   const std::uint64_t firstSeed = options.seed.value_or(SeededRandom::SeedFromClock());
   const bool wantReport = !options.reportFile.empty();
   if (options.saveAfter > 0) return PlayAndSave(options, firstSeed, listed);
+  if (!options.replayFile.empty()) {
+    sim::ReplaySettings replay{options.replayFile, options.trace, options.check,
+                               listed ? &*listed : nullptr};
+    const int exitCode = sim::ReplayFile(replay, std::cout, std::cerr);
+    return OutputKept() ? exitCode : std::max(exitCode, 1);
+  }
   std::optional<SavedGame> resumed;
   if (!options.resumeFile.empty() &&
       !LoadResumed(options.resumeFile, listed ? &*listed : nullptr, resumed))

@@ -2,12 +2,13 @@
 // A view with nobody in front of it: nothing is shown, every window closes
 // at once, a chooser takes its first entry (the lord) and the export
 // question is answered No. The simulator, the fuzzer and the benchmarks
-// override only the calls they watch. Nobody looks at its map labels and
-// battle bars or the texts of its windows, so the rules leave them out.
+// override only the calls they watch; a replay played to where it stopped
+// shows nothing either. Nobody looks at its map labels, battle bars or the
+// texts of its windows, so the rules leave them out.
 
 #include "world/GameView.h"
 
-namespace tarnel::sim {
+namespace tarnel {
 
 class QuietView : public GameView {
  public:
@@ -43,4 +44,4 @@ class QuietView : public GameView {
   void EndProgram() override {}
 };
 
-}  // namespace tarnel::sim
+}  // namespace tarnel

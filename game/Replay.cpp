@@ -1,0 +1,200 @@
+#include "game/Replay.h"
+
+
+#include "game/QuietView.h"
+
+namespace tarnel {
+
+namespace {
+
+bool IsAnswer(DecisionKind kind) {
+  return kind == DecisionKind::Choose || kind == DecisionKind::Export;
+}
+
+std::optional<RecordEnd> RecordedEnd(GameEnd end) {
+  switch (end) {
+    case GameEnd::Unified: return RecordEnd::Won;
+    case GameEnd::Defeated: return RecordEnd::Lost;
+    case GameEnd::FactionFell: return RecordEnd::Fell;
+    default: return std::nullopt;
+  }
+}
+
+Key KeyOfLetter(int letter) {
+  return letter == 'L' ? Key::L : letter == 'P' ? Key::P : Key::D;
+}
+
+}  // namespace
+
+std::string BeginRecordedDraws(const GameRecord& record, RandomSource& random) {
+  return random.RestoreState(record.random);
+}
+
+Replayer::Replayer(GameView& shown, GameRecord record)
+    : ForwardingView(shown), record_(std::move(record)) {}
+
+bool Replayer::Begin(Game& game, RandomSource& random) {
+  game_ = &game;
+  if (!record_.fromStart()) {
+    Refuse(0, "the record does not reach back to the game's first turn");
+    return false;
+  }
+  if (std::string why = BeginRecordedDraws(record_, random); !why.empty()) {
+    Refuse(0, "the record's draws: " + why);
+    return false;
+  }
+  game.Start(record_.lord - 1);
+  return !refusal_;
+}
+
+const Decision* Replayer::Next() const {
+  return next_ < record_.decisions.size() ? &record_.decisions[next_] : nullptr;
+}
+
+std::string Replayer::TurnText() const { return "turn " + std::to_string(game_->turnsBegun()); }
+
+void Replayer::Refuse(int line, std::string reason) {
+  if (refusal_) return;
+  refusal_ = ReplayRefusal{line, std::move(reason)};
+  OnRefused();
+}
+
+void Replayer::RefuseAnswer(int line, std::string reason) {
+  Refuse(line, std::move(reason));
+  throw ProgramEnded{};
+}
+
+Replayer::Step Replayer::Advance(bool tickComputer) {
+  if (refusal_) return Step::Refused;
+  if (game_->ended()) return AtEnd();
+  if (game_->busy()) return Step::Busy;
+  const Decision* d = Next();
+  const long long turn = game_->turnsBegun();
+  if (d && !IsAnswer(d->kind) && d->turn == turn) {
+    Make(*d);
+    return refusal_ ? Step::Refused : Step::Decided;
+  }
+  if (d && d->turn < turn) {
+    Refuse(d->line, "turn " + std::to_string(d->turn) + " is over: the game is at " + TurnText());
+    return Step::Refused;
+  }
+  if (game_->computerTimerArmed()) {
+    if (!tickComputer) return Step::ComputersTurn;
+    game_->ComputerTick();
+    return refusal_ ? Step::Refused : Step::Ticked;
+  }
+  if (!d) {
+    if (record_.end == RecordEnd::Playing || record_.end == RecordEnd::Abandoned)
+      return Step::Waiting;
+    Refuse(record_.endLine, "the game waits for the player at " + TurnText() +
+                                " but the record ends (" + std::string(RecordEndWord(record_.end)) +
+                                "): it was cut short");
+  } else if (IsAnswer(d->kind)) {
+    Refuse(d->line, "nothing asks for an answer: the game waits for the player at " + TurnText());
+  } else {
+    Refuse(d->line, "the game waits for the player at " + TurnText() +
+                        "; this decision is made at turn " + std::to_string(d->turn));
+  }
+  return Step::Refused;
+}
+
+Replayer::Step Replayer::AtEnd() {
+  if (const Decision* d = Next()) {
+    Refuse(d->line, "the game ended at " + TurnText() + ", before this decision");
+    return Step::Refused;
+  }
+  const std::optional<RecordEnd> how = RecordedEnd(game_->end());
+  if (record_.end != RecordEnd::Playing && record_.end != RecordEnd::Abandoned &&
+      how != record_.end) {
+    Refuse(record_.endLine, "the record says the game was " +
+                                std::string(RecordEndWord(record_.end)) + ", but it ended " +
+                                (how ? std::string(RecordEndWord(*how)) : std::string("otherwise")));
+    return Step::Refused;
+  }
+  return Step::Ended;
+}
+
+void Replayer::Make(const Decision& d) {
+  ++next_;
+  if (onDecision) onDecision(d);
+  switch (d.kind) {
+    case DecisionKind::Command:
+      if (!game_->commandButtons()[static_cast<std::size_t>(d.value)]) {
+        Refuse(d.line, "command " + std::to_string(d.value + 1) + " is not enabled at " +
+                           TurnText());
+        return;
+      }
+      game_->PressCommand(d.value);
+      return;
+    case DecisionKind::Province: game_->PressProvinceIcon(d.value, d.button); return;
+    case DecisionKind::Key: game_->PressKey(KeyOfLetter(d.value), {true, false, false}); return;
+    case DecisionKind::Choose:
+    case DecisionKind::Export: return;  // answers are taken where they are asked
+  }
+}
+
+const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
+  const Decision* d = Next();
+  const std::string asked = std::string("the game asks ") + what + " at " + TurnText();
+  if (!d) RefuseAnswer(record_.endLine, asked + " but the record ends: it was cut short");
+  if (d->kind != kind) RefuseAnswer(d->line, asked + ", not for this decision");
+  if (d->turn != game_->turnsBegun())
+    RefuseAnswer(d->line, asked + ", not at turn " + std::to_string(d->turn));
+  ++next_;
+  return *d;
+}
+
+PersonId Replayer::ChoosePerson(const ChooserRequest& request) {
+  const Decision& d = TakeAnswer(DecisionKind::Choose, "for a person");
+  if (d.value == 0 && !request.cancellable) RefuseAnswer(d.line, "this choice cannot be cancelled");
+  if (d.value != 0) {
+    std::string offered;
+    bool found = false;
+    for (const ChooserEntry& entry : request.entries) {
+      found = found || entry.person == d.value;
+      offered += (offered.empty() ? "" : ", ") + std::to_string(entry.person);
+    }
+    if (!found)
+      RefuseAnswer(d.line, "person " + std::to_string(d.value) +
+                               " is not offered; the chooser offers " + offered);
+  }
+  if (onDecision) onDecision(d);
+  ShowChoice(request, d.value);
+  return d.value;
+}
+
+bool Replayer::AskExport() {
+  const Decision& d = TakeAnswer(DecisionKind::Export, "whether to export");
+  if (onDecision) onDecision(d);
+  return d.value != 0;
+}
+
+Replayer::Step Replayer::PlayThrough(std::optional<long long> stopAtTurn) {
+  for (;;) {
+    if (stopAtTurn && allPlayed() && game_->turnsBegun() >= *stopAtTurn && !game_->ended())
+      return Step::Waiting;
+    const Step step = Advance(true);
+    if (step != Step::Decided && step != Step::Ticked) return step;
+  }
+}
+
+ReplayedGame ReplayToWhereItStopped(const GameRecord& record, const GameAssets& assets) {
+  QuietView nobody;
+  Replayer replayer(nobody, record);
+  SeededRandom random(0);
+  ReplayPlatform platform;
+  Game game(replayer, random, platform, assets);
+  ReplayedGame replayed;
+  const Replayer::Step step =
+      replayer.Begin(game, random) ? replayer.PlayThrough() : Replayer::Step::Refused;
+  if (step == Replayer::Step::Waiting) {
+    replayed.saved = game.Capture();
+  } else if (step == Replayer::Step::Refused) {
+    replayed.refusal = *replayer.refusal();
+  } else {
+    replayed.refusal = {0, "the recorded game has ended: there is nothing to go on with"};
+  }
+  return replayed;
+}
+
+}  // namespace tarnel

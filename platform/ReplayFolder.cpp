@@ -1,0 +1,149 @@
+#include "platform/ReplayFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+#include "platform/FileChecks.h"
+#include "platform/SafeSave.h"
+
+namespace tarnel {
+
+namespace {
+
+// A 200-year game's record is well under a megabyte.
+constexpr qint64 kLargestRecord = 32 * 1024 * 1024;
+
+const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss");
+
+// "<date>-<time>-<lord>-<end>.txt", with "-2", "-3" … before ".txt" when
+// two games stop in the same second.
+const QRegularExpression& ReplayName() {
+  static const QRegularExpression name(
+      QStringLiteral("^(\\d{8}-\\d{6})-(.+)-(playing|won|lost|fell|abandoned)(-\\d+)?\\.txt$"));
+  return name;
+}
+
+std::optional<RecordEnd> EndOfWord(const QString& word) {
+  for (RecordEnd end : {RecordEnd::Playing, RecordEnd::Won, RecordEnd::Lost, RecordEnd::Fell,
+                        RecordEnd::Abandoned})
+    if (word == QString::fromLatin1(RecordEndWord(end).data(),
+                                    static_cast<qsizetype>(RecordEndWord(end).size())))
+      return end;
+  return std::nullopt;
+}
+
+// A lord's name as a part of a file name: nothing that separates folders.
+QString SafeNamePart(const std::string& name) {
+  QString part = QString::fromStdString(name);
+  part.replace(QRegularExpression(QStringLiteral("[/\\\\\\x00-\\x1f]")), QStringLiteral("_"));
+  return part.isEmpty() ? QStringLiteral("-") : part.left(16);
+}
+
+}  // namespace
+
+QString ReplayFolder::DefaultPath() {
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+      .filePath(QStringLiteral("replays"));
+}
+
+ReplayFolder::ReplayFolder(QString folder, std::function<QDateTime()> clock)
+    : folder_(std::move(folder)), clock_(std::move(clock)) {
+  if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
+}
+
+WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lordName) {
+  const std::string_view endWord = RecordEndWord(record.end);
+  const QString stem = clock_().toString(kTimeFormat) + QLatin1Char('-') +
+                       SafeNamePart(lordName) + QLatin1Char('-') +
+                       QString::fromLatin1(endWord.data(), static_cast<qsizetype>(endWord.size()));
+  QDir dir(folder_);
+  QString path = dir.filePath(stem + QStringLiteral(".txt"));
+  for (int n = 2; KindAt(path, false) != FileKind::Missing; ++n)
+    path = dir.filePath(stem + QStringLiteral("-%1.txt").arg(n));
+  WriteResult result;
+  result.path = QDir::toNativeSeparators(path).toStdString();
+  if (!dir.mkpath(QStringLiteral("."))) {
+    result.ok = false;
+    result.error = "記録のフォルダを作れませんでした。";
+    return result;
+  }
+  const std::string text = WriteRecord(record);
+  if (const auto failure =
+          SaveFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+    result.ok = false;
+    result.error = InJapanese(*failure);
+    return result;
+  }
+  RemoveOldest();
+  return result;
+}
+
+std::vector<KeptReplay> ReplayFolder::List() const {
+  std::vector<KeptReplay> kept;
+  const QDir dir(folder_);
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    const QRegularExpressionMatch match = ReplayName().match(name);
+    if (!match.hasMatch()) continue;
+    KeptReplay replay;
+    replay.path = dir.filePath(name);
+    replay.when = QDateTime::fromString(match.captured(1), kTimeFormat);
+    replay.lord = match.captured(2);
+    replay.end = EndOfWord(match.captured(3)).value_or(RecordEnd::Playing);
+    kept.push_back(std::move(replay));
+  }
+  // Newest first: the names begin with the time, and a later "-N" is newer.
+  std::reverse(kept.begin(), kept.end());
+  return kept;
+}
+
+void ReplayFolder::RemoveOldest() const {
+  const std::vector<KeptReplay> kept = List();
+  for (std::size_t i = kKeptReplays; i < kept.size(); ++i) QFile::remove(kept[i].path);
+}
+
+LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
+  LoadedRecord loaded;
+  const FileBytes file = ReadRegularFile(path, kLargestRecord);
+  if (!file.error.empty()) {
+    loaded.reason = file.error;
+    return loaded;
+  }
+  const std::string_view text(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
+  if (text.rfind(kSaveFormat, 0) == 0) {
+    SaveReadResult read = ReadSavedGame(text, checks);
+    if (!read.game) {
+      loaded.line = read.line;
+      loaded.reason = read.reason;
+    } else if (!read.game->record.fromStart()) {
+      loaded.reason =
+          "the saved game's record does not reach back to its first turn (it was resumed from a "
+          "save of an older version)";
+    } else {
+      loaded.record = read.game->record;
+      loaded.saved = std::move(read.game);
+    }
+    return loaded;
+  }
+  RecordReadResult read = ReadRecord(text);
+  loaded.record = std::move(read.record);
+  loaded.line = read.line;
+  loaded.reason = std::move(read.reason);
+  return loaded;
+}
+
+QString RecordEndText(RecordEnd end) {
+  switch (end) {
+    case RecordEnd::Won: return QStringLiteral("勝利");
+    case RecordEnd::Lost: return QStringLiteral("敗北");
+    case RecordEnd::Fell: return QStringLiteral("滅亡");
+    case RecordEnd::Abandoned: return QStringLiteral("中断");
+    case RecordEnd::Playing: break;
+  }
+  return QStringLiteral("途中");
+}
+
+}  // namespace tarnel

@@ -1,0 +1,65 @@
+#pragma once
+// The kept replays: one record a file in the "replays" folder beside the
+// saved game (~/.local/share/tarnel/replays on Linux), named with the date
+// and time the game stopped, the player's lord and how it ended, e.g.
+// "20261213-101502-曹操-won.txt". The newest 50 are kept; older ones go.
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "game/ReplayShelf.h"
+#include "save/Record.h"
+#include "save/SavedGame.h"
+
+namespace tarnel {
+
+inline constexpr int kKeptReplays = 50;
+
+struct KeptReplay {
+  QString path;
+  QDateTime when;  // from the name
+  QString lord;  // from the name
+  RecordEnd end = RecordEnd::Playing;  // from the name
+};
+
+class ReplayFolder final : public ReplayShelf {
+ public:
+  // The folder in the player's data folder.
+  static QString DefaultPath();
+
+  explicit ReplayFolder(QString folder, std::function<QDateTime()> clock = {});
+  const QString& folder() const { return folder_; }
+
+  // Written safely; the folder is made when missing; the oldest beyond the
+  // newest 50 are removed once the new one is written.
+  WriteResult Keep(const GameRecord& record, const std::string& lordName) override;
+  // The kept replays, newest first; files of other names are left alone.
+  std::vector<KeptReplay> List() const;
+
+ private:
+  void RemoveOldest() const;
+
+  QString folder_;
+  std::function<QDateTime()> clock_;
+};
+
+struct LoadedRecord {
+  std::optional<GameRecord> record;
+  std::optional<SavedGame> saved;  // when the file was a saved game
+  int line = 0;  // else the line that is wrong (0: the file as a whole)
+  std::string reason;
+};
+
+// A record from a file: a record, or a saved game (read with `checks`) and
+// its record from its first turn. Read as a regular file only, never larger
+// than a record can be.
+LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks);
+
+// The end as the player reads it: 勝利, 敗北, 滅亡, 中断, or 途中.
+QString RecordEndText(RecordEnd end);
+
+}  // namespace tarnel

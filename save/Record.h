@@ -1,0 +1,106 @@
+#pragma once
+// The record of a player's game: where its draws began, which lord the
+// player chose, and every decision of the player the rules received, in
+// order, each with the turn it was made in. A game is fully determined by
+// these few lines, so a record replays the game exactly.
+//
+// As text (ARCHITECTURE.md has the whole grammar), one item a line:
+//   tarnel-record 1
+//   game 1.4.0
+//   random seed 42
+//   lord 1
+//   12 command 2
+//   12 choose 11
+//   17 province 4 left
+//   30 choose cancel
+//   41 key ctrl+l
+//   end playing
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "world/GameContext.h"
+#include "world/Types.h"
+
+namespace tarnel {
+
+inline constexpr std::string_view kRecordFormat = "tarnel-record";
+inline constexpr int kRecordVersion = 1;
+
+enum class DecisionKind {
+  Command,  // a command button or its F key: 0..7
+  Province,  // a province icon pressed: 0..13, with the mouse button
+  Choose,  // the chooser's answer: the person, or 0 for cancel
+  Export,  // the export question: 1 for yes, 0 for no
+  Key,  // a key the rules act on with Ctrl: 'L', 'P' or 'D'
+};
+
+struct Decision {
+  long long turn = 0;  // Game::turnsBegun() when it was made
+  DecisionKind kind = DecisionKind::Command;
+  int value = 0;
+  MouseButton button = MouseButton::Left;  // a province's
+  int line = 0;  // the line it was read from; 0 when it was recorded
+  bool operator==(const Decision& o) const {
+    return turn == o.turn && kind == o.kind && value == o.value &&
+           (kind != DecisionKind::Province || button == o.button);
+  }
+};
+
+// How the recorded game ended.
+enum class RecordEnd { Playing, Won, Lost, Fell, Abandoned };
+
+struct GameRecord {
+  std::string gameVersion;
+  // Where the draws began: "seed N" for the game's generator seeded with N,
+  // otherwise a RandomSource::SavedState() line. Empty: the record does not
+  // reach back to the game's first turn (a game resumed from an older save).
+  std::string random;
+  LordId lord = 0;  // 1..3
+  std::vector<Decision> decisions;
+  RecordEnd end = RecordEnd::Playing;
+  int endLine = 0;  // the line of `end` when it was read
+
+  bool fromStart() const { return !random.empty(); }
+  bool operator==(const GameRecord& o) const {
+    return random == o.random && lord == o.lord && decisions == o.decisions && end == o.end;
+  }
+};
+
+std::string WriteRecord(const GameRecord& record);
+
+// One decision as it stands on its line, without the line's end.
+std::string DecisionText(const Decision& decision);
+// The word of an end: "playing", "won", "lost", "fell", "abandoned".
+std::string_view RecordEndWord(RecordEnd end);
+
+// The lines after the format line, one at a time: a saved game carries the
+// same lines. Each call returns "" when the line holds, otherwise why not.
+class RecordLineReader {
+ public:
+  explicit RecordLineReader(GameRecord& record) : record_(record) {}
+  std::string Read(std::string_view line, int lineNumber);
+  // After the last line: "" when the record is whole, otherwise what is missing.
+  std::string Finish() const;
+  bool ended() const { return ended_; }
+
+ private:
+  std::string ReadHeader(std::string_view key, std::string_view rest);
+  std::string ReadDecision(std::string_view turn, std::string_view rest, int lineNumber);
+
+  GameRecord& record_;
+  bool haveGame_ = false, haveRandom_ = false, haveLord_ = false, ended_ = false;
+};
+
+struct RecordReadResult {
+  std::optional<GameRecord> record;  // set when the whole text holds
+  int line = 0;  // else the first line that is wrong (1-based)
+  std::string reason;
+};
+
+// Reads a whole record; nothing is half-read.
+RecordReadResult ReadRecord(std::string_view text);
+
+}  // namespace tarnel

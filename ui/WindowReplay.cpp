@@ -1,0 +1,98 @@
+#include "ui/WindowReplay.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include "ui/Form1.h"
+#include "ui/Form3.h"
+#include "ui/Form5.h"
+#include "platform/SystemNames.h"
+#include "ui/Pace.h"
+#include "ui/QtGameView.h"
+
+namespace tarnel::ui {
+
+WindowReplay::WindowReplay(QtGameView& shown, Form1& main, Form3& chooser, GameRecord record,
+                           ReplayPace pace)
+    : Replayer(shown, std::move(record)), shown_(shown), main_(main), chooser_(chooser),
+      pace_(pace) {
+  connect(&pacer_, &QTimer::timeout, this, &WindowReplay::OnPace);
+  // Esc ends the replay from any of the game's windows.
+  qApp->installEventFilter(this);
+}
+
+WindowReplay::~WindowReplay() { qApp->removeEventFilter(this); }
+
+bool WindowReplay::Start(Game& game, RandomSource& random) {
+  if (!Begin(game, random)) return false;
+  pacer_.start(PacedMs(pace_.decisionMs));
+  return true;
+}
+
+void WindowReplay::ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
+                               bool) {
+  // Nobody is there to press OK: every message closes by itself.
+  Replayer::ShowMessage(text, person, portrait, true);
+}
+
+void WindowReplay::ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
+                                           const Picture& portrait) {
+  Replayer::ShowMessage(text + "\r\n" + pathLine, 0, portrait, true);
+}
+
+void WindowReplay::ShowChoice(const ChooserRequest& request, PersonId chosen) {
+  if (shown_.ending()) throw ProgramEnded{};
+  chooser_.ShowChoice(request, &main_, chosen, PacedMs(pace_.choiceMs));
+  if (shown_.ending()) throw ProgramEnded{};
+}
+
+void WindowReplay::OnPace() {
+  // One decision a beat; the computer's turns run on the main window's timer.
+  if (held_) return;
+  // A pace chosen meanwhile holds from the next beat.
+  if (pacer_.interval() != PacedMs(pace_.decisionMs)) pacer_.setInterval(PacedMs(pace_.decisionMs));
+  const Step step = Advance(false);
+  if (step == Step::Decided || step == Step::ComputersTurn || step == Step::Busy) return;
+  lastStep_ = step;
+  pacer_.stop();
+  if (step == Step::Waiting) emit recordPlayed();
+}
+
+void WindowReplay::OnRefused() {
+  pacer_.stop();
+  lastStep_ = Step::Refused;
+  if (shown_.ending()) return;
+  const ReplayRefusal& refusal = *this->refusal();
+  std::string text =
+      QCoreApplication::translate("WindowReplay", "記録を再生できません。").toStdString() + "\r\n";
+  if (refusal.line > 0)
+    text += QCoreApplication::translate("WindowReplay", "%1 行目：")
+                .arg(refusal.line)
+                .toStdString();
+  // Told until OK, then the program ends: the game cannot go on as recorded.
+  try {
+    inner().ShowMessage(text + refusal.reason, 0, Picture(), false);
+  } catch (const ProgramEnded&) {
+  }
+  inner().EndProgram();
+}
+
+QString UnreadableRecordText(const QString& path, int line, const std::string& reason) {
+  QString text =
+      QCoreApplication::translate("WindowReplay", "記録を読み込めませんでした。\n%1\n").arg(ShownName(path));
+  if (line > 0) text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(line);
+  return text + QString::fromStdString(reason);
+}
+
+bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !shown_.ending()) {
+    pacer_.stop();
+    main_.close();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarnel::ui
