@@ -20,6 +20,7 @@ class NullView : public QuietView {
   // Told everything a window would be, so the rules' drawing calls are timed too.
   bool DrawsMapLabels() const override { return true; }
   bool DrawsBattleBars() const override { return true; }
+  bool ReadsTexts() const override { return true; }
   long long barUpdates = 0;
   int attackerBar = 0, defenderBar = 0;
   long long turnsBegun = 0;

@@ -13,6 +13,7 @@ class ForwardingView : public GameView {
 
   bool DrawsMapLabels() const override { return inner_.DrawsMapLabels(); }
   bool DrawsBattleBars() const override { return inner_.DrawsBattleBars(); }
+  bool ReadsTexts() const override { return inner_.ReadsTexts(); }
   void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                    bool autoClose) override {
     inner_.ShowMessage(text, person, portrait, autoClose);

@@ -3,8 +3,8 @@
 // at once, a chooser takes its first entry (the lord) and the export
 // question is answered No. The simulator, the fuzzer and the benchmarks
 // override only the calls they watch; a replay played to where it stopped
-// shows nothing either. Nobody looks at its map labels and
-// battle bars, so the rules leave them out.
+// shows nothing either. Nobody looks at its map labels, battle bars or the
+// texts of its windows, so the rules leave them out.
 
 #include "world/GameView.h"
 
@@ -14,6 +14,7 @@ class QuietView : public GameView {
  public:
   bool DrawsMapLabels() const override { return false; }
   bool DrawsBattleBars() const override { return false; }
+  bool ReadsTexts() const override { return false; }
   void ShowMessage(const std::string&, PersonId, const Picture&, bool) override {}
   PersonId ChoosePerson(const ChooserRequest& request) override {
     return request.entries.empty() ? 0 : request.entries.front().person;

@@ -515,6 +515,10 @@
         <source>%1年</source>
         <translation>Year %1</translation>
     </message>
+    <message>
+        <source>英語のページがないため、日本語のページを開きました。</source>
+        <translation>The English page is missing; the Japanese page was opened instead.</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>

@@ -1,5 +1,6 @@
 #include "turns/Chooser.h"
 
+#include "world/Screen.h"
 #include "world/WorldRules.h"
 
 namespace tarnel {
@@ -42,11 +43,11 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
   const WorldState& w = game.world();
   ChooserRequest request;
   request.lord = lord;
-  request.prompt = game.Render(prompt);
+  request.prompt = ShownText(game, prompt);
   request.cancellable = cancellable;
   for (PersonId id : ListCandidates(w, lord)) {
     const Person& p = w.person(id);
-    request.entries.push_back({id, game.Render(ChooserCaption(p)), p.hasActed > 0, p.portrait});
+    request.entries.push_back({id, ShownText(game, ChooserCaption(p)), p.hasActed > 0, p.portrait});
   }
   return game.AskForPerson(request);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/DataPaths.h"
 #include "platform/FileChecks.h"
+#include "ui/Edition.h"
 #include "ui/Pixels.h"
 
 namespace tarnel::ui {
@@ -78,7 +79,9 @@ std::optional<AssetError> LoadOtherAssets(const QDir& folder, LoadedAssets& asse
   const QSize icon(32, 32), half(32, 16);
   if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487))) return e;
   if (auto e = Read(folder, "province_icon.png", assets.provinceIcon, icon)) return e;
-  if (auto e = Read(folder, "link_help.png", assets.linkHelp)) return e;
+  // The help link carries a word: the edition's own picture.
+  if (auto e = Read(folder, EditionFileName(QStringLiteral("link_help.png")), assets.linkHelp))
+    return e;
   if (auto e = Read(folder, "link_home.png", assets.linkHome)) return e;
   for (PersonId slot = 0; slot < kPersonSlots; ++slot) {
     if (!HasRosterPortrait(slot)) continue;

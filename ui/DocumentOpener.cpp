@@ -7,8 +7,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/DataPaths.h"
 #include "platform/FileChecks.h"
+#include "ui/Edition.h"
 
 namespace tarnel::ui {
 
@@ -43,7 +43,16 @@ std::optional<QString> PageRefusal(const QString& path) {
       .arg(QString::fromStdString(KindName(kind)));
 }
 
-QString PageFile(const QString& name) { return DataFile(name); }
+ChosenPage ChoosePage(const QDir& folder, const QString& name) {
+  const QString own = QDir::cleanPath(folder.filePath(EditionFileName(name)));
+  const QString japanese = QDir::cleanPath(folder.filePath(name));
+  // A page that is there but is no regular file is refused by the opener, as
+  // in Japanese; only a page that is not there at all falls back.
+  if (own == japanese || KindAt(own, false) != FileKind::Missing ||
+      KindAt(japanese, true) != FileKind::Regular)
+    return {own, {}};
+  return {japanese, own};
+}
 
 QString OpenerFailureReason(int exitCode) {
   switch (exitCode) {

@@ -4,6 +4,7 @@
 // missing, no opener or browser is installed, the opener has no handler for
 // it) the caller hears why, so the player is told instead of left guessing.
 
+#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -11,9 +12,17 @@
 
 namespace tarnel::ui {
 
-// A page that comes with the game (vorak.htm, kelto.htm) in the game's data
-// folder: beside the build copy, in the installed data folder when installed.
-QString PageFile(const QString& name);
+// The page the current edition opens for a page that comes with the game,
+// by its Japanese name ("vorak.htm", "kelto.htm"), in folder (the game's
+// data folder: beside the build copy, the installed one when installed).
+// The English edition opens its own page; should that be missing while the
+// Japanese one is there, the Japanese one, with the English page's path in
+// missing so that the player can be told.
+struct ChosenPage {
+  QString path;
+  QString missing;  // empty: the edition's own page
+};
+ChosenPage ChoosePage(const QDir& folder, const QString& name);
 
 // Why a page did not open, in a short Japanese sentence for the message
 // window. Called on the event thread: at once, or when the opener has given up.

@@ -142,6 +142,13 @@ QString ShownProvince(const std::string& name) {
   return QString::fromStdString(InEnglish() ? RomanisedProvince(name) : name);
 }
 
+QString EditionFileName(const QString& name) {
+  if (!InEnglish()) return name;
+  const QString suffix = QStringLiteral("-en");
+  const qsizetype dot = name.lastIndexOf('.');
+  return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
+}
+
 std::string EnglishWording::Say(const Phrase& phrase) const {
   std::vector<std::string> args;
   args.reserve(phrase.args.size());

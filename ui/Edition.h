@@ -49,6 +49,11 @@ const Wording& EditionWording();
 QString ShownPersonName(const std::string& name);
 QString ShownProvince(const std::string& name);
 
+// A file the game has in both editions (a page, a picture with words in it)
+// by the Japanese one's name: the English edition's has -en before its
+// extension (vorak.htm, vorak-en.htm).
+QString EditionFileName(const QString& name);
+
 // The English edition's words for the rules' phrases: Qt's translation of
 // each Japanese template, names romanised, files in UTF-8.
 class EnglishWording : public Wording {

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "platform/DataPaths.h"
 #include "ui/Accessibility.h"
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
@@ -248,13 +249,19 @@ void Form1::SetDocumentOpener(std::function<void(const QString&)> open) {
 }
 
 void Form1::OpenPage(const QString& name) {
-  const QString path = PageFile(name);
+  const ChosenPage page =
+      ChoosePage(QDir(pageFolder_.isEmpty() ? DataFolder() : pageFolder_), name);
+  const QString path = page.path;
   // The opener may answer long after this window is gone.
   open_(path, [window = QPointer<Form1>(this), path](const QString& reason) {
     if (window)
       window->QueueNotice(FormText(QT_TRANSLATE_NOOP("Form1", "ページを開けませんでした。")) +
                           "\r\n" + reason + "\r\n" + path);
   });
+  if (!page.missing.isEmpty())
+    QueueNotice(FormText(QT_TRANSLATE_NOOP(
+                    "Form1", "英語のページがないため、日本語のページを開きました。")) +
+                "\r\n" + page.missing);
 }
 
 void Form1::QueueNotice(const QString& text) {

@@ -78,6 +78,8 @@ class Form1 : public QWidget {
   void SetDocumentOpener(DocumentOpenerFn open) { open_ = std::move(open); }
   // An opener that never fails.
   void SetDocumentOpener(std::function<void(const QString&)> open);
+  // Where the link pages lie: the game's data folder unless a test says otherwise.
+  void SetPageFolder(const QString& folder) { pageFolder_ = folder; }
   // Centres the window's frame on the available area of its screen.
   void CentreOnScreen();
   // A note for the player outside the game's own events (a page that would
@@ -166,6 +168,7 @@ class Form1 : public QWidget {
   Game* game_ = nullptr;
   bool detached_ = false;
   DocumentOpenerFn open_;
+  QString pageFolder_;  // empty: the game's data folder
   std::vector<QString> pendingNotices_;
   QTimer noticeRetry_;  // looks again for a quiet moment while notices wait
   bool noticeOpen_ = false;

@@ -56,6 +56,11 @@ class GameView {
   // texts either way, since the rules read the provinces' names from them.
   virtual bool DrawsMapLabels() const { return true; }
   virtual bool DrawsBattleBars() const { return true; }
+  // Whether it reads the texts of messages, of the chooser (its prompt and
+  // captions) and of the battle captions. One that does not gets them empty,
+  // and the rules are spared putting them into words, which is most of the
+  // cost of a message. The chronicle's lines are always given in full.
+  virtual bool ReadsTexts() const { return true; }
 
   // The message window. Blocks until it closes (OK, or 3 s when autoClose).
   virtual void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,

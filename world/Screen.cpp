@@ -61,13 +61,17 @@ std::vector<std::string> ChronicleLines(const GameContext& game) {
   return lines;
 }
 
+std::string ShownText(GameContext& game, const Phrase& text) {
+  return game.view().ReadsTexts() ? game.Render(text) : std::string();
+}
+
 void ShowMessage(GameContext& game, const Phrase& text, PersonId person, bool autoClose) {
-  game.view().ShowMessage(game.Render(text), person, game.world().person(person).portrait,
+  game.view().ShowMessage(ShownText(game, text), person, game.world().person(person).portrait,
                           autoClose);
 }
 
 void ShowMessageEndingInPath(GameContext& game, const Phrase& text, const Phrase& pathLine) {
-  game.view().ShowMessageEndingInPath(game.Render(text), game.Render(pathLine),
+  game.view().ShowMessageEndingInPath(ShownText(game, text), ShownText(game, pathLine),
                                       game.world().person(0).portrait);
 }
 
@@ -77,7 +81,7 @@ std::size_t Index(BattleSide side) { return static_cast<std::size_t>(side); }
 
 void SetBattleCaption(GameContext& game, BattleSide side, const Phrase& text) {
   game.BattlePanelShown().captions[Index(side)] = text;
-  game.view().SetBattleCaption(side, game.Render(text));
+  game.view().SetBattleCaption(side, ShownText(game, text));
 }
 
 void SetBattleCaptionColor(GameContext& game, BattleSide side, Rgb color) {

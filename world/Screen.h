@@ -23,6 +23,9 @@ void PaintProvince(GameContext& game, ProvinceId province);
 void AppendChronicle(GameContext& game, const Phrase& line);
 // The whole chronicle in the edition's words, oldest first.
 std::vector<std::string> ChronicleLines(const GameContext& game);
+// The phrase in the edition's words for a window, or nothing for a view that
+// does not read its windows' texts.
+std::string ShownText(GameContext& game, const Phrase& text);
 // The message window with the person's portrait; blocks until it closes.
 void ShowMessage(GameContext& game, const Phrase& text, PersonId person, bool autoClose = true);
 // A message of nobody's that ends in the line of a path, shown until OK.

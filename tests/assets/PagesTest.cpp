@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "AssetFiles.h"
 #include "TarnelVersion.h"
@@ -58,8 +61,15 @@ TEST_P(Page, JapaneseProseHasNoHalfWidthSpacesBetweenLetters) {
     ADD_FAILURE() << GetParam() << ": \"" << it.next().captured().toStdString() << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, Page, ::testing::Values("vorak.htm", "kelto.htm"),
-                         [](const auto& info) { return std::string(info.param).substr(0, 5); });
+INSTANTIATE_TEST_SUITE_P(Bundled, Page,
+                         ::testing::Values("vorak.htm", "kelto.htm", "vorak-en.htm",
+                                           "kelto-en.htm"),
+                         [](const auto& info) {
+                           std::string name(info.param);
+                           name = name.substr(0, name.find('.'));
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST(HelpPage, CoversTheCommandsKeysAndLinksTheMaker) {
   const QString html = readPage(QStringLiteral("vorak.htm"));
@@ -101,6 +111,97 @@ TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
   const QString text = QString::fromUtf8(licence.readAll());
   EXPECT_TRUE(text.contains(QStringLiteral("MIT License")));
   EXPECT_TRUE(text.contains(QStringLiteral("Copyright (c) 2026 kelto soft")));
+}
+
+// ---- the English pages -------------------------------------------------------
+
+// Every capture of pattern in html, in order.
+QStringList AllOf(const QString& html, const QString& pattern) {
+  QStringList found;
+  const QRegularExpression re(pattern);
+  for (auto it = re.globalMatch(html); it.hasNext();) found << it.next().captured(1);
+  return found;
+}
+
+// A list as a failed expectation shows it.
+std::string Listed(const QStringList& list) {
+  return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+bool HasJapanese(const QString& text) {
+  static const QRegularExpression japanese(
+      QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+  return text.contains(japanese);
+}
+
+// The English page of each Japanese one: the same sections in the same
+// order, the same keys, the same pictures (those with words in them in
+// their English versions), links to the other English page, no Japanese.
+class EnglishPage : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(EnglishPage, MirrorsTheJapaneseOneInEnglish) {
+  const auto [japaneseName, englishName] = GetParam();
+  const QString japanese = readPage(QString::fromUtf8(japaneseName));
+  const QString english = readPage(QString::fromUtf8(englishName));
+  ASSERT_FALSE(english.isEmpty()) << englishName;
+  EXPECT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
+  EXPECT_TRUE(english.contains(QStringLiteral("Tarnel " TARNEL_VERSION)));
+  const QString section = QStringLiteral("<h2(?: id=\"([^\"]*)\")?>");
+  EXPECT_EQ(Listed(AllOf(english, section)), Listed(AllOf(japanese, section)));
+  const QString key = QStringLiteral("<kbd>([^<]*)</kbd>");
+  EXPECT_EQ(Listed(AllOf(english, key)), Listed(AllOf(japanese, key)));
+
+  QStringList pictures = AllOf(japanese, QStringLiteral("src=\"([^\"]*)\""));
+  for (QString& picture : pictures) {
+    const QString inEnglish = QString(picture).replace(QStringLiteral(".png"), "-en.png");
+    if (QFileInfo::exists(assetPath(QStringLiteral("pages/") + inEnglish))) picture = inEnglish;
+  }
+  EXPECT_EQ(Listed(AllOf(english, QStringLiteral("src=\"([^\"]*)\""))), Listed(pictures));
+  for (const QString& target : AllOf(english, QStringLiteral("href=\"([^\"#]+)")))
+    EXPECT_TRUE(target.endsWith(QStringLiteral("-en.htm"))) << target.toStdString();
+
+  // The language setting names 日本語 in its own name; nothing else is Japanese.
+  const QString text = QString(english).remove(QStringLiteral("&ldquo;日本語&rdquo; (Japanese)"));
+  for (const QString& line : text.split('\n'))
+    EXPECT_FALSE(HasJapanese(line)) << englishName << ": " << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, EnglishPage,
+                         ::testing::Values(std::pair{"vorak.htm", "vorak-en.htm"},
+                                           std::pair{"kelto.htm", "kelto-en.htm"}),
+                         [](const auto& info) {
+                           return std::string(info.param.first).substr(0, 5);
+                         });
+
+// The English help page speaks of the game as the English edition shows it:
+// its command names, names romanised, its files in UTF-8, the language setting.
+TEST(EnglishHelpPage, UsesTheEnglishEditionsWords) {
+  const QString html = readPage(QStringLiteral("vorak-en.htm"));
+  const char* const words[] = {"Farm",      "Build",       "Recruit",  "Train",       "Arm",
+                               "Buy food",  "Inspect",     "Rest",     "Cao Cao",     "Liu Bei",
+                               "Sun Quan",  "Zhuge Liang", "Jingzhou", "Kuaiji",      "Demo mode",
+                               "War chart", "UTF-8",       "CR LF",    "kelto-en.htm"};
+  for (const char* text : words) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  const char* const sayings[] = {"Quit the game?",
+                                 "Go on with the game saved last time?",
+                                 "Save the chronicle and roster files?",
+                                 "--lang ja|en",
+                                 "~/.local/share/tarnel/tarnel-save.txt",
+                                 "tarnel-save.txt.bad",
+                                 "~/.config/tarnel/tarnel.ini",
+                                 "id=\"language\""};
+  for (const char* text : sayings) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+}
+
+TEST(EnglishMakerPage, NamesMakerVersionLicenceAndFontCredit) {
+  const QString html = readPage(QStringLiteral("kelto-en.htm"));
+  for (const char* text : {"kelto soft", "MIT License", "IPA Font License", "Qt 6", "vorak-en.htm"})
+    EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  // The licence is the same text on both pages.
+  const QRegularExpression licence(QStringLiteral("<pre>(.*)</pre>"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+  EXPECT_EQ(licence.match(html).captured(1),
+            licence.match(readPage(QStringLiteral("kelto.htm"))).captured(1));
 }
 
 }  // namespace

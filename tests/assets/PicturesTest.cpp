@@ -284,6 +284,7 @@ TEST(LinkPictures, AreFullColourOnALightFrame) {
     QSize size;
     bool (*symbol)(QRgb);
   } cases[] = {{"pictures/link_help.png", {72, 32}, blue},
+               {"pictures/link_help-en.png", {72, 32}, blue},
                {"pictures/link_home.png", {96, 32}, roofRed}};
   for (const auto& c : cases) {
     const QImage raw(assetPath(c.file));

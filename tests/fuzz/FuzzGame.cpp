@@ -73,6 +73,8 @@ class FuzzView final : public QuietView {
   explicit FuzzView(FuzzInput& input) : input_(input) {}
   Game* game = nullptr;
 
+  // Every message is put into words, as for a player.
+  bool ReadsTexts() const override { return true; }
   void ShowMessage(const std::string&, PersonId, const Picture&, bool) override { WhileModal(); }
   PersonId ChoosePerson(const ChooserRequest& request) override {
     WhileModal();

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
   tarnel::SetGameCopy(tarnel::GameCopy::Installed);
   QTextStream out(stdout);
   int missing = 0;
-  for (const char* relative : {"vorak.htm", "kelto.htm", "link_help.png", "pictures",
-                               "pictures/map.png", "pictures/game_icon.png"}) {
+  for (const char* relative :
+       {"vorak.htm", "kelto.htm", "vorak-en.htm", "kelto-en.htm", "link_help.png", "pictures",
+        "pictures/map.png", "pictures/game_icon.png", "pictures/link_help-en.png"}) {
     const QString path = tarnel::DataFile(QString::fromUtf8(relative));
     const QString found = QFileInfo::exists(path) ? path : QString();
     if (found.isEmpty()) ++missing;

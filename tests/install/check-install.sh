@@ -47,7 +47,7 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$app_id.metainfo
   fail "the AppStream data has no release $version"
 changelog=$(zcat "$prefix/share/doc/tarnel/changelog.gz")
 [[ $changelog == "tarnel ($version) "* ]] || fail "the changelog does not start with $version"
-for page in vorak.htm kelto.htm; do
+for page in vorak.htm kelto.htm vorak-en.htm kelto-en.htm; do
   grep -q "Tarnel $version" "$prefix/$datadir/$page" || fail "$page does not name version $version"
 done
 for size in 32 48 64 128 256; do
@@ -58,7 +58,7 @@ for size in 32 48 64 128 256; do
 done
 
 # Every page, every picture the pages show, and every picture of the game.
-for page in vorak.htm kelto.htm; do
+for page in vorak.htm kelto.htm vorak-en.htm kelto-en.htm; do
   need "$datadir/$page"
   for img in $(grep -o 'src="[^"]*"' "$source_dir/assets/pages/$page" | sed 's/src="\(.*\)"/\1/'); do
     case $img in http*|data:*) ;; *) need "$datadir/$img" ;; esac

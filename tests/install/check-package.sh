@@ -38,6 +38,8 @@ for path in ./usr/$bindir/tarnel ./usr/share/applications/$app_id.desktop \
             ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarnel/copyright \
             ./usr/share/doc/tarnel/changelog.gz ./usr/share/man/man6/tarnel.6.gz \
             ./usr/$datadir/vorak.htm ./usr/$datadir/kelto.htm \
+            ./usr/$datadir/vorak-en.htm ./usr/$datadir/kelto-en.htm \
+            ./usr/$datadir/pictures/link_help-en.png \
             ./usr/$datadir/pictures/map.png ./usr/$datadir/pictures/game_icon.png \
             ./usr/share/icons/hicolor/32x32/apps/tarnel.png \
             ./usr/share/icons/hicolor/256x256/apps/tarnel.png; do

@@ -222,6 +222,50 @@ TEST_F(BattleTest, WithoutBarsTheBattleComesOutTheSame) {
   }
 }
 
+// A view that reads no texts (the simulator's) is told every message, chooser
+// and caption with its text left empty, and sees the same battle; the
+// chronicle is written in full all the same.
+TEST_F(BattleTest, AViewThatReadsNoTextsGetsThemEmptyAndTheSameBattle) {
+  struct Seen {
+    std::string outcome;
+    std::vector<std::string> chronicle;
+    std::vector<PersonId> messagesOf;
+    std::vector<std::vector<PersonId>> choosers;
+  } seen[2];
+  for (bool reads : {true, false}) {
+    Reset();
+    StartAs(1, DrawFor(2));
+    view.readsTexts = reads;
+    at(4).owner = 3;
+    at(4).soldiers = 30;
+    at(2).soldiers = 90;
+    at(2).food = 100;
+    Attack(4, 18, {0.3, 0.9, 0.9, 0.9, 0.9});
+    Seen& s = seen[reads];
+    s.outcome = Outcome(world());
+    s.chronicle = view.chronicle;
+    for (const auto& m : view.messages) {
+      s.messagesOf.push_back(m.person);
+      EXPECT_EQ(m.text.empty(), !reads) << m.text;
+    }
+    for (const ChooserRequest& r : view.chooserRequests) {
+      EXPECT_EQ(r.prompt.empty(), !reads) << r.prompt;
+      s.choosers.emplace_back();
+      for (const ChooserEntry& e : r.entries) {
+        s.choosers.back().push_back(e.person);
+        EXPECT_EQ(e.caption.empty(), !reads) << e.caption;
+      }
+    }
+    for (const std::string& caption : view.captions) EXPECT_EQ(caption.empty(), !reads) << caption;
+  }
+  EXPECT_FALSE(seen[false].messagesOf.empty());
+  EXPECT_FALSE(seen[false].choosers.empty());
+  EXPECT_EQ(seen[false].outcome, seen[true].outcome);
+  EXPECT_EQ(seen[false].chronicle, seen[true].chronicle);
+  EXPECT_EQ(seen[false].messagesOf, seen[true].messagesOf);
+  EXPECT_EQ(seen[false].choosers, seen[true].choosers);
+}
+
 TEST(BarWidthTest, DivisorIs1031) {
   EXPECT_EQ(BarWidth(0), 0);
   EXPECT_EQ(BarWidth(1), 1);

@@ -21,14 +21,20 @@ std::string TempFile(const std::string& content) {
   return name;
 }
 
-std::string PlayTraced(RandomSource& random, int maxYears = 500) {
+// A demo game, its final state (and with trace, its trace) written to out.
+sim::GameOutcome PlayDemo(RandomSource& random, std::ostream& out, bool trace, int maxYears = 500) {
   FakePlatform platform;
-  std::ostringstream out;
   sim::GameSettings settings;
   settings.out = &out;
-  settings.trace = true;
+  settings.trace = trace;
   settings.maxYears = maxYears;
-  sim::PlayDemoGame(random, platform, settings);
+  settings.recordHoldings = true;
+  return sim::PlayDemoGame(random, platform, settings);
+}
+
+std::string PlayTraced(RandomSource& random, int maxYears = 500) {
+  std::ostringstream out;
+  PlayDemo(random, out, true, maxYears);
   return out.str();
 }
 
@@ -118,6 +124,26 @@ TEST(SimulatorTest, GameStopsBeforeTheYearLineOfTheCutOffYear) {
   EXPECT_NE(trace.find("\nY 213 3\n"), std::string::npos);
   EXPECT_EQ(trace.find("C *** 213 ***"), std::string::npos);
   EXPECT_NE(trace.find("C *** 212 ***"), std::string::npos);
+}
+
+// Without a trace nobody reads the messages, and they are not put into
+// words: the game must be the same game as the traced one.
+TEST(SimulatorTest, AGameWithoutATraceIsTheSameGame) {
+  for (std::uint64_t seed : {1u, 2u, 5u}) {
+    sim::GameOutcome outcomes[2];
+    for (bool traced : {false, true}) {
+      SeededRandom random(seed);
+      std::ostringstream out;
+      outcomes[traced] = PlayDemo(random, out, traced);
+    }
+    const sim::GameOutcome &quiet = outcomes[false], &traced = outcomes[true];
+    EXPECT_EQ(quiet.end, traced.end) << seed;
+    EXPECT_EQ(quiet.winner, traced.winner) << seed;
+    EXPECT_EQ(quiet.turns, traced.turns) << seed;
+    EXPECT_EQ(quiet.year * 10 + quiet.season, traced.year * 10 + traced.season) << seed;
+    EXPECT_EQ(quiet.holdingsAtNewYear, traced.holdingsAtNewYear) << seed;
+    EXPECT_GT(quiet.turns, 1000) << seed;
+  }
 }
 
 // A limit past the last year an int holds is counted without overflow and

@@ -55,9 +55,12 @@ class FakeView : public GameView {
   // A view may say that nobody looks at its map labels or battle bars.
   bool drawsMapLabels = true;
   bool drawsBattleBars = true;
+  // ... or the texts of its windows.
+  bool readsTexts = true;
 
   bool DrawsMapLabels() const override { return drawsMapLabels; }
   bool DrawsBattleBars() const override { return drawsBattleBars; }
+  bool ReadsTexts() const override { return readsTexts; }
 
   void ShowMessage(const std::string& text, PersonId person, const Picture&,
                    bool autoClose) override {

@@ -27,6 +27,7 @@ struct BotStyle {
 class LoggingView : public QuietView {
  public:
   std::vector<std::string> log;
+  bool ReadsTexts() const override { return true; }  // the log holds the messages' words
   void ShowMessage(const std::string& text, PersonId, const Picture&, bool) override {
     log.push_back("M " + text);
   }

@@ -187,6 +187,23 @@ TEST_F(EnglishWindows, TheMainWindowTheChooserAndAReportSpeakEnglish) {
   EXPECT_GT(walked, 60);
 }
 
+// The two link pictures and the help of the menu open the English pages,
+// from the same folder as the Japanese ones.
+TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
+  Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
+  const QTemporaryDir pages;
+  for (const char* page : {"vorak.htm", "kelto.htm", "vorak-en.htm", "kelto-en.htm"})
+    ASSERT_TRUE(QFile(pages.filePath(page)).open(QIODevice::WriteOnly));
+  form1->SetPageFolder(pages.path());
+  Click(form1->findChild<QWidget*>("Image1_0"));
+  Click(form1->findChild<QWidget*>("Image1_1"));
+  form1->OpenManual();  // the menu's help
+  EXPECT_EQ(opened,
+            (std::vector<QString>{pages.filePath("vorak-en.htm"), pages.filePath("kelto-en.htm"),
+                                  pages.filePath("vorak-en.htm")}));
+  EXPECT_TRUE(messages.empty());
+}
+
 // Ctrl+D and Ctrl+P: the roster and the chronicle in English, the roster's
 // columns lined up; written as UTF-8 with CR LF.
 TEST_F(EnglishWindows, TheRosterAndChronicleFilesAreEnglishUtf8) {

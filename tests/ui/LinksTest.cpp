@@ -9,9 +9,16 @@
 
 #include "MainWindowFixture.h"
 #include "ui/DocumentOpener.h"
+#include "ui/Edition.h"
 
 namespace tarnel::ui::testing {
 namespace {
+
+// The edition a test asks for, and back to the texts as written after it.
+struct EditionForTest {
+  explicit EditionForTest(Language language) { UseEdition(language); }
+  ~EditionForTest() { ClearEdition(); }
+};
 
 // Runs until every opener started so far has ended.
 void WaitForOpeners() {
@@ -81,6 +88,61 @@ TEST(Links, AMissingPageOrOpenerIsReportedWithoutWaiting) {
   WaitForOpeners();
   ASSERT_EQ(reasons.size(), 2u);
   EXPECT_EQ(reasons[1], QStringLiteral("開くプログラムを起動できません。"));
+}
+
+// Each edition opens its own page; English falls back to the Japanese page
+// only when its own is not there at all (anything else in its place is
+// refused by the opener, as in Japanese).
+TEST(Links, EachEditionChoosesItsOwnPageAndEnglishFallsBackToJapanese) {
+  const struct {
+    const char* what;
+    Language language;
+    std::vector<const char*> files;  // a name ending in / is a folder
+    const char* opened;
+    const char* missing;
+  } cases[] = {
+      {"Japanese", Language::Japanese, {"vorak.htm", "vorak-en.htm"}, "vorak.htm", ""},
+      {"Japanese, no pages", Language::Japanese, {}, "vorak.htm", ""},
+      {"English", Language::English, {"vorak.htm", "vorak-en.htm"}, "vorak-en.htm", ""},
+      {"English page missing", Language::English, {"vorak.htm"}, "vorak.htm", "vorak-en.htm"},
+      {"no pages", Language::English, {}, "vorak-en.htm", ""},
+      {"English page a folder",
+       Language::English,
+       {"vorak.htm", "vorak-en.htm/"},
+       "vorak-en.htm",
+       ""},
+      {"Japanese page a folder", Language::English, {"vorak.htm/"}, "vorak-en.htm", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QTemporaryDir dir;
+    const QDir folder(dir.path());
+    for (QString file : c.files) {
+      if (file.endsWith('/'))
+        ASSERT_TRUE(folder.mkdir(file.chopped(1)));
+      else
+        ASSERT_TRUE(QFile(folder.filePath(file)).open(QIODevice::WriteOnly));
+    }
+    const EditionForTest edition(c.language);
+    const ChosenPage page = ChoosePage(folder, QStringLiteral("vorak.htm"));
+    EXPECT_EQ(page.path, folder.filePath(c.opened));
+    EXPECT_EQ(page.missing, *c.missing ? folder.filePath(c.missing) : QString());
+  }
+}
+
+TEST_F(MainWindowTest, AMissingEnglishPageOpensTheJapaneseOneAndSaysSo) {
+  const EditionForTest edition(Language::English);
+  StartAsLordOneOnItsTurn();
+  const QTemporaryDir pages;
+  ASSERT_TRUE(QFile(pages.filePath("kelto.htm")).open(QIODevice::WriteOnly));
+  form1->SetPageFolder(pages.path());
+  onMessage = [&] { form5->command1()->click(); };
+  Click(form1->findChild<QWidget*>("Image1_1"));
+  EXPECT_EQ(opened, std::vector<QString>{pages.filePath("kelto.htm")});
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "The English page is missing; the Japanese page was opened instead.\n" +
+                             pages.filePath("kelto-en.htm"));
+  EXPECT_EQ(MovedProvinces(), 1);  // the player's turn goes on
 }
 
 TEST_F(MainWindowTest, APageThatDoesNotOpenIsReportedInTheMessageWindow) {

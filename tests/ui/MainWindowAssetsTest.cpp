@@ -13,6 +13,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/DocumentOpener.h"
+#include "ui/Edition.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -61,6 +62,24 @@ TEST_F(AssetsTest, ACompleteFolderGivesEveryPicture) {
   EXPECT_TRUE(assets.game.rosterPortraits[19].isBlank());
   EXPECT_EQ(assets.game.rosterPortraits[39].at(0, 0), 0xFF272727u);
   EXPECT_EQ(assets.game.lowerParts[4].height, 16);
+}
+
+// The help link carries a word: the English edition reads its own picture,
+// and names it when it is missing.
+TEST_F(AssetsTest, TheEnglishEditionReadsItsOwnHelpLink) {
+  const QImage english = Square(72, 32, qRgb(1, 2, 3));
+  UseEdition(Language::English);
+  LoadedAssets assets;
+  const auto missing = LoadAssets(folder, assets);
+  Save("link_help-en.png", english);
+  const auto complete = LoadAssets(folder, assets);
+  ClearEdition();
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->file, folder.filePath("link_help-en.png"));
+  ASSERT_FALSE(complete) << complete->file.toStdString();
+  EXPECT_EQ(assets.linkHelp.pixel(0, 0), english.pixel(0, 0));
+  ASSERT_FALSE(LoadAssets(folder, assets));  // Japanese: the Japanese picture
+  EXPECT_NE(assets.linkHelp.pixel(0, 0), english.pixel(0, 0));
 }
 
 // The splash shows before the rest is read: its step needs only its own two.

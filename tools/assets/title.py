@@ -1,4 +1,5 @@
-"""The title "Tarnel" in brush strokes, and the two link pictures."""
+"""The title "Tarnel" in brush strokes, and the two link pictures (the help
+link also in English)."""
 import math
 
 from PIL import Image, ImageDraw
@@ -89,12 +90,13 @@ def framed(width, height):
     return img, d
 
 
-def link_help():
+def link_help(picture='pictures/link_help.png', words='説明書'):
+    """The help link: a blue ball with a question mark, then its words."""
     img, d = framed(72, 32)
     d.ellipse((4, 5, 25, 26), fill=(24, 72, 200), outline=(0, 32, 128))
     d.ellipse((7, 7, 14, 12), fill=(96, 144, 232))
-    draw_text(d, 'pictures/link_help.png', (15, 16), '?', 19, (255, 255, 255))
-    draw_text(d, 'pictures/link_help.png', (49, 16), '説明書', 13, (0, 0, 96))
+    draw_text(d, picture, (15, 16), '?', 19, (255, 255, 255))
+    draw_text(d, picture, (49, 16), words, 13, (0, 0, 96))
     return img
 
 
@@ -114,6 +116,8 @@ def link_home():
 def build():
     save_png(title(), out_path('pictures', 'title.png'))
     save_png(link_help(), out_path('pictures', 'link_help.png'))
+    # The English edition's: the same picture, its words in English.
+    save_png(link_help('pictures/link_help-en.png', 'Help'), out_path('pictures', 'link_help-en.png'))
     save_png(link_home(), out_path('pictures', 'link_home.png'))
 
 

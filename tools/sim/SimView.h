@@ -21,6 +21,8 @@ class SimView final : public QuietView {
   std::function<void()> onNewYear;  // after the year's chronicle line
   std::vector<Holdings>* holdingsAtNewYear = nullptr;  // filled when set
 
+  // The trace writes the messages down.
+  bool ReadsTexts() const override { return trace != nullptr; }
   void ShowMessage(const std::string& text, PersonId, const Picture&, bool) override;
   void MoveMarker(ProvinceId province) override;
   void AppendChronicleLine(const std::string& line) override;
