@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "platform/DataPaths.h"
 #include "ui/Accessibility.h"
 #include "ui/Assets.h"
@@ -353,8 +355,28 @@ QString Form1::PersonName(PersonId person) const {
 void Form1::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
   label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("Form1", "%1年")).arg(text));
+  KeepDateInsideItsFrame();
 }
-void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
+void Form1::SetSeasonLabel(const QString& text) {
+  SetFittedText(label8_, text);
+  KeepDateInsideItsFrame();
+}
+
+// The year and a one-character season sit where they always have. A longer
+// season word (the English edition's "Spr", "Aut") would run over the
+// frame's right edge there, so the two are centred in the frame instead.
+void Form1::KeepDateInsideItsFrame() {
+  constexpr int kYearX = 121, kSeasonX = 160, kInnerLeft = 106, kInnerRight = 191, kGap = 6;
+  if (kSeasonX + label8_->width() <= kInnerRight) {
+    label7_->move(kYearX, label7_->y());
+    label8_->move(kSeasonX, label8_->y());
+    return;
+  }
+  const int width = label7_->width() + kGap + label8_->width();
+  const int left = kInnerLeft + std::max(0, (kInnerRight - kInnerLeft - width) / 2);
+  label7_->move(left, label7_->y());
+  label8_->move(left + label7_->width() + kGap, label8_->y());
+}
 
 void Form1::ShowProvincePanel(const ProvincePanel& panel) {
   label11_->setText(ShownProvince(panel.provinceName));

@@ -189,6 +189,26 @@ TEST_F(EnglishWindows, TheMainWindowTheChooserAndAReportSpeakEnglish) {
 
 // The two link pictures and the help of the menu open the English pages,
 // from the same folder as the Japanese ones.
+TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
+  Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
+  const QRect inner = form1->findChild<QWidget*>("Shape3_5")->geometry().adjusted(2, 2, -2, -2);
+  auto* year = form1->findChild<QWidget*>("Label7");
+  auto* season = form1->findChild<QWidget*>("Label8");
+  form1->SetYearLabel(QStringLiteral("288"));
+  for (const char* name : {"春", "夏", "秋", "冬"}) {
+    form1->SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
+    for (const QWidget* label : {year, season}) {
+      EXPECT_GE(label->x(), inner.left()) << name;
+      EXPECT_LE(label->geometry().right(), inner.right()) << name;
+    }
+    EXPECT_LT(year->geometry().right(), season->x()) << name;
+  }
+  // A one-character season (the Japanese edition's) keeps the date where it always was.
+  form1->SetSeasonLabel(QStringLiteral("春"));
+  EXPECT_EQ(year->x(), 121);
+  EXPECT_EQ(season->x(), 160);
+}
+
 TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
   Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
   const QTemporaryDir pages;
