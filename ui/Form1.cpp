@@ -217,6 +217,7 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   MakeCornerSquare(this, "Shape3_6", {96, 8});
   label8_ = MakeFittedLabel(this, "Label8", {160, 24}, QString(), GameFont(14.25), Qt::black);
   label7_ = MakeFittedLabel(this, "Label7", {121, 24}, QString(), GameFont(14.25), Qt::black);
+  FitTheDateFrameToTheSeasons();
 
   for (int i = kProvinces - 1; i >= 0; --i) {
     auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
@@ -355,27 +356,33 @@ QString Form1::PersonName(PersonId person) const {
 void Form1::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
   label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("Form1", "%1年")).arg(text));
-  KeepDateInsideItsFrame();
 }
-void Form1::SetSeasonLabel(const QString& text) {
-  SetFittedText(label8_, text);
-  KeepDateInsideItsFrame();
-}
+void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
 
-// The year and a one-character season sit where they always have. A longer
-// season word (the English edition's "Spr", "Aut") would run over the
-// frame's right edge there, so the two are centred in the frame instead.
-void Form1::KeepDateInsideItsFrame() {
-  constexpr int kYearX = 121, kSeasonX = 160, kInnerLeft = 106, kInnerRight = 191, kGap = 6;
-  if (kSeasonX + label8_->width() <= kInnerRight) {
-    label7_->move(kYearX, label7_->y());
-    label8_->move(kSeasonX, label8_->y());
-    return;
+// The year and a one-character season fit between the date frame's corner
+// squares where they always sat. Season words of several letters (the
+// English edition's "Sum", "Win") would run into the right-hand squares
+// there, so the frame grows to its left, once, to hold the widest of them.
+void Form1::FitTheDateFrameToTheSeasons() {
+  constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kGap = 4, kTextToFrame = 17;
+  int widest = 0;
+  for (const char* season : {"春", "夏", "秋", "冬"})
+    widest = std::max(widest, label8_->fontMetrics().horizontalAdvance(
+                                  QCoreApplication::translate("SeasonLabel", season)));
+  const int seasonRight = kRightSquareX - kClearance;
+  if (kSeasonX + widest <= seasonRight) return;
+  const int seasonX = seasonRight - widest;
+  const int yearX = seasonX - kGap - label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+  auto* frame = findChild<QWidget*>(QStringLiteral("Shape3_5"));
+  const int grow = frame->x() - (yearX - kTextToFrame);
+  if (grow <= 0) return;
+  frame->setGeometry(frame->geometry().adjusted(-grow, 0, 0, 0));
+  for (const char* square : {"Shape3_6", "Shape3_7"}) {
+    auto* corner = findChild<QWidget*>(QLatin1String(square));
+    corner->move(corner->x() - grow, corner->y());
   }
-  const int width = label7_->width() + kGap + label8_->width();
-  const int left = kInnerLeft + std::max(0, (kInnerRight - kInnerLeft - width) / 2);
-  label7_->move(left, label7_->y());
-  label8_->move(left + label7_->width() + kGap, label8_->y());
+  label7_->move(yearX, label7_->y());
+  label8_->move(seasonX, label8_->y());
 }
 
 void Form1::ShowProvincePanel(const ProvincePanel& panel) {

@@ -154,7 +154,7 @@ class Form1 : public QWidget {
 
  private:
   void BuildControls(const LoadedAssets& assets);
-  void KeepDateInsideItsFrame();
+  void FitTheDateFrameToTheSeasons();
   void OnComputerTimer();
   void StartComputerTimer();
   void OnBlinkTimer();

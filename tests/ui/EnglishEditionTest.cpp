@@ -189,24 +189,36 @@ TEST_F(EnglishWindows, TheMainWindowTheChooserAndAReportSpeakEnglish) {
 
 // The two link pictures and the help of the menu open the English pages,
 // from the same folder as the Japanese ones.
+// Between the corner squares of the date's frame, whatever the season.
+void ExpectTheDateBetweenItsCorners(const QWidget& form1) {
+  const int left = form1.findChild<QWidget*>("Shape3_6")->geometry().right();
+  const int right = form1.findChild<QWidget*>("Shape3_8")->x();
+  const QWidget* year = form1.findChild<QWidget*>("Label7");
+  const QWidget* season = form1.findChild<QWidget*>("Label8");
+  EXPECT_GT(year->x(), left);
+  EXPECT_LT(year->geometry().right(), season->x());
+  EXPECT_LT(season->geometry().right(), right);
+}
+
 TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
   Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
-  const QRect inner = form1->findChild<QWidget*>("Shape3_5")->geometry().adjusted(2, 2, -2, -2);
-  auto* year = form1->findChild<QWidget*>("Label7");
-  auto* season = form1->findChild<QWidget*>("Label8");
   form1->SetYearLabel(QStringLiteral("288"));
   for (const char* name : {"春", "夏", "秋", "冬"}) {
+    SCOPED_TRACE(name);
     form1->SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
-    for (const QWidget* label : {year, season}) {
-      EXPECT_GE(label->x(), inner.left()) << name;
-      EXPECT_LE(label->geometry().right(), inner.right()) << name;
-    }
-    EXPECT_LT(year->geometry().right(), season->x()) << name;
+    ExpectTheDateBetweenItsCorners(*form1);
   }
-  // A one-character season (the Japanese edition's) keeps the date where it always was.
-  form1->SetSeasonLabel(QStringLiteral("春"));
-  EXPECT_EQ(year->x(), 121);
-  EXPECT_EQ(season->x(), 160);
+}
+
+// The Japanese date and its frame stay exactly where they always were.
+TEST_F(KeptGameTest, TheJapaneseDateKeepsItsPlace) {
+  Build(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), {1, 1});
+  game->Start(0);
+  EXPECT_EQ(form1->findChild<QWidget*>("Shape3_5")->geometry(), QRect(104, 16, 89, 33));
+  EXPECT_EQ(form1->findChild<QWidget*>("Shape3_6")->pos(), QPoint(96, 8));
+  EXPECT_EQ(form1->findChild<QWidget*>("Label7")->x(), 121);
+  EXPECT_EQ(form1->findChild<QWidget*>("Label8")->x(), 160);
+  ExpectTheDateBetweenItsCorners(*form1);
 }
 
 TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
