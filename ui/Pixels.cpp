@@ -12,7 +12,7 @@ QImage ToQImage(const tarnel::Picture& picture) {
   QImage image(picture.width, picture.height, QImage::Format_ARGB32);
   // Format_ARGB32 stores each pixel as the same 0xAARRGGBB word.
   for (int y = 0; y < picture.height; ++y) {
-    std::memcpy(image.scanLine(y), picture.pixels.data() + std::size_t(y) * picture.width,
+    std::memcpy(image.scanLine(y), picture.pixels().data() + std::size_t(y) * picture.width,
                 std::size_t(picture.width) * sizeof(std::uint32_t));
   }
   return image;
@@ -23,7 +23,7 @@ tarnel::Picture FromQImage(const QImage& image) {
   const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   tarnel::Picture picture(argb.width(), argb.height(), 0);
   for (int y = 0; y < argb.height(); ++y) {
-    std::memcpy(picture.pixels.data() + std::size_t(y) * picture.width, argb.constScanLine(y),
+    std::memcpy(picture.data() + std::size_t(y) * picture.width, argb.constScanLine(y),
                 std::size_t(picture.width) * sizeof(std::uint32_t));
   }
   return picture;

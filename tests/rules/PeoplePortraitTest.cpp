@@ -82,11 +82,28 @@ TEST(ComposePortrait, ThreeDrawsPickBaseUpperAndLowerPart) {
     EXPECT_EQ(random.left(), 0u);
     EXPECT_EQ(face.at(31, 31), Opaque(Rgb(0, 0, c.b + 1)));
     int greys = 0;
-    for (auto px : face.pixels) greys += px == kGrey;
+    for (auto px : face.pixels()) greys += px == kGrey;
     EXPECT_EQ(greys, 2);
     EXPECT_EQ(face.at(c.u, 12), kGrey);
     EXPECT_EQ(face.at(c.l, 21), kGrey);
   }
+}
+
+// A portrait handed to a chooser or a panel shares its pixels; drawing on
+// one picture never shows in another, and pictures compare by their pixels.
+TEST(Picture, ACopyDrawnOnLeavesTheOriginalAlone) {
+  Picture face(2, 2, 0xFF000000u);
+  const Picture handed = face;
+  Picture drawn = face;
+  drawn.set(1, 0, 0xFFFFFFFFu);
+  EXPECT_EQ(face.at(1, 0), 0xFF000000u);
+  EXPECT_EQ(handed.at(1, 0), 0xFF000000u);
+  EXPECT_EQ(drawn.at(1, 0), 0xFFFFFFFFu);
+  EXPECT_EQ(handed, face);
+  EXPECT_NE(drawn, face);
+  face.set(1, 0, 0xFFFFFFFFu);
+  EXPECT_EQ(drawn, face);  // equal pixels, held apart
+  EXPECT_EQ(Picture(), Picture(0, 0));
 }
 
 }  // namespace

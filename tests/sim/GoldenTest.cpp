@@ -146,8 +146,8 @@ class CallLogView : public GameView {
   static std::string Side(BattleSide s) { return s == BattleSide::Attacker ? "A " : "D "; }
   static std::string PictureHash(const Picture& p) {
     Fnv f;
-    f.Add(std::string_view(reinterpret_cast<const char*>(p.pixels.data()),
-                           p.pixels.size() * sizeof(std::uint32_t)));
+    f.Add(std::string_view(reinterpret_cast<const char*>(p.pixels().data()),
+                           p.pixels().size() * sizeof(std::uint32_t)));
     return std::to_string(p.width) + "x" + std::to_string(p.height) + ":" + f.Hex();
   }
   void Line(const std::string& line) {
