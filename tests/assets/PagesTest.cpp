@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "AssetFiles.h"
 #include "TarnelVersion.h"
@@ -94,6 +96,29 @@ TEST(HelpPage, SaysTheGameKeepsItselfWhereAndHowToStartAfresh) {
   for (const char* text : {"前回の続きから遊びますか？", "~/.local/share/tarnel/tarnel-save.txt",
                            "いいえ", "tarnel-save.txt.bad", "最初からやり直すには"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+}
+
+// Each help page tells of replays in the words its edition's windows show:
+// the menu entry, the list's buttons, the abandoned mark, the question before
+// playing on, the end of a record, where replays are kept, --replay.
+TEST(HelpPage, TellsOfReplaysInEachEditionsWords) {
+  const std::pair<const char*, std::vector<const char*>> pages[] = {
+      {"vorak.htm",
+       {"id=\"replays\"", "「記録を見る…」", "<b>見る：</b>", "<b>続きから遊ぶ：</b>",
+        "<b>閉じる：</b>", "「中断」", "「今のゲームを中断して、この記録の続きから遊びますか？」",
+        "「記録はここまでです。」", "~/.local/share/tarnel/replays/", "tarnel --replay"}},
+      {"vorak-en.htm",
+       {"id=\"replays\"", "&ldquo;Replays&hellip;&rdquo;", "<b>Watch:</b>", "<b>Play on:</b>",
+        "<b>Close:</b>", "&ldquo;abandoned&rdquo;",
+        "&ldquo;Leave the game now in play and go on with this one?&rdquo;",
+        "&ldquo;The record ends here.&rdquo;", "~/.local/share/tarnel/replays/",
+        "tarnel --replay"}},
+  };
+  for (const auto& [name, texts] : pages) {
+    const QString html = readPage(QString::fromUtf8(name));
+    for (const char* text : texts)
+      EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << name << ": " << text;
+  }
 }
 
 TEST(MakerPage, NamesMakerVersionLicenceAndFontCredit) {
