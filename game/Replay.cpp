@@ -1,5 +1,6 @@
 #include "game/Replay.h"
 
+#include <algorithm>
 
 #include "game/QuietView.h"
 
@@ -147,16 +148,14 @@ const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
 PersonId Replayer::ChoosePerson(const ChooserRequest& request) {
   const Decision& d = TakeAnswer(DecisionKind::Choose, "for a person");
   if (d.value == 0 && !request.cancellable) RefuseAnswer(d.line, "this choice cannot be cancelled");
-  if (d.value != 0) {
+  const auto offers = [&](const ChooserEntry& entry) { return entry.person == d.value; };
+  if (d.value != 0 && std::none_of(request.entries.begin(), request.entries.end(), offers)) {
+    // Words only for a refusal: a replay checks thousands of answers.
     std::string offered;
-    bool found = false;
-    for (const ChooserEntry& entry : request.entries) {
-      found = found || entry.person == d.value;
+    for (const ChooserEntry& entry : request.entries)
       offered += (offered.empty() ? "" : ", ") + std::to_string(entry.person);
-    }
-    if (!found)
-      RefuseAnswer(d.line, "person " + std::to_string(d.value) +
-                               " is not offered; the chooser offers " + offered);
+    RefuseAnswer(d.line, "person " + std::to_string(d.value) +
+                             " is not offered; the chooser offers " + offered);
   }
   if (onDecision) onDecision(d);
   ShowChoice(request, d.value);

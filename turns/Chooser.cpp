@@ -45,9 +45,12 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
   request.lord = lord;
   request.prompt = ShownText(game, prompt);
   request.cancellable = cancellable;
+  // A view that reads no texts is spared even the captions' phrases.
+  const bool readsTexts = game.view().ReadsTexts();
   for (PersonId id : ListCandidates(w, lord)) {
     const Person& p = w.person(id);
-    request.entries.push_back({id, ShownText(game, ChooserCaption(p)), p.hasActed > 0, p.portrait});
+    request.entries.push_back({id, readsTexts ? game.Render(ChooserCaption(p)) : std::string(),
+                               p.hasActed > 0, p.portrait});
   }
   return game.AskForPerson(request);
 }
