@@ -192,9 +192,13 @@ TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
       {"QT_SCALE_FACTOR set", {Zoom::Auto, 1, true}, Qt::Key_Equal, ctrl, std::nullopt},
   };
   StartAsLordOneOnItsTurn();
+  int fileNumber = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(settingsPath);
+    // A file of its own for each case: QSettings keeps a file it has read
+    // until its size or time changes, and two cases can write files of one
+    // size within the same millisecond.
+    settingsPath = dir.filePath(QStringLiteral("config/tarnel/case-%1.ini").arg(++fileNumber));
     restarts.clear();
     MakeControl(c.started);
     SendKey(form1.get(), c.key, c.modifiers);
