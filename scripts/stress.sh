@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stress stage of CI: every test again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a soak of simulated games with every invariant
-# checked after every turn, and a short fuzz run.
+# checked after every turn, and a short fuzz run of the game, the saved-game
+# reader and the game record.
 # Usage: scripts/stress.sh [soak games] [fuzz seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,3 +27,5 @@ echo "== fuzz: $fuzz_seconds s from the committed corpus"
 scripts/fuzz.sh "$fuzz_seconds"
 echo "== fuzz the saved-game reader: $fuzz_seconds s from its corpus"
 scripts/fuzz.sh "$fuzz_seconds" save
+echo "== fuzz the game record's reader and its replay: $fuzz_seconds s from its corpus"
+scripts/fuzz.sh "$fuzz_seconds" record
