@@ -136,11 +136,12 @@ void Replayer::Make(const Decision& d) {
 
 const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
   const Decision* d = Next();
-  const std::string asked = std::string("the game asks ") + what + " at " + TurnText();
-  if (!d) RefuseAnswer(record_.endLine, asked + " but the record ends: it was cut short");
-  if (d->kind != kind) RefuseAnswer(d->line, asked + ", not for this decision");
+  // Worded only for a refusal, as in ChoosePerson.
+  const auto asked = [&] { return std::string("the game asks ") + what + " at " + TurnText(); };
+  if (!d) RefuseAnswer(record_.endLine, asked() + " but the record ends: it was cut short");
+  if (d->kind != kind) RefuseAnswer(d->line, asked() + ", not for this decision");
   if (d->turn != game_->turnsBegun())
-    RefuseAnswer(d->line, asked + ", not at turn " + std::to_string(d->turn));
+    RefuseAnswer(d->line, asked() + ", not at turn " + std::to_string(d->turn));
   ++next_;
   return *d;
 }
