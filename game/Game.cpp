@@ -259,9 +259,7 @@ void Game::BeforeProgramEnds(GameEnd how) {
 }
 
 void Game::KeepReplay(GameEnd how) {
-  record_.end = how == GameEnd::Unified    ? RecordEnd::Won
-                : how == GameEnd::Defeated ? RecordEnd::Lost
-                                           : RecordEnd::Fell;
+  record_.end = RecordEndOf(how).value_or(RecordEnd::Fell);
   if (!shelf_ || world_.playerLord == kDemoPlayer || !record_.fromStart()) return;
   const WriteResult kept = shelf_->Keep(record_, lordName_);
   if (kept.ok) return;

@@ -12,15 +12,6 @@ bool IsAnswer(DecisionKind kind) {
   return kind == DecisionKind::Choose || kind == DecisionKind::Export;
 }
 
-std::optional<RecordEnd> RecordedEnd(GameEnd end) {
-  switch (end) {
-    case GameEnd::Unified: return RecordEnd::Won;
-    case GameEnd::Defeated: return RecordEnd::Lost;
-    case GameEnd::FactionFell: return RecordEnd::Fell;
-    default: return std::nullopt;
-  }
-}
-
 Key KeyOfLetter(int letter) {
   return letter == 'L' ? Key::L : letter == 'P' ? Key::P : Key::D;
 }
@@ -104,7 +95,7 @@ Replayer::Step Replayer::AtEnd() {
     Refuse(d->line, "the game ended at " + TurnText() + ", before this decision");
     return Step::Refused;
   }
-  const std::optional<RecordEnd> how = RecordedEnd(game_->end());
+  const std::optional<RecordEnd> how = RecordEndOf(game_->end());
   if (record_.end != RecordEnd::Playing && record_.end != RecordEnd::Abandoned &&
       how != record_.end) {
     Refuse(record_.endLine, "the record says the game was " +

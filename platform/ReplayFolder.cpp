@@ -28,15 +28,6 @@ const QRegularExpression& ReplayName() {
   return name;
 }
 
-std::optional<RecordEnd> EndOfWord(const QString& word) {
-  for (RecordEnd end : {RecordEnd::Playing, RecordEnd::Won, RecordEnd::Lost, RecordEnd::Fell,
-                        RecordEnd::Abandoned})
-    if (word == QString::fromLatin1(RecordEndWord(end).data(),
-                                    static_cast<qsizetype>(RecordEndWord(end).size())))
-      return end;
-  return std::nullopt;
-}
-
 // A lord's name as a part of a file name: nothing that separates folders.
 QString SafeNamePart(const std::string& name) {
   QString part = QString::fromStdString(name);
@@ -101,7 +92,7 @@ std::vector<KeptReplay> ReplayFolder::List() const {
     replay.path = dir.filePath(name);
     replay.when = QDateTime::fromString(match.captured(1), kTimeFormat);
     replay.lord = match.captured(2);
-    replay.end = EndOfWord(match.captured(3)).value_or(RecordEnd::Playing);
+    replay.end = RecordEndOfWord(match.captured(3).toStdString()).value_or(RecordEnd::Playing);
     kept.push_back(std::move(replay));
   }
   // Newest first: the names begin with the time, and a later "-N" is newer.

@@ -110,6 +110,21 @@ RecordReadResult RecordRefused(int line, std::string reason) {
 
 std::string_view RecordEndWord(RecordEnd end) { return kEndWords[static_cast<std::size_t>(end)]; }
 
+std::optional<RecordEnd> RecordEndOfWord(std::string_view word) {
+  for (std::size_t i = 0; i < kEndWords.size(); ++i)
+    if (word == kEndWords[i]) return static_cast<RecordEnd>(i);
+  return std::nullopt;
+}
+
+std::optional<RecordEnd> RecordEndOf(GameEnd end) {
+  switch (end) {
+    case GameEnd::Unified: return RecordEnd::Won;
+    case GameEnd::Defeated: return RecordEnd::Lost;
+    case GameEnd::FactionFell: return RecordEnd::Fell;
+    default: return std::nullopt;
+  }
+}
+
 std::string DecisionText(const Decision& d) {
   std::string text = std::to_string(d.turn);
   switch (d.kind) {
@@ -217,15 +232,13 @@ std::string RecordLineReader::Read(std::string_view line, int lineNumber) {
   const auto [key, rest] = SplitWord(line);
   if (key == "game" || key == "random" || key == "lord") return ReadHeader(key, rest);
   if (key == "end") {
-    for (std::size_t i = 0; i < kEndWords.size(); ++i)
-      if (rest == kEndWords[i]) {
-        if (!haveRandom_ || !haveLord_) return "the record ends before its random and lord lines";
-        record_.end = static_cast<RecordEnd>(i);
-        record_.endLine = lineNumber;
-        ended_ = true;
-        return {};
-      }
-    return "the end is playing, won, lost, fell or abandoned, not " + Quoted(rest);
+    const std::optional<RecordEnd> end = RecordEndOfWord(rest);
+    if (!end) return "the end is playing, won, lost, fell or abandoned, not " + Quoted(rest);
+    if (!haveRandom_ || !haveLord_) return "the record ends before its random and lord lines";
+    record_.end = *end;
+    record_.endLine = lineNumber;
+    ended_ = true;
+    return {};
   }
   if (!key.empty() && key.front() >= '0' && key.front() <= '9')
     return ReadDecision(key, rest, lineNumber);

@@ -75,6 +75,11 @@ std::string WriteRecord(const GameRecord& record);
 std::string DecisionText(const Decision& decision);
 // The word of an end: "playing", "won", "lost", "fell", "abandoned".
 std::string_view RecordEndWord(RecordEnd end);
+// The end a word names, if any.
+std::optional<RecordEnd> RecordEndOfWord(std::string_view word);
+// How a finished game stands in its record: won, lost or fallen; none for
+// an end that is no outcome of the war.
+std::optional<RecordEnd> RecordEndOf(GameEnd end);
 
 // The lines after the format line, one at a time: a saved game carries the
 // same lines. Each call returns "" when the line holds, otherwise why not.
