@@ -15,13 +15,13 @@
 #include "BenchViews.h"
 #include "Simulator.h"
 #include "game/Game.h"
-#include "platform/BackgroundSaveStore.h"
-#include "platform/SavedGameFile.h"
 #include "game/QuietView.h"
 #include "game/Replay.h"
+#include "platform/BackgroundSaveStore.h"
+#include "platform/SavedGameFile.h"
 #include "save/SavedGame.h"
-#include "support/PlayerBot.h"
 #include "support/FakePlatform.h"
+#include "support/PlayerBot.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Assets.h"
 #include "ui/Form1.h"
@@ -343,8 +343,10 @@ constexpr testing::BotStyle kPatientBot{0.1, 0.0, 0.05, 0.03, 0.5};
 class CountingStore final : public SaveStore {
  public:
   std::size_t bytes = 0;
+  long long writes = 0;
   WriteResult Write(const std::string& text) override {
     bytes = text.size();
+    ++writes;
     return {true, {}, {}, {}};
   }
   void Remove() override {}
@@ -380,7 +382,7 @@ SavedGame PlayerGameYearsIn(int year) {
 void PlayerTurns(benchmark::State& state, bool recorded) {
   SavedGame start = PlayerGameYearsIn(kMidGameYear);
   if (!recorded) start.record = GameRecord{};
-  long long turns = 0;
+  long long turns = 0, saves = 0;
   std::size_t saveBytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -400,10 +402,12 @@ void PlayerTurns(benchmark::State& state, bool recorded) {
     testing::PlayAsBot(game, bot, from + 40);
     turns += game.turnsBegun() - from;
     saveBytes = store.bytes;
+    saves += store.writes;
   }
   state.counters["us_per_turn"] =
       benchmark::Counter(double(turns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["save_bytes"] = double(saveBytes);
+  state.counters["saves_per_turn"] = double(saves) / double(turns);
   state.counters["decisions"] = double(start.record.decisions.size());
 }
 // What recording adds to the player's turn: the same turns, the record
@@ -412,6 +416,31 @@ void BM_PlayerTurnRecorded(benchmark::State& state) { PlayerTurns(state, true); 
 void BM_PlayerTurnUnrecorded(benchmark::State& state) { PlayerTurns(state, false); }
 BENCHMARK(BM_PlayerTurnRecorded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayerTurnUnrecorded)->Unit(benchmark::kMillisecond);
+
+// One of those saves alone, its text written without the record (0), with
+// it written whole (1), and with its lines kept from the save before, as
+// the game writes it (2): what the record's lines add to each save.
+void BM_SavePlayerGameText(benchmark::State& state) {
+  SavedGame saved = PlayerGameYearsIn(kMidGameYear);
+  const std::size_t decisions = saved.record.decisions.size();
+  if (state.range(0) == 0) saved.record = GameRecord{};
+  DecisionLinesKept kept;
+  DecisionLinesKept* const keeping = state.range(0) == 2 ? &kept : nullptr;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = WriteSavedGame(saved, keeping);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["save_bytes"] = double(bytes);
+  state.counters["decisions"] = double(state.range(0) ? decisions : 0);
+}
+BENCHMARK(BM_SavePlayerGameText)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgName("record")
+    ->Unit(benchmark::kMicrosecond);
 
 // The bot's long game (to its end, or 200 years if it lasts), replayed
 // with nobody looking: what tarnel-sim --replay and 続きから遊ぶ do.
@@ -450,4 +479,3 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
-

@@ -1,9 +1,9 @@
 #include "game/Game.h"
 
+#include "TarnelVersion.h"
 #include "commands/ComputerLord.h"
 #include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
-#include "TarnelVersion.h"
 #include "people/Portraits.h"
 #include "turns/Scheduler.h"
 #include "war/MarchOrders.h"
@@ -125,6 +125,11 @@ void Game::ShowBattlePanel(const ShownBattle& shown) {
 
 SavedGame Game::Capture() const {
   SavedGame saved;
+  CaptureInto(saved);
+  return saved;
+}
+
+void Game::CaptureInto(SavedGame& saved) const {
   saved.world = world_;
   for (Person& p : saved.world.persons) p.portrait = Picture();  // the face makes it again
   saved.buttons = buttons_;
@@ -134,12 +139,14 @@ SavedGame Game::Capture() const {
   saved.battle = battle_;
   saved.random = random_.SavedState();
   saved.record = record_;
-  return saved;
 }
 
 void Game::KeepTurnStart() {
   if (!store_ || world_.playerLord == kDemoPlayer) return;
-  snapshot_ = Capture();
+  // Taken at every turn: copied over the last one, whose lists already have
+  // their room, the record's above all.
+  if (!snapshot_) snapshot_.emplace();
+  CaptureInto(*snapshot_);
   const bool playersTurn = world_.currentLord == world_.playerLord;
   if (playersTurn || world_.year != writtenYear_) WriteSave();
 }
@@ -148,7 +155,7 @@ WriteResult Game::WriteSaveQuietly() {
   if (!store_ || !snapshot_ || snapshot_->world.playerLord == kDemoPlayer)
     return {true, {}, {}, {}};
   writtenYear_ = snapshot_->world.year;
-  WriteResult result = store_->Write(WriteSavedGame(*snapshot_));
+  WriteResult result = store_->Write(WriteSavedGame(*snapshot_, &recordLines_));
   if (result.ok) storeHoldsThisGame_ = true;
   return result;
 }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "save/Record.h"
 #include "game/ReplayShelf.h"
+#include "save/Record.h"
 #include "save/SavedGame.h"
 #include "world/GameContext.h"
 #include "world/SaveStore.h"
@@ -48,6 +48,8 @@ class Game final : public GameContext {
   const GameRecord& record() const { return record_; }
   // The game as it stands; a save only between two events.
   SavedGame Capture() const;
+  // The same, written over a saved game kept from an earlier turn.
+  void CaptureInto(SavedGame& saved) const;
   // The start of the current turn, once the game keeps itself.
   const std::optional<SavedGame>& snapshot() const { return snapshot_; }
   // The session is ending (a logout): the snapshot goes to disk now.
@@ -92,6 +94,7 @@ class Game final : public GameContext {
   int writtenYear_ = 0;  // the year of the last save written
   bool toldSaveFailed_ = false;
   GameRecord record_;
+  DecisionLinesKept recordLines_;  // the record's lines in the last save
   std::string lordName_;  // the player's lord, for the replay's name
   ReplayShelf* shelf_ = nullptr;
 };

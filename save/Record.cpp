@@ -1,7 +1,10 @@
 #include "save/Record.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <type_traits>
 
 #include "world/Text.h"
 
@@ -31,8 +34,7 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view line) {
 bool ParseNumber(std::string_view word, long long low, long long high, long long& value) {
   if (word.empty() || word.size() > 20) return false;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size() && value >= low &&
-         value <= high;
+  return error == std::errc() && end == word.data() + word.size() && value >= low && value <= high;
 }
 
 std::string Quoted(std::string_view text) {
@@ -125,33 +127,127 @@ std::optional<RecordEnd> RecordEndOf(GameEnd end) {
   }
 }
 
-std::string DecisionText(const Decision& d) {
-  std::string text = std::to_string(d.turn);
+namespace {
+
+void AppendNumber(std::string& out, long long value) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+void AppendDecisionText(std::string& out, const Decision& d) {
+  // Written straight into the save's text: a save carries every decision of
+  // the game, and the game saves at each of the player's turns.
+  AppendNumber(out, d.turn);
   switch (d.kind) {
-    case DecisionKind::Command: return text + " command " + std::to_string(d.value + 1);
+    case DecisionKind::Command:
+      out += " command ";
+      AppendNumber(out, d.value + 1);
+      return;
     case DecisionKind::Province:
-      return text + " province " + std::to_string(d.value + 1) +
-             (d.button == MouseButton::Left ? " left" : " right");
+      out += " province ";
+      AppendNumber(out, d.value + 1);
+      out += d.button == MouseButton::Left ? " left" : " right";
+      return;
     case DecisionKind::Choose:
-      return text + " choose " + (d.value == 0 ? std::string("cancel") : std::to_string(d.value));
-    case DecisionKind::Export: return text + (d.value ? " export yes" : " export no");
+      out += " choose ";
+      if (d.value == 0)
+        out += "cancel";
+      else
+        AppendNumber(out, d.value);
+      return;
+    case DecisionKind::Export: out += d.value ? " export yes" : " export no"; return;
     case DecisionKind::Key:
       for (const KeyWord& k : kKeys)
-        if (k.key == d.value) return text + " key " + std::string(k.word);
+        if (k.key == d.value) {
+          out += " key ";
+          out += k.word;
+          return;
+        }
       break;
   }
-  return text + " ?";
+  out += " ?";
+}
+
+std::string DecisionText(const Decision& d) {
+  std::string text;
+  AppendDecisionText(text, d);
+  return text;
+}
+
+// Equal bytes are equal decisions: no padding hides between the fields.
+static_assert(std::has_unique_object_representations_v<Decision>);
+
+std::string_view DecisionLinesKept::LinesOf(const std::vector<Decision>& decisions,
+                                            std::string_view before) {
+  if (before != before_) {
+    before_ = std::string(before);
+    decisions_.clear();
+    ends_.clear();
+    text_.clear();
+  }
+  // Only what the two lists share from their start is kept: a record read
+  // back or handed over may differ anywhere. Usually the kept lines are the
+  // start of the ones given, which equal bytes show at once; bytes that
+  // differ in what a line does not show (a line number) only cost a slower look.
+  std::size_t shared = decisions_.size();
+  if (shared > decisions.size() || (shared != 0 && std::memcmp(decisions_.data(), decisions.data(),
+                                                               shared * sizeof(Decision)) != 0)) {
+    shared = static_cast<std::size_t>(
+        std::mismatch(decisions_.begin(), decisions_.end(), decisions.begin(), decisions.end())
+            .first -
+        decisions_.begin());
+  }
+  decisions_.resize(shared);
+  ends_.resize(shared);
+  text_.resize(shared == 0 ? 0 : ends_.back());
+  for (auto d = decisions.begin() + static_cast<std::ptrdiff_t>(shared); d != decisions.end();
+       ++d) {
+    text_ += before_;
+    AppendDecisionText(text_, *d);
+    text_ += '\n';
+    decisions_.push_back(*d);
+    ends_.push_back(text_.size());
+  }
+  return text_;
+}
+
+void AppendRecordLines(std::string& out, const GameRecord& record, std::string_view before,
+                       DecisionLinesKept* kept) {
+  const auto line = [&](std::string_view key) -> std::string& {
+    out += before;
+    out += key;
+    return out;
+  };
+  line("game ") += record.gameVersion;
+  out += '\n';
+  line("random ") += record.random;
+  out += '\n';
+  AppendNumber(line("lord "), record.lord);
+  out += '\n';
+  if (kept) {
+    out += kept->LinesOf(record.decisions, before);
+  } else {
+    for (const Decision& d : record.decisions) {
+      out += before;
+      AppendDecisionText(out, d);
+      out += '\n';
+    }
+  }
+  line("end ") += RecordEndWord(record.end);
+  out += '\n';
 }
 
 std::string WriteRecord(const GameRecord& record) {
   std::string out;
   out.reserve(64 + record.decisions.size() * 16);
-  out += std::string(kRecordFormat) + ' ' + std::to_string(kRecordVersion) + '\n';
-  out += "game " + record.gameVersion + '\n';
-  out += "random " + record.random + '\n';
-  out += "lord " + std::to_string(record.lord) + '\n';
-  for (const Decision& d : record.decisions) out += DecisionText(d) + '\n';
-  out += "end " + std::string(RecordEndWord(record.end)) + '\n';
+  out += kRecordFormat;
+  out += ' ';
+  AppendNumber(out, kRecordVersion);
+  out += '\n';
+  AppendRecordLines(out, record, {});
   return out;
 }
 
@@ -271,10 +367,9 @@ RecordReadResult ReadRecord(std::string_view text) {
       if (format != kRecordFormat)
         return RecordRefused(lineNumber, "not a record of Tarnel (no tarnel-record line)");
       if (version != std::to_string(kRecordVersion))
-        return RecordRefused(lineNumber,
-                                     "a record of version " + Quoted(version) +
-                                         ", this game reads version " +
-                                         std::to_string(kRecordVersion));
+        return RecordRefused(lineNumber, "a record of version " + Quoted(version) +
+                                             ", this game reads version " +
+                                             std::to_string(kRecordVersion));
       first = false;
       continue;
     }

@@ -70,9 +70,31 @@ struct GameRecord {
 };
 
 std::string WriteRecord(const GameRecord& record);
+// The decisions' lines written so far, each after the same key, kept from
+// one save to the next. A game saves at each of the player's turns and its
+// record only grows, so a save writes only the decisions made since the last
+// one. Whatever it is given, it gives the lines of exactly those decisions.
+class DecisionLinesKept {
+ public:
+  // The lines of these decisions, each after `before`, each ending in a line feed.
+  std::string_view LinesOf(const std::vector<Decision>& decisions, std::string_view before);
+
+ private:
+  std::string before_;
+  std::vector<Decision> decisions_;  // the ones in text_, in order
+  std::vector<std::size_t> ends_;  // where each one's line ends in text_
+  std::string text_;
+};
+
+// Every line of the record but its format line, each after `before` and
+// ending in a line feed: how a saved game carries the record. The decisions'
+// lines come from `kept` when it is given.
+void AppendRecordLines(std::string& out, const GameRecord& record, std::string_view before,
+                       DecisionLinesKept* kept = nullptr);
 
 // One decision as it stands on its line, without the line's end.
 std::string DecisionText(const Decision& decision);
+void AppendDecisionText(std::string& out, const Decision& decision);
 // The word of an end: "playing", "won", "lost", "fell", "abandoned".
 std::string_view RecordEndWord(RecordEnd end);
 // The end a word names, if any.

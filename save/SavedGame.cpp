@@ -145,7 +145,10 @@ bool TakesNumber(PhraseArg::Kind kind) {
 
 class Writer {
  public:
-  Writer(int version, std::size_t expected) : version_(version) { out_.reserve(expected); }
+  Writer(int version, std::size_t expected, DecisionLinesKept* kept = nullptr)
+      : version_(version), kept_(kept) {
+    out_.reserve(expected);
+  }
   int version() const { return version_; }
 
   Writer& Line(std::string_view key, Blame = {}) {
@@ -219,15 +222,9 @@ class Writer {
   }
   void Record(std::string_view key, const GameRecord& record) {
     if (!record.fromStart()) return;
-    const std::string text = WriteRecord(record);
-    // Every line of the record but its format line, which this file's is.
-    for (std::size_t at = text.find('\n') + 1; at < text.size();) {
-      const std::size_t end = text.find('\n', at);
-      Line(key);
-      out_ += ' ';
-      out_.append(text, at, end - at);
-      at = end + 1;
-    }
+    out_ += '\n';
+    AppendRecordLines(out_, record, std::string(key) + ' ', kept_);
+    out_.pop_back();  // the next line begins with its own line feed
   }
 
   std::string Finish() {
@@ -245,6 +242,7 @@ class Writer {
   }
 
   int version_;
+  DecisionLinesKept* kept_;
   std::string out_;
 };
 
@@ -724,11 +722,14 @@ class Reader {
 
 }  // namespace
 
-std::string WriteSavedGame(const SavedGame& saved) {
+std::string WriteSavedGame(const SavedGame& saved, DecisionLinesKept* kept) {
   const WorldState& world = saved.world;
   std::size_t chronicleBytes = 0;
   for (const Phrase& line : world.chronicle) chronicleBytes += 96 + 24 * line.args.size();
-  Writer w(kSaveVersion, 12 * 1024 + chronicleBytes + 48 * world.history.size());
+  Writer w(kSaveVersion,
+           12 * 1024 + chronicleBytes + 48 * world.history.size() +
+               32 * saved.record.decisions.size(),
+           kept);
   w.Line(kSaveFormat).Int(kSaveVersion);
   SavedGameLines(w, saved);
   return w.Finish();

@@ -39,7 +39,9 @@ struct SavedGame {
   GameRecord record;
 };
 
-std::string WriteSavedGame(const SavedGame& saved);
+// `kept`, when given, keeps the record's lines from one save of a game to
+// its next, so that each save writes only the decisions made since.
+std::string WriteSavedGame(const SavedGame& saved, DecisionLinesKept* kept = nullptr);
 
 // Extra checks the caller knows how to make: each returns "" when the text
 // is fine, otherwise why not.

@@ -46,6 +46,40 @@ TEST(Record, WritesOneDecisionALineAndReadsItBack) {
   EXPECT_EQ(read.record->endLine, 15);
 }
 
+// A game keeps its record's lines from one save to the next. Whatever list
+// it is handed next (grown, the same, cut, changed in the middle, under
+// another key), the lines are exactly those of that list.
+TEST(Record, LinesKeptBetweenSavesAreAlwaysThoseOfTheDecisionsGiven) {
+  const std::vector<Decision> all = SampleRecord().decisions;
+  const auto first = [&](std::size_t n) {
+    return std::vector<Decision>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+  };
+  std::vector<Decision> changed = all;
+  changed[4].value = 9;  // a chooser's answer other than the kept one
+  std::vector<Decision> otherButton = all;
+  otherButton[3].button = MouseButton::Other;
+  std::vector<Decision> numbered = all;  // as read from a file: each with its line
+  for (std::size_t i = 0; i < numbered.size(); ++i) numbered[i].line = int(i) + 5;
+  std::vector<Decision> inserted = all;
+  inserted.insert(inserted.begin() + 2, Decision{3, DecisionKind::Export, 0, {}, 0});
+  const struct {
+    std::vector<Decision> decisions;
+    std::string_view before;
+  } saves[] = {
+      {{}, "record "},       {first(3), "record "}, {first(3), "record "}, {all, "record "},
+      {first(5), "record "}, {changed, "record "},  {numbered, "record "}, {otherButton, "record "},
+      {inserted, "record "}, {inserted, "line "},   {{}, "line "},         {all, "line "}};
+  DecisionLinesKept kept;
+  for (std::size_t i = 0; i < std::size(saves); ++i) {
+    GameRecord record = SampleRecord();
+    record.decisions = saves[i].decisions;
+    std::string whole, fromKept;
+    AppendRecordLines(whole, record, saves[i].before);
+    AppendRecordLines(fromKept, record, saves[i].before, &kept);
+    EXPECT_EQ(fromKept, whole) << "save " << i;
+  }
+}
+
 TEST(Record, ReadsWhatAPersonWrites) {
   // Comments, blank lines, CR LF line ends and no game line.
   const RecordReadResult read = ReadRecord(
@@ -98,8 +132,7 @@ TEST(Record, DamagedRecordsAreRefusedWithLineAndReason) {
       // Found by the fuzzer: read, then written, it would not read the same.
       {"two CRs", "tarnel-record 1\ngame 1\nrandom seeded 3 2\r\r\nlord 1\nend won\n", 3,
        "control character"},
-      {"not UTF-8", "tarnel-record 1\ngame \xad\nrandom seed 1\nlord 1\nend won\n", 2,
-       "not UTF-8"},
+      {"not UTF-8", "tarnel-record 1\ngame \xad\nrandom seed 1\nlord 1\nend won\n", 2, "not UTF-8"},
       {"endless line", head + std::string(5000, '7') + "\n", 5, "longer than 4096"},
   };
   for (const Damaged& c : cases) {
