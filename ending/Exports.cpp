@@ -30,9 +30,12 @@ void ShowNotice(GameContext& game, const std::string& notice) {
                             Literal(notice.substr(lastBreak + 2)));
 }
 
-void WriteExport(GameContext& game, char letter, const std::vector<std::string>& lines) {
+// The lines are made only for a platform that writes them somewhere.
+template <class MakeLines>
+void WriteExport(GameContext& game, char letter, MakeLines makeLines) {
+  if (!game.platform().WritesFiles()) return;
   const WriteResult result =
-      game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), lines);
+      game.platform().WriteTextFile(ExportFileName(letter, game.platform().Now()), makeLines());
   // A failed save stays on screen until the player has read why and where;
   // the reason comes before the path, which may be long and goes last.
   if (!result.ok)
@@ -61,10 +64,12 @@ std::vector<std::string> RosterLines(const WorldState& w, const Wording& wording
 }
 
 void ExportRoster(GameContext& game) {
-  WriteExport(game, 'D', RosterLines(game.world(), game.wording()));
+  WriteExport(game, 'D', [&] { return RosterLines(game.world(), game.wording()); });
 }
 
-void ExportChronicle(GameContext& game) { WriteExport(game, 'P', ChronicleLines(game)); }
+void ExportChronicle(GameContext& game) {
+  WriteExport(game, 'P', [&] { return ChronicleLines(game); });
+}
 
 void OfferExports(GameContext& game) {
   if (!game.chronicleVisible() && game.world().playerLord != kDemoPlayer) return;

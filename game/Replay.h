@@ -28,6 +28,7 @@ class ReplayPlatform final : public Platform {
   WriteResult WriteTextFile(const std::string& name, const std::vector<std::string>&) override {
     return {true, name, {}, {}};
   }
+  bool WritesFiles() const override { return false; }
 };
 
 // Puts `random` where the record's draws begin; "" or why it cannot be.

@@ -13,7 +13,9 @@ bool IsOfficerCandidate(const WorldState& w, PersonId slot) {
 }  // namespace
 
 std::vector<PersonId> ListCandidates(const WorldState& w, LordId lord) {
-  std::vector<PersonId> list{lord};
+  std::vector<PersonId> list;
+  list.reserve(11);
+  list.push_back(lord);
   const PersonId first = lord * 10;
   for (PersonId k = first; k <= first + 9; ++k)
     if (IsOfficerCandidate(w, k)) list.push_back(k);
@@ -47,6 +49,7 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
   request.cancellable = cancellable;
   // A view that reads no texts is spared even the captions' phrases.
   const bool readsTexts = game.view().ReadsTexts();
+  request.entries.reserve(11);
   for (PersonId id : ListCandidates(w, lord)) {
     const Person& p = w.person(id);
     request.entries.push_back({id, readsTexts ? game.Render(ChooserCaption(p)) : std::string(),

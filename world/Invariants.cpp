@@ -187,6 +187,11 @@ BrokenInvariant CheckTooltips(const WorldState& w) {
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
         soldiers < 0 || soldiers > 100 || std::to_string(soldiers) != digits)
       return About(Subject::Tooltip, p, bad);
+    const int checked = w.tooltipSoldiers[static_cast<std::size_t>(p)];
+    if (checked != WorldState::kTooltipNotChecked && checked != soldiers)
+      return About(Subject::Tooltip, p,
+                   "province " + Num(p) + ": tooltip \"" + tip + "\" was last seen with " +
+                       Num(checked) + " soldiers");
   }
   return {};
 }

@@ -26,6 +26,9 @@ class Platform {
   // folder (the program's own folder), replacing any file of that name.
   virtual WriteResult WriteTextFile(const std::string& fileName,
                                     const std::vector<std::string>& lines) = 0;
+  // False for a platform that writes every file nowhere and says nothing of
+  // it (a replay's): the rules then spare themselves the files' lines.
+  virtual bool WritesFiles() const { return true; }
 };
 
 }  // namespace tarnel

@@ -69,9 +69,13 @@ bool WrittenAs(std::string_view digits, int value) {
 }  // namespace
 
 bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province) {
-  std::string& tooltip = world.tooltips.at(static_cast<std::size_t>(province));
-  const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
+  const auto at = static_cast<std::size_t>(province);
+  std::string& tooltip = world.tooltips.at(at);
   const int soldiers = world.province(province).soldiers;
+  int& checked = world.tooltipSoldiers[at];
+  if (checked == soldiers) return false;
+  checked = soldiers;
+  const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
   if (WrittenAs(std::string_view(tooltip).substr(kept), soldiers)) return false;
   char digits[16];
   const auto written = std::to_chars(digits, digits + sizeof digits, soldiers);

@@ -83,6 +83,16 @@ struct WorldState {
   // Tooltip texts of the 14 province icons, index 1..14: the name in the
   // first two characters, "：" third, then the soldiers.
   std::array<std::string, kProvinces + 1> tooltips{};
+  // The soldiers each tooltip was last written or found right for, or
+  // kTooltipNotChecked. Every turn looks at all 14 tooltips and few have
+  // changed. After the world is made only RewriteTooltipSoldiers writes a
+  // tooltip, so a copy of the world carries the two together.
+  static constexpr int kTooltipNotChecked = -2147483647 - 1;
+  std::array<int, kProvinces + 1> tooltipSoldiers = [] {
+    std::array<int, kProvinces + 1> none{};
+    none.fill(kTooltipNotChecked);
+    return none;
+  }();
 
   int year = 0;
   int season = 0;  // 1 autumn, 2 winter, 3 spring, 4 summer

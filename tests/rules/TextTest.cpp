@@ -61,5 +61,33 @@ TEST(TextTest, TooltipTakesTheSoldiersAfterItsFirstThreeCharacters) {
   }
 }
 
+// A tooltip is rewritten only when its soldiers changed since it was last
+// looked at; a copy of the world (a turn's snapshot) remembers that for
+// itself, and a tooltip loaded from elsewhere is always looked at.
+TEST(TextTest, ATooltipIsRewrittenWhenItsOwnWorldsSoldiersChanged) {
+  WorldState w;
+  w.tooltips[5] = "魏　：5";
+  w.province(5).soldiers = 5;
+  EXPECT_FALSE(RewriteTooltipSoldiers(w, 5));
+
+  WorldState copy = w;
+  copy.province(5).soldiers = 9;
+  EXPECT_TRUE(RewriteTooltipSoldiers(copy, 5));
+  EXPECT_EQ(copy.tooltips[5], "魏　：9");
+  EXPECT_FALSE(RewriteTooltipSoldiers(w, 5));
+  EXPECT_EQ(w.tooltips[5], "魏　：5");
+
+  w = copy;
+  w.province(5).soldiers = 5;
+  EXPECT_TRUE(RewriteTooltipSoldiers(w, 5));
+  EXPECT_EQ(w.tooltips[5], "魏　：5");
+
+  WorldState loaded;
+  loaded.tooltips[5] = "魏　：3";
+  loaded.province(5).soldiers = 5;
+  EXPECT_TRUE(RewriteTooltipSoldiers(loaded, 5));
+  EXPECT_EQ(loaded.tooltips[5], "魏　：5");
+}
+
 }  // namespace
 }  // namespace tarnel::testing

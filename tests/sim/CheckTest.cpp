@@ -64,6 +64,8 @@ TEST_F(CheckTest, EachBrokenStateIsNamedAfterATurnBegan) {
        [](WorldState& w) { w.province(5).hasMoved = 0; }},
       {"the turn of province 5 went to lord 9, its owner is",
        [](WorldState& w) { w.currentLord = kDemoPlayer; }},
+      {"province 3: tooltip \"長安：7\" was last seen with 0 soldiers",
+       [](WorldState& w) { w.tooltips[3] = "長安：7"; }},
   };
   for (const auto& c : cases) {
     Reset();
