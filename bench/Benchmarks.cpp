@@ -352,18 +352,20 @@ class CountingStore final : public SaveStore {
   void Remove() override {}
 };
 
-// The bot's game as Liu Bei from its first turn, played on to a year.
+// The bot's game from its first turn (as Liu Bei unless told), played on
+// to a year.
 struct BotGame {
-  BotGame() : game(bot, random, platform, BlankAssets()) {
+  explicit BotGame(std::uint64_t seed = kBotSeed, int lordChosen = 0)
+      : bot(seed, kPatientBot), random(seed), game(bot, random, platform, BlankAssets()) {
     bot.game = &game;
-    game.Start(0);
+    game.Start(lordChosen);
   }
   void PlayUntil(int year) {
     while (!game.ended() && game.world().year < year)
       testing::PlayAsBot(game, bot, game.turnsBegun() + 1);
   }
-  testing::BotView bot{kBotSeed, kPatientBot};
-  SeededRandom random{kBotSeed};
+  testing::BotView bot;
+  SeededRandom random;
   testing::FakePlatform platform;
   Game game;
 };
@@ -442,10 +444,14 @@ BENCHMARK(BM_SavePlayerGameText)
     ->ArgName("record")
     ->Unit(benchmark::kMicrosecond);
 
-// The bot's long game (to its end, or 200 years if it lasts), replayed
-// with nobody looking: what tarnel-sim --replay and 続きから遊ぶ do.
+// A game of 200 years, replayed with nobody looking: what tarnel-sim
+// --replay and 続きから遊ぶ do. The patient bot as Sun Quan with seed 5
+// holds out longest of the first 300 seeds and lords (past 420); its record
+// is played to the turn where it was left, in spring 410.
+constexpr std::uint64_t kLongGameSeed = 5;
+constexpr int kLongGameLord = 2;
 void BM_ReplayLongGame(benchmark::State& state) {
-  BotGame bot;
+  BotGame bot(kLongGameSeed, kLongGameLord);
   bot.PlayUntil(410);
   const Game& played = bot.game;
   const GameRecord record = played.record();
@@ -456,13 +462,18 @@ void BM_ReplayLongGame(benchmark::State& state) {
     SeededRandom draws(0);
     ReplayPlatform files;
     Game game(replayer, draws, files, assets);
-    if (!replayer.Begin(game, draws) || replayer.PlayThrough() == Replayer::Step::Refused) {
-      state.SkipWithError("the record was refused");
+    if (!replayer.Begin(game, draws) ||
+        replayer.PlayThrough(played.turnsBegun()) == Replayer::Step::Refused ||
+        game.turnsBegun() != played.turnsBegun()) {
+      state.SkipWithError("the record was refused or stopped short");
       break;
     }
   }
   state.counters["years"] = double(played.world().year - 210);
   state.counters["turns"] = double(played.turnsBegun());
+  state.counters["us_per_turn"] = benchmark::Counter(
+      double(played.turnsBegun()),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["decisions"] = double(record.decisions.size());
 }
 BENCHMARK(BM_ReplayLongGame)->Unit(benchmark::kMillisecond);
