@@ -171,6 +171,17 @@ void AppendDecisionText(std::string& out, const Decision& d) {
   out += " ?";
 }
 
+namespace {
+
+// One decision's whole line, after `before` (a saved game's key).
+void AppendDecisionLine(std::string& out, std::string_view before, const Decision& d) {
+  out += before;
+  AppendDecisionText(out, d);
+  out += '\n';
+}
+
+}  // namespace
+
 std::string DecisionText(const Decision& d) {
   std::string text;
   AppendDecisionText(text, d);
@@ -205,9 +216,7 @@ std::string_view DecisionLinesKept::LinesOf(const std::vector<Decision>& decisio
   text_.resize(shared == 0 ? 0 : ends_.back());
   for (auto d = decisions.begin() + static_cast<std::ptrdiff_t>(shared); d != decisions.end();
        ++d) {
-    text_ += before_;
-    AppendDecisionText(text_, *d);
-    text_ += '\n';
+    AppendDecisionLine(text_, before_, *d);
     decisions_.push_back(*d);
     ends_.push_back(text_.size());
   }
@@ -230,11 +239,7 @@ void AppendRecordLines(std::string& out, const GameRecord& record, std::string_v
   if (kept) {
     out += kept->LinesOf(record.decisions, before);
   } else {
-    for (const Decision& d : record.decisions) {
-      out += before;
-      AppendDecisionText(out, d);
-      out += '\n';
-    }
+    for (const Decision& d : record.decisions) AppendDecisionLine(out, before, d);
   }
   line("end ") += RecordEndWord(record.end);
   out += '\n';
