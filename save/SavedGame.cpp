@@ -558,6 +558,11 @@ class Reader {
     const std::optional<std::string_view> rest = line_->Rest();
     if (!rest) return false;
     text = line_->Unescape(*rest);
+    CheckText(text, rule);
+    return true;
+  }
+  // Refuses, on the current line, a text that breaks its rule.
+  void CheckText(const std::string& text, const TextRule& rule) {
     if (text.size() > rule.longest) line_->Refuse(Kind::TextTooLong, {}, std::string(rule.tooLong));
     // A line break would split a line of the chronicle or roster file.
     if (rule.forTheFiles && text.find_first_of("\r\n") != std::string::npos)
@@ -568,7 +573,6 @@ class Reader {
     if (rule.check)
       if (std::string why = rule.check(text); !why.empty())
         line_->Refuse(Kind::NamesNoProvince, {}, why);
-    return true;
   }
   // A chronicle line or caption: its words, then what was said, when the
   // file tells it (version 2); else the words as a literal.
@@ -589,6 +593,10 @@ class Reader {
                     "a phrase has 0 to 9 arguments, not " + std::to_string(*count));
     phrase.args.assign(static_cast<std::size_t>(*count), PhraseArg{});
     for (PhraseArg& arg : phrase.args) ReadArg(arg, rule);
+    // The phrase, not the words above it, is what the game keeps and writes
+    // as the words next time: it keeps their rule too (a caption's length,
+    // one line in the files), else the next save would be refused.
+    CheckText(InJapanese(phrase), rule);
   }
   // The game's record, when its lines stand here: whole, of the player's
   // lord, and no decision after the turn the game was saved at.

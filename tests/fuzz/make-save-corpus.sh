@@ -8,7 +8,9 @@
 # whenever the saved game gains a line. A player's game, with the record of
 # his decisions the demo games do not have, is player-record.sav: a few
 # turns played in the windows, kept as the game wrote it and not remade here
-# (its .sav name keeps it from the rm below).
+# (its .sav name keeps it from the rm below). caption-phrase-too-long.sav is
+# one the fuzzer found: a battle caption whose words fit but whose phrase
+# says a longer army, which the reader must refuse; kept the same way.
 set -eu
 sim=$1
 out=$(dirname "$0")/save_corpus

@@ -486,6 +486,35 @@ TEST_F(RefusedSave, AFileCutShortAfterAnyLineIsRefused) {
   EXPECT_EQ(ReadSavedGame(text + "end\n").reason, "something follows the end line");
 }
 
+// A caption or chronicle line is written from its phrase, so the phrase's
+// words keep the rule of the words line even where that line keeps it: a
+// file the game accepts is one it can write and read again.
+TEST(SavedGameText, APhrasesWordsKeepTheRuleOfTheWordsItStandsFor) {
+  PlayedGame played(kSeed, kLateTurn);
+  const std::string text = WriteSavedGame(LateSave(played.game));
+  const struct {
+    const char* after;  // the phrase's first name after the first line with this key
+    std::string name;
+    const char* reason;
+  } cases[] = {
+      {"battleCaption ", std::string(36, 'x'), "the caption is longer than an army's"},
+      {"chronicle ", "曹\\n操", "a line break inside a text of the files"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    std::vector<std::string> lines = SplitLines(text);
+    std::size_t arg = Find(lines, c.after);
+    while (arg < lines.size() && lines[arg].rfind("arg n ", 0) != 0) ++arg;
+    ASSERT_LT(arg, lines.size());
+    lines[arg] = "arg n " + c.name;
+    const SaveReadResult read = ReadSavedGame(JoinLines(lines), SeededChecks());
+    EXPECT_FALSE(read.game);
+    EXPECT_EQ(read.reason, c.reason);
+    EXPECT_GE(read.line, static_cast<int>(arg) + 1);
+    EXPECT_LE(read.line, static_cast<int>(arg) + 4);
+  }
+}
+
 TEST(SavedGameText, BinaryGarbageIsRefused) {
   std::mt19937 bytes(7);
   for (std::size_t size : {1u, 17u, 4096u}) {
