@@ -14,7 +14,7 @@ bool IsOfficerCandidate(const WorldState& w, PersonId slot) {
 
 std::vector<PersonId> ListCandidates(const WorldState& w, LordId lord) {
   std::vector<PersonId> list;
-  list.reserve(11);
+  list.reserve(11);  // the lord and the ten slots of his officers
   list.push_back(lord);
   const PersonId first = lord * 10;
   for (PersonId k = first; k <= first + 9; ++k)
@@ -49,8 +49,9 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
   request.cancellable = cancellable;
   // A view that reads no texts is spared even the captions' phrases.
   const bool readsTexts = game.view().ReadsTexts();
-  request.entries.reserve(11);
-  for (PersonId id : ListCandidates(w, lord)) {
+  const std::vector<PersonId> candidates = ListCandidates(w, lord);
+  request.entries.reserve(candidates.size());
+  for (PersonId id : candidates) {
     const Person& p = w.person(id);
     request.entries.push_back({id, readsTexts ? game.Render(ChooserCaption(p)) : std::string(),
                                p.hasActed > 0, p.portrait});

@@ -3,6 +3,7 @@
 // "no province" and stays zero), the turn variables and the chronicle.
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ struct WorldState {
   // kTooltipNotChecked. Every turn looks at all 14 tooltips and few have
   // changed. After the world is made only RewriteTooltipSoldiers writes a
   // tooltip, so a copy of the world carries the two together.
-  static constexpr int kTooltipNotChecked = -2147483647 - 1;
+  static constexpr int kTooltipNotChecked = std::numeric_limits<int>::min();
   std::array<int, kProvinces + 1> tooltipSoldiers = [] {
     std::array<int, kProvinces + 1> none{};
     none.fill(kTooltipNotChecked);
