@@ -29,11 +29,11 @@
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/LordSelection.h"
+#include "ui/PersonChooser.h"
+#include "ui/Splash.h"
+#include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
@@ -58,25 +58,25 @@ namespace {
 // replay stands between the game and its view, and writes no files.
 struct GameWindows {
   GameWindows(const LoadedAssets& assets, std::optional<GameRecord> record)
-      : form1(assets),
-        view(form1, form3, form5),
+      : mainWindow(assets),
+        view(mainWindow, personChooser, messageWindow),
         random(SeededRandom::SeedFromClock()),
-        replay(record ? std::make_unique<WindowReplay>(view, form1, form3, std::move(*record))
+        replay(record ? std::make_unique<WindowReplay>(view, mainWindow, personChooser, std::move(*record))
                       : nullptr),
         game(replay ? static_cast<GameView&>(*replay) : view, random,
              replay ? static_cast<Platform&>(replayPlatform) : platform, assets.game) {
     game.SetWording(EditionWording());
     platform.SetEncoding(EditionWording().ExportEncoding());
-    form2.SetGameIcon(assets.gameIcon);
-    form3.SetGameIcon(assets.gameIcon);
-    form5.SetGameIcon(assets.gameIcon);
-    form1.Attach(&game);
+    lordSelection.SetGameIcon(assets.gameIcon);
+    personChooser.SetGameIcon(assets.gameIcon);
+    messageWindow.SetGameIcon(assets.gameIcon);
+    mainWindow.Attach(&game);
   }
 
-  Form1 form1;
-  Form3 form3;
-  Form5 form5;
-  Form2 form2;
+  MainWindow mainWindow;
+  PersonChooser personChooser;
+  MessageWindow messageWindow;
+  LordSelection lordSelection;
   QtGameView view;
   SeededRandom random;
   // Exports beside the program, or in the documents folder when installed.
@@ -198,25 +198,25 @@ std::optional<GameRecord> LoadReplay(const QString& path) {
 // The replay runs in the main window; when its record is over and the game
 // waits for the player, the player is told and the replay ends.
 int RunReplay(QApplication& app, GameWindows& windows) {
-  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.form1, [&windows] {
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.mainWindow, [&windows] {
     windows.view.ShowMessage(
         QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
         false);
-    windows.form1.close();
+    windows.mainWindow.close();
   });
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
-  windows.form1.CentreOnScreen();
-  windows.form1.show();
-  OnQuitSignals([&windows] { windows.form1.close(); });
+  windows.mainWindow.CentreOnScreen();
+  windows.mainWindow.show();
+  OnQuitSignals([&windows] { windows.mainWindow.close(); });
   return app.exec();
 }
 
 // A logout, a shutdown or Ctrl+C closes the main window as the player
 // would, so the game is saved where its turn began.
 void SaveWhenTheSessionEnds(GameWindows& windows) {
-  OnQuitSignals([&windows] { windows.form1.close(); });
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &windows.form1,
+  OnQuitSignals([&windows] { windows.mainWindow.close(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &windows.mainWindow,
                    [&windows](QSessionManager&) { windows.game.WriteSnapshot(); });
 }
 
@@ -233,7 +233,7 @@ int MeasureAutoFactor(int argc, char** argv) {
   const QGuiApplication probe(count, arguments.data());
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 1;
-  return AutoZoomFactor(Form1::kClientSize, screen->availableGeometry().size());
+  return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size());
 }
 
 // The command line over the settings; the user's own QT_SCALE_FACTOR over both.
@@ -302,7 +302,7 @@ bool PlayOn(const QString& path, ReplayListContext& c) {
                   CannotPlayOnText(replayed.refusal.line, replayed.refusal.reason), "CannotPlayOn");
     return false;
   }
-  if (!AskToPlayOn(&c.windows.form1)) return false;
+  if (!AskToPlayOn(&c.windows.mainWindow)) return false;
   // The game left here is not lost: its record stays among the replays.
   if (!game.ended() && game.world().playerLord != kDemoPlayer &&
       !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays))
@@ -323,7 +323,7 @@ bool PlayOn(const QString& path, ReplayListContext& c) {
 // 記録を見る…: the list; a replay watched in a copy of its own beside this
 // one, or an abandoned game gone on with. True when this copy is to end.
 bool ShowKeptReplays(ReplayListContext& c) {
-  ReplayListWindow window(&c.windows.form1);
+  ReplayListWindow window(&c.windows.mainWindow);
   const auto chosen = window.Ask(ListKeptReplays(c.replays), c.canPlayOn);
   if (!chosen) return false;
   if (chosen->action == ReplayAction::PlayOn) return PlayOn(chosen->path, c);
@@ -398,7 +398,7 @@ int main(int argc, char** argv) {
   settingsControl.WatchKeys();
   settingsControl.SetWindowShown([&windows](bool shown) {
     if (!windows) return;
-    windows->form1.HoldComputer(shown);
+    windows->mainWindow.HoldComputer(shown);
     if (windows->replay) windows->replay->Hold(shown);
   });
   bool restarting = false;
@@ -416,8 +416,8 @@ int main(int argc, char** argv) {
     restarting = true;
     // The main window closes as the player would close it; before it is
     // up, the window waiting (splash, question, selection) gives up.
-    if (windows && windows->form1.isVisible())
-      windows->form1.close();
+    if (windows && windows->mainWindow.isVisible())
+      windows->mainWindow.close();
     else
       ModalWindow::AbortModals();
   });
@@ -437,16 +437,16 @@ int main(int argc, char** argv) {
   const Beginning beginning = BeginningOf(options);
   // A replay restarted for a zoom has shown its splash already.
   if (beginning == Beginning::Usual && !(replaying && options.handover)) {
-    Form4 form4;
-    form4.SetGameIcon(assets.gameIcon);
-    form4.SetTitlePicture(assets.title);
-    form4.RunSplash(makeWindows);
+    Splash splash;
+    splash.SetGameIcon(assets.gameIcon);
+    splash.SetTitlePicture(assets.title);
+    splash.RunSplash(makeWindows);
   } else {
     makeWindows();
   }
   if (loadError) return ReportAssetError(*loadError);
   if (restarting) return 0;
-  QObject::connect(&windows->form1, &Form1::settingsRequested, &settingsControl,
+  QObject::connect(&windows->mainWindow, &MainWindow::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
   RestartContext listRestart;
   listRestart.keeper = &keeper;
@@ -455,28 +455,28 @@ int main(int argc, char** argv) {
   listRestart.arguments = options.arguments;
   ReplayListContext listContext{*windows, replays, listRestart, zoom.chosen,
                                 keeping == Keeping::Saves && !replaying};
-  QObject::connect(&windows->form1, &Form1::replaysRequested, &windows->form1, [&] {
+  QObject::connect(&windows->mainWindow, &MainWindow::replaysRequested, &windows->mainWindow, [&] {
     if (windows->replay) windows->replay->Hold(true);
     const bool ending = ShowKeptReplays(listContext);
     if (windows->replay) windows->replay->Hold(false);
     if (!ending) return;
     restarting = true;
-    windows->form1.close();
+    windows->mainWindow.close();
   });
   if (replaying) return RunReplay(app, *windows);
   windows->game.KeepReplaysIn(&replays);
 
   // A failed save is told at once, not at the next one.
-  SaveFailureNotices notices(keeper, windows->form1);
+  SaveFailureNotices notices(keeper, windows->mainWindow);
   const bool began = keeping == Keeping::Saves
-                         ? BeginGame(windows->game, windows->form2, savedGame, keeper,
+                         ? BeginGame(windows->game, windows->lordSelection, savedGame, keeper,
                                      GameSaveChecks(), beginning, &replays)
-                         : BeginUnkeptGame(windows->game, windows->form2, beginning);
+                         : BeginUnkeptGame(windows->game, windows->lordSelection, beginning);
   if (!began) return 0;
   if (restarting) return 0;
   if (windows->game.ended() || windows->view.ending()) return TellALostLastSave(keeper);
-  windows->form1.CentreOnScreen();
-  windows->form1.show();
+  windows->mainWindow.CentreOnScreen();
+  windows->mainWindow.show();
   SaveWhenTheSessionEnds(*windows);
   const int exitCode = app.exec();
   return exitCode != 0 ? exitCode : TellALostLastSave(keeper);

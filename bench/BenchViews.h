@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/QuietView.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/Pixels.h"
 #include "world/GameView.h"
 
@@ -44,7 +44,7 @@ class NullView : public QuietView {
 
 class MainWindowView final : public NullView {
  public:
-  explicit MainWindowView(ui::Form1& form) : form_(form) {}
+  explicit MainWindowView(ui::MainWindow& form) : form_(form) {}
 
   void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
     form_.SetProvinceTooltip(province, QString::fromStdString(text));
@@ -73,7 +73,7 @@ class MainWindowView final : public NullView {
   }
 
  private:
-  ui::Form1& form_;
+  ui::MainWindow& form_;
 };
 
 }  // namespace tarnel::bench

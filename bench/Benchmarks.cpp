@@ -24,7 +24,7 @@
 #include "support/PlayerBot.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Assets.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "war/Battle.h"
 #include "world/WorldRules.h"
 
@@ -187,7 +187,7 @@ void BM_BattleAtExchangeLimitOnMainWindow(benchmark::State& state) {
   assets.map.fill(Qt::white);
   assets.provinceIcon = QImage(32, 32, QImage::Format_ARGB32);
   assets.provinceIcon.fill(Qt::transparent);
-  ui::Form1 form(assets);
+  ui::MainWindow form(assets);
   form.show();
   QApplication::processEvents();
   bench::MainWindowView view(form);

@@ -156,7 +156,7 @@ for _ in $(seq 240); do
       *"Geometry: 700x460"*) main_window=$window ;;
     esac
   done
-  if [ -n "$main_window" ] && [ "$shown" = "$main_window" ] && [ -z "$(visible '^Form5$')" ] &&
+  if [ -n "$main_window" ] && [ "$shown" = "$main_window" ] && [ -z "$(visible '^MessageWindow$')" ] &&
      [ "$("$dark" "$main_window" 434 408 63 52)" -gt 0 ]; then
     seen=$((seen + 1))
     [ "$seen" -ge 2 ] && break

@@ -61,7 +61,7 @@ class Game final : public GameContext {
   void BlinkMarker();  // Timer2
   void PressCommand(int index);  // Command1(index)
   void PressProvinceIcon(int icon, MouseButton button);  // Command2(icon)
-  void PressKey(Key key, KeyModifiers modifiers);  // keys of Form1
+  void PressKey(Key key, KeyModifiers modifiers);  // keys of MainWindow
   // The main window was closed: the game is over where it stands, also
   // between two events when no handler is there to unwind.
   void Close();

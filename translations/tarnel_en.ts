@@ -442,7 +442,7 @@
     </message>
 </context>
 <context>
-    <name>Form1</name>
+    <name>MainWindow</name>
     <message>
         <source>耕地開発</source>
         <translation>Farm</translation>
@@ -521,7 +521,7 @@
     </message>
 </context>
 <context>
-    <name>Form2</name>
+    <name>LordSelection</name>
     <message>
         <source>プレイヤーの担当する英雄を選択して下さい</source>
         <translation>Choose the lord you will play</translation>
@@ -536,7 +536,7 @@
     </message>
 </context>
 <context>
-    <name>Form3</name>
+    <name>PersonChooser</name>
     <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>

@@ -13,8 +13,8 @@
 #include <type_traits>
 
 #include "ui/Edition.h"
-#include "ui/Form1.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
@@ -159,19 +159,19 @@ class ClickableAccessible final : public QAccessibleWidget {
 // the modal ones dialogs, and the message window an alert, which a screen
 // reader reads out by itself when it appears.
 QAccessible::Role WindowRole(const QWidget* window) {
-  if (qobject_cast<const Form1*>(window)) return QAccessible::Window;
-  if (qobject_cast<const Form5*>(window)) return QAccessible::AlertMessage;
+  if (qobject_cast<const MainWindow*>(window)) return QAccessible::Window;
+  if (qobject_cast<const MessageWindow*>(window)) return QAccessible::AlertMessage;
   return QAccessible::Dialog;
 }
 
 QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
   if (auto* window = qobject_cast<QWidget*>(object);
-      window && (qobject_cast<Form1*>(window) || qobject_cast<ModalWindow*>(window)))
+      window && (qobject_cast<MainWindow*>(window) || qobject_cast<ModalWindow*>(window)))
     return new QAccessibleWidget(window, WindowRole(window));
   if (auto* icon = qobject_cast<ProvinceIcon*>(object)) return new ProvinceIconAccessible(icon);
   if (auto* button = qobject_cast<QAbstractButton*>(object)) {
     const QWidget* window = button->window();
-    if (qobject_cast<const Form1*>(window) || qobject_cast<const ModalWindow*>(window))
+    if (qobject_cast<const MainWindow*>(window) || qobject_cast<const ModalWindow*>(window))
       return new ButtonAccessible(button);
     return nullptr;  // a system box's: Qt's own
   }
@@ -231,9 +231,9 @@ QString PanelValueName(int index, const QString& value) {
   return U(kPanelCaptions[std::size_t(index)]) + ' ' + value;
 }
 
-void DescribeMainWindow(QWidget& form1) {
-  Describe(form1,
-           {{"Form1", {}, QCoreApplication::translate("Accessibility", "地図と命令の画面")},
+void DescribeMainWindow(QWidget& mainWindow) {
+  Describe(mainWindow,
+           {{"@@MainWindow@@", {}, QCoreApplication::translate("Accessibility", "地図と命令の画面")},
             {"List1", QCoreApplication::translate("Accessibility", "年表"),
              QCoreApplication::translate("Accessibility",
                                          "出来事の記録。Ctrl+L で表示と非表示、Ctrl+P で保存。")},
@@ -252,28 +252,28 @@ void DescribeMainWindow(QWidget& form1) {
             {"ImageK_2", {}, QCoreApplication::translate("Accessibility", "攻める側の大将の顔")},
             {"ImageK_3", {}, QCoreApplication::translate("Accessibility", "守る側の大将の顔")}});
   for (int k = 0; k < 8; ++k) {
-    if (auto* button = form1.findChild<QWidget*>(QStringLiteral("Command1_%1").arg(k))) {
+    if (auto* button = mainWindow.findChild<QWidget*>(QStringLiteral("Command1_%1").arg(k))) {
       button->setAccessibleName(U(kCommandNames[std::size_t(k)]));
       button->setAccessibleDescription(U(kCommandMeanings[std::size_t(k)]));
     }
   }
   for (int i = 0; i < 7; ++i) {
-    if (auto* value = form1.findChild<QWidget*>(QStringLiteral("Label9_%1").arg(i))) {
+    if (auto* value = mainWindow.findChild<QWidget*>(QStringLiteral("Label9_%1").arg(i))) {
       value->setAccessibleName(PanelValueName(i, QStringLiteral("--")));
       value->setAccessibleDescription(U(kPanelMeanings[std::size_t(i)]));
     }
-    if (auto* caption = form1.findChild<QWidget*>(QStringLiteral("Label10_%1").arg(i)))
+    if (auto* caption = mainWindow.findChild<QWidget*>(QStringLiteral("Label10_%1").arg(i)))
       caption->setAccessibleDescription(QCoreApplication::translate("Accessibility", "見出し"));
   }
   for (int i = 0; i < kProvinces; ++i) {
-    if (auto* icon = form1.findChild<QWidget*>(QStringLiteral("Command2_%1").arg(i)))
+    if (auto* icon = mainWindow.findChild<QWidget*>(QStringLiteral("Command2_%1").arg(i)))
       icon->setAccessibleDescription(QCoreApplication::translate(
           "Accessibility", "国。左クリックで進軍、右クリックで国の様子。"));
   }
 }
 
-void DescribeLordSelection(QWidget& form2) {
-  Describe(form2, {{"Form2",
+void DescribeLordSelection(QWidget& lordSelection) {
+  Describe(lordSelection, {{"@@LordSelection@@",
                     {},
                     QCoreApplication::translate(
                         "Accessibility", "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
@@ -282,19 +282,19 @@ void DescribeLordSelection(QWidget& form2) {
   for (int i = 0; i < 3; ++i) {
     const QString choose =
         QCoreApplication::translate("Accessibility", "クリックでこの英雄を選びます。");
-    if (auto* face = form2.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(i))) {
+    if (auto* face = lordSelection.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(i))) {
       face->setAccessibleName(ShownPersonName(lords[std::size_t(i)]));
       face->setAccessibleDescription(choose);
     }
-    if (auto* name = form2.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(i)))
+    if (auto* name = lordSelection.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(i)))
       name->setAccessibleDescription(choose);
   }
 }
 
-void DescribeChooser(QWidget& form3) {
+void DescribeChooser(QWidget& personChooser) {
   Describe(
-      form3,
-      {{"Form3", QCoreApplication::translate("Accessibility", "人物の選択"),
+      personChooser,
+      {{"@@PersonChooser@@", QCoreApplication::translate("Accessibility", "人物の選択"),
         QCoreApplication::translate("Accessibility",
                                     "実行する人物を選ぶ窓。F1 から F11 で選びます。")},
        {"Label4", {}, QCoreApplication::translate("Accessibility", "問い")},
@@ -303,13 +303,13 @@ void DescribeChooser(QWidget& form3) {
     const QString key =
         QCoreApplication::translate("Accessibility", "F%1 でこの人物を選びます。").arg(k + 1);
     for (const char* control : {"Image1_%1", "Label2_%1"})
-      if (auto* slot = form3.findChild<QWidget*>(QString::fromLatin1(control).arg(k)))
+      if (auto* slot = personChooser.findChild<QWidget*>(QString::fromLatin1(control).arg(k)))
         slot->setAccessibleDescription(key);
   }
 }
 
-void DescribeSplash(QWidget& form4) {
-  Describe(form4, {{"Form4", QStringLiteral("Tarnel"),
+void DescribeSplash(QWidget& splash) {
+  Describe(splash, {{"@@Splash@@", QStringLiteral("Tarnel"),
                     QCoreApplication::translate("Accessibility", "題字の画面")},
                    {"Image1", QStringLiteral("Tarnel"),
                     QCoreApplication::translate("Accessibility", "題字")},
@@ -318,8 +318,8 @@ void DescribeSplash(QWidget& form4) {
                    {"Label1", {}, QCoreApplication::translate("Accessibility", "作者")}});
 }
 
-void DescribeMessageWindow(QWidget& form5) {
-  Describe(form5, {{"Form5", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
+void DescribeMessageWindow(QWidget& messageWindow) {
+  Describe(messageWindow, {{"@@MessageWindow@@", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
                    {"LabelMsg", {}, QCoreApplication::translate("Accessibility", "メッセージ")},
                    {"ImageK", {}, QCoreApplication::translate("Accessibility", "知らせの人物の顔")},
                    {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),

@@ -21,11 +21,11 @@ void InstallAccessibleRoles();
 
 // The fixed names and descriptions of each window's controls, found by
 // their names in the layout.
-void DescribeMainWindow(QWidget& form1);
-void DescribeLordSelection(QWidget& form2);
-void DescribeChooser(QWidget& form3);
-void DescribeSplash(QWidget& form4);
-void DescribeMessageWindow(QWidget& form5);
+void DescribeMainWindow(QWidget& mainWindow);
+void DescribeLordSelection(QWidget& lordSelection);
+void DescribeChooser(QWidget& personChooser);
+void DescribeSplash(QWidget& splash);
+void DescribeMessageWindow(QWidget& messageWindow);
 
 // A province icon's name from its tooltip (name, "：", soldiers) and its
 // owner: "魏、曹操、兵 20"; a neutral province's owner is "空き国", and an

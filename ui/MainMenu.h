@@ -7,10 +7,10 @@
 
 namespace tarnel::ui {
 
-class Form1;
+class MainWindow;
 
 // Shows the menu at `at` (global) and runs the chosen entry; returns when
 // the menu has closed.
-void ShowMainMenu(Form1& window, QPoint at);
+void ShowMainMenu(MainWindow& window, QPoint at);
 
 }  // namespace tarnel::ui

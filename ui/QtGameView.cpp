@@ -5,9 +5,9 @@
 
 #include "game/Game.h"
 #include "ui/Edition.h"
-#include "ui/Form1.h"
-#include "ui/Form3.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/PersonChooser.h"
+#include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -29,13 +29,13 @@ QString ShownTooltip(const std::string& text) {
 }
 }  // namespace
 
-QtGameView::QtGameView(Form1& main, Form3& chooser, Form5& message)
+QtGameView::QtGameView(MainWindow& main, PersonChooser& chooser, MessageWindow& message)
     : main_(main),
       chooser_(chooser),
       message_(message),
       exitRequest_([] { QCoreApplication::exit(0); }) {
-  connect(&main_, &Form1::closeRequested, this, &QtGameView::OnMainWindowClosed);
-  connect(&main_, &Form1::noticeRequested, this, &QtGameView::ShowNotice);
+  connect(&main_, &MainWindow::closeRequested, this, &QtGameView::OnMainWindowClosed);
+  connect(&main_, &MainWindow::noticeRequested, this, &QtGameView::ShowNotice);
 }
 
 void QtGameView::ShowNotice(const QString& text) {

@@ -10,15 +10,15 @@
 
 namespace tarnel::ui {
 
-class Form1;
-class Form3;
-class Form5;
+class MainWindow;
+class PersonChooser;
+class MessageWindow;
 
 class QtGameView : public QObject, public GameView {
   Q_OBJECT
 
  public:
-  QtGameView(Form1& main, Form3& chooser, Form5& message);
+  QtGameView(MainWindow& main, PersonChooser& chooser, MessageWindow& message);
 
   // How the end of the program is asked of the event loop. The program
   // quits its application; a test, which goes on running, records it instead.
@@ -72,9 +72,9 @@ class QtGameView : public QObject, public GameView {
   // After a modal wait: when the program ended meanwhile, the rules stop here.
   void ThrowIfEnding() const;
 
-  Form1& main_;
-  Form3& chooser_;
-  Form5& message_;
+  MainWindow& main_;
+  PersonChooser& chooser_;
+  MessageWindow& message_;
   bool ending_ = false;
   std::function<void()> exitRequest_;
 };

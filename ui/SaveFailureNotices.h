@@ -14,13 +14,13 @@
 
 namespace tarnel::ui {
 
-class Form1;
+class MainWindow;
 
 class SaveFailureNotices final : public QObject {
   Q_OBJECT
 
  public:
-  SaveFailureNotices(BackgroundSaveStore& keeper, Form1& form1);
+  SaveFailureNotices(BackgroundSaveStore& keeper, MainWindow& mainWindow);
   // Waits for the writing thread, which may still be telling a failure.
   ~SaveFailureNotices() override;
 
@@ -28,7 +28,7 @@ class SaveFailureNotices final : public QObject {
   void Tell(const WriteResult& failed);
 
   BackgroundSaveStore& keeper_;
-  QPointer<Form1> form1_;
+  QPointer<MainWindow> mainWindow_;
   std::set<std::string> told_;
 };
 

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/Edition.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 #include "platform/SystemNames.h"
 #include "ui/Pixels.h"
 #include "ui/SaveTexts.h"
@@ -110,21 +110,21 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
 
 namespace tarnel::ui {
 
-bool BeginUnkeptGame(Game& game, Form2& selection, Beginning beginning) {
+bool BeginUnkeptGame(Game& game, LordSelection& selection, Beginning beginning) {
   if (beginning == Beginning::NewDemo) {
-    game.Start(Form2::kDemo);
+    game.Start(LordSelection::kDemo);
     return true;
   }
   const GameAssets& pictures = game.assets();
   const int chosen = selection.Select({ToQImage(pictures.rosterPortraits[1]),
                                        ToQImage(pictures.rosterPortraits[2]),
                                        ToQImage(pictures.rosterPortraits[3])});
-  if (chosen == Form2::kQuit) return false;
+  if (chosen == LordSelection::kQuit) return false;
   game.Start(chosen);
   return true;
 }
 
-bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
+bool BeginGame(Game& game, LordSelection& selection, const SavedGameFile& file, SaveStore& keeper,
                const SaveChecks& checks, Beginning beginning, ReplayShelf* shelf) {
   game.KeepSavedGameIn(&keeper);
   if (beginning != Beginning::NewDemo) {

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace tarnel::ui {
 
-class Form2;
+class LordSelection;
 
 // How a run begins: as usual; after a restart, with the saved game the
 // old copy wrote, without asking; or after a demo's restart, with a new demo.
@@ -27,14 +27,14 @@ enum class Beginning { Usual, ResumeWithoutAsking, NewDemo };
 // to quit in the selection.
 // When the player answers いいえ, the saved game's record is kept on
 // `shelf` as an abandoned game (中断), which may be played on from there.
-bool BeginGame(Game& game, Form2& selection, const SavedGameFile& file, SaveStore& keeper,
+bool BeginGame(Game& game, LordSelection& selection, const SavedGameFile& file, SaveStore& keeper,
                const SaveChecks& checks, Beginning beginning = Beginning::Usual,
                ReplayShelf* shelf = nullptr);
 
 // A new game kept nowhere: the saved game is not this copy's to keep. A
 // demo's restart begins a new demo; otherwise the lord selection. False
 // when the player chose to quit.
-bool BeginUnkeptGame(Game& game, Form2& selection, Beginning beginning = Beginning::Usual);
+bool BeginUnkeptGame(Game& game, LordSelection& selection, Beginning beginning = Beginning::Usual);
 
 enum class SavedGameOffer { Resumed, NewGame, Quit };
 

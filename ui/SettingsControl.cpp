@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 #include "ui/Pace.h"
 #include "ui/SettingsWindow.h"
 #include "ui/Style.h"
@@ -90,7 +90,7 @@ std::optional<SettingsKey> SettingsKeyOf(const QKeyEvent& event) {
 int AutoFactorOnPrimaryScreen(int factorNow) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 1;
-  return AutoZoomFactor(Form1::kClientSize, screen->availableGeometry().size() * factorNow);
+  return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size() * factorNow);
 }
 
 SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language)

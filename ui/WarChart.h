@@ -2,7 +2,7 @@
 // The war chart (戦況グラフ): a modeless window beside the main window with
 // two line charts of the war so far, the provinces each lord held and his
 // soldiers in total at the close of every season, the neutral provinces in
-// grey. Form1 shows and hides it with Ctrl+G and passes it every other key
+// grey. MainWindow shows and hides it with Ctrl+G and passes it every other key
 // it gets; Esc and its close button hide it, also while a message or another
 // modal window of the game waits (the chart stays open to that window). It
 // draws with QPainter alone, so it is sharp at any device pixel ratio.

@@ -5,15 +5,15 @@
 #include <QKeyEvent>
 
 #include "platform/SystemNames.h"
-#include "ui/Form1.h"
-#include "ui/Form3.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/PersonChooser.h"
+#include "ui/MessageWindow.h"
 #include "ui/Pace.h"
 #include "ui/QtGameView.h"
 
 namespace tarnel::ui {
 
-WindowReplay::WindowReplay(QtGameView& shown, Form1& main, Form3& chooser, GameRecord record,
+WindowReplay::WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& chooser, GameRecord record,
                            ReplayPace pace)
     : Replayer(shown, std::move(record)),
       shown_(shown),

@@ -14,8 +14,8 @@
 
 namespace tarnel::ui {
 
-class Form1;
-class Form3;
+class MainWindow;
+class PersonChooser;
 class QtGameView;
 
 // At the standard pace; the chosen pace (ui/Pace) divides them, as it does
@@ -33,7 +33,7 @@ class WindowReplay : public QObject, public Replayer {
   Q_OBJECT
 
  public:
-  WindowReplay(QtGameView& shown, Form1& main, Form3& chooser, GameRecord record,
+  WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& chooser, GameRecord record,
                ReplayPace pace = {});
   ~WindowReplay() override;
 
@@ -64,8 +64,8 @@ class WindowReplay : public QObject, public Replayer {
   void OnPace();
 
   QtGameView& shown_;
-  Form1& main_;
-  Form3& chooser_;
+  MainWindow& main_;
+  PersonChooser& chooser_;
   ReplayPace pace_;
   QTimer pacer_;
   Step lastStep_ = Step::Decided;

@@ -20,10 +20,10 @@
 #include "support/ShownTexts.h"
 #include "game/Game.h"
 #include "platform/QtPlatform.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/LordSelection.h"
+#include "ui/PersonChooser.h"
+#include "ui/Splash.h"
+#include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
@@ -123,10 +123,10 @@ constexpr KeyChoice kSettingsKeys[] = {
 // One run of the program: its five windows, the view and the game, wired as
 // the program wires them.
 struct Session {
-  Session(const ui::LoadedAssets& assets, std::uint64_t seed, ui::Form1Timing timing,
+  Session(const ui::LoadedAssets& assets, std::uint64_t seed, ui::MainWindowTiming timing,
           const QString& folder, MonkeyTally& tally, std::function<void(bool)> check)
-      : form1(assets, timing),
-        view(form1, form3, form5),
+      : mainWindow(assets, timing),
+        view(mainWindow, personChooser, messageWindow),
         checked(view, [check](CheckPoint point) { check(point == CheckPoint::NewYear); }),
         random(seed),
         platform(folder, tally),
@@ -135,35 +135,35 @@ struct Session {
     // The edition's words, as the program sets them.
     game.SetWording(ui::EditionWording());
     platform.SetEncoding(ui::EditionWording().ExportEncoding());
-    form2.SetGameIcon(assets.gameIcon);
-    form3.SetGameIcon(assets.gameIcon);
-    form4.SetGameIcon(assets.gameIcon);
-    form4.SetTitlePicture(assets.title);
-    form5.SetGameIcon(assets.gameIcon);
-    form1.Attach(&game);
+    lordSelection.SetGameIcon(assets.gameIcon);
+    personChooser.SetGameIcon(assets.gameIcon);
+    splash.SetGameIcon(assets.gameIcon);
+    splash.SetTitlePicture(assets.title);
+    messageWindow.SetGameIcon(assets.gameIcon);
+    mainWindow.Attach(&game);
     // As the program wires them; a restart closes the main window as the
     // program does, and no process is started.
     settings.WatchKeys();
     settings.SetWindowShown([this, &tally](bool shown) {
       if (shown) ++tally.settingsWindows;
-      form1.HoldComputer(shown);
+      mainWindow.HoldComputer(shown);
     });
-    QObject::connect(&form1, &ui::Form1::settingsRequested, &settings,
+    QObject::connect(&mainWindow, &ui::MainWindow::settingsRequested, &settings,
                      &ui::SettingsControl::OpenWindow);
     settings.SetRestart([this, &tally](Zoom, Pace, std::optional<ui::Language>) {
       ++tally.restarts;
-      if (form1.isVisible())
-        form1.close();
+      if (mainWindow.isVisible())
+        mainWindow.close();
       else
         ui::ModalWindow::AbortModals();
     });
   }
 
-  ui::Form1 form1;
-  ui::Form3 form3;
-  ui::Form4 form4;
-  ui::Form5 form5;
-  ui::Form2 form2;
+  ui::MainWindow mainWindow;
+  ui::PersonChooser personChooser;
+  ui::Splash splash;
+  ui::MessageWindow messageWindow;
+  ui::LordSelection lordSelection;
   ui::QtGameView view;
   CheckedView checked;
   SeededRandom random;
@@ -195,36 +195,36 @@ void Monkey::PlayOneGame() {
   if (options_.verbose)
     qInfo("game %ld, draws seeded %llu", gameIndex_, (unsigned long long)gameSeed);
   session_ = std::make_unique<Session>(assets_, gameSeed,
-                                       ui::Form1Timing{options_.computerTickMs, 300}, exportFolder_,
+                                       ui::MainWindowTiming{options_.computerTickMs, 300}, exportFolder_,
                                        tally_, [this](bool newYear) { OnCheckPoint(newYear); });
   Session& s = *session_;
   s.view.SetExitRequest([] {});  // the monkey goes on with a new game
-  s.form1.SetDocumentOpener([this](const QString&) { ++tally_.linksOpened; });
-  connect(&s.form5, &ui::ModalWindow::opened, this, [this, &s] {
+  s.mainWindow.SetDocumentOpener([this](const QString&) { ++tally_.linksOpened; });
+  connect(&s.messageWindow, &ui::ModalWindow::opened, this, [this, &s] {
     ++tally_.messages;
-    CheckEnglish(&s.form5);
+    CheckEnglish(&s.messageWindow);
   });
-  connect(&s.form3, &ui::ModalWindow::opened, this, [this, &s] {
+  connect(&s.personChooser, &ui::ModalWindow::opened, this, [this, &s] {
     ++tally_.choosers;
-    CheckEnglish(&s.form3);
+    CheckEnglish(&s.personChooser);
   });
 
-  s.form4.RunSplash();
-  int selection = ui::Form2::kQuit;
+  s.splash.RunSplash();
+  int selection = ui::LordSelection::kQuit;
   if (!s.view.ending())
-    selection = s.form2.Select({ui::ToQImage(assets_.game.rosterPortraits[1]),
+    selection = s.lordSelection.Select({ui::ToQImage(assets_.game.rosterPortraits[1]),
                                 ui::ToQImage(assets_.game.rosterPortraits[2]),
                                 ui::ToQImage(assets_.game.rosterPortraits[3])});
-  if (selection == ui::Form2::kQuit) {
+  if (selection == ui::LordSelection::kQuit) {
     if (!s.view.ending()) ++tally_.quitAtSelection;
   } else {
-    if (selection == ui::Form2::kDemo) ++tally_.demoGames;
+    if (selection == ui::LordSelection::kDemo) ++tally_.demoGames;
     lastTurnStamp_ = NowMs();
     busySince_ = 0;
     s.game.Start(selection);
     if (!s.game.ended() && !s.view.ending()) {
-      s.form1.CentreOnScreen();
-      s.form1.show();
+      s.mainWindow.CentreOnScreen();
+      s.mainWindow.show();
       QEventLoop loop;
       connect(&s.view, &ui::QtGameView::programEnding, &loop, &QEventLoop::quit);
       loop.exec();
@@ -232,7 +232,7 @@ void Monkey::PlayOneGame() {
     ++tally_.ends[EndName(s.game.end())];
   }
   CheckAfterGame();
-  s.form1.Detach();
+  s.mainWindow.Detach();
   session_.reset();
 }
 
@@ -242,7 +242,7 @@ void Monkey::CheckAfterGame() {
   if (QApplication::activeModalWidget()) Fail("a modal window is still on screen after the end");
   // A player who quits at the selection ends the program before the game
   // begins; only a game that ran has timers to stop.
-  if (s.view.ending() && (s.form1.timer1().isActive() || s.form1.timer2().isActive()))
+  if (s.view.ending() && (s.mainWindow.timer1().isActive() || s.mainWindow.timer2().isActive()))
     Fail("the main window's timers still run after the end");
   if (s.game.busy()) Fail("a handler still runs after the end");
   // Every way out but the monkey's own close ends the program; a game
@@ -254,7 +254,7 @@ void Monkey::CheckAfterGame() {
 void Monkey::ScheduleStep(QWidget* target) {
   if (stopped_) return;
   int delay = Below(5);
-  if (target && target == session_->form4.window()) delay = 50;  // the splash only waits
+  if (target && target == session_->splash.window()) delay = 50;  // the splash only waits
   if (Uniform() < 1.0 / 1500) {
     // Hands off for a while: messages close by themselves, the computer plays on.
     delay = 3100;
@@ -269,7 +269,7 @@ QWidget* Monkey::Target() const {
   // An open menu or list of choices has the input, as on a desktop.
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (session_->form1.isVisible()) return &session_->form1;
+  if (session_->mainWindow.isVisible()) return &session_->mainWindow;
   return nullptr;
 }
 
@@ -285,7 +285,7 @@ void Monkey::Step() {
     Stop();
     return;
   }
-  if (target == &session_->form1) {
+  if (target == &session_->mainWindow) {
     CheckIdleMainWindow();
     if (stopped_) return;
     if (NowMs() - lastTurnStamp_ > options_.stallSeconds * 1000L) {
@@ -295,7 +295,7 @@ void Monkey::Step() {
   }
   if (qobject_cast<QMessageBox*>(target)) ++tally_.questionBoxes;
   ++tally_.inputs;
-  const bool mainWindow = target == &session_->form1;
+  const bool mainWindow = target == &session_->mainWindow;
   const double roll = Uniform();
   if (roll < (mainWindow ? 0.0003 : 0.004))
     RequestClose(target);
@@ -324,7 +324,7 @@ void Monkey::PressKey(QWidget* target) {
     key = c.key;
     name = c.name;
     modifiers = Qt::ControlModifier;
-  } else if (qobject_cast<ui::Form2*>(target) && Uniform() < 0.03) {
+  } else if (qobject_cast<ui::LordSelection*>(target) && Uniform() < 0.03) {
     // Now and then the selection gets the demo's key, so demo games and
     // their victory sequence come up too.
     key = Qt::Key_Return;
@@ -413,21 +413,21 @@ void Monkey::CheckIdleMainWindow() {
   busySince_ = 0;
   const WorldState& w = game.world();
   for (int k = 0; k < 8; ++k)
-    if (s.form1.command1(k)->isEnabled() != game.commandButtons()[std::size_t(k)])
+    if (s.mainWindow.command1(k)->isEnabled() != game.commandButtons()[std::size_t(k)])
       return Fail("button " + std::to_string(k) + " on screen differs from the game's");
-  if (s.form1.timer1().isActive() != game.computerTimerArmed())
+  if (s.mainWindow.timer1().isActive() != game.computerTimerArmed())
     return Fail("Timer1 on screen differs from the game's");
   if (game.computerTimerArmed() == (w.currentLord == w.playerLord))
     return Fail("between turns, the computer's timer must run exactly on turns not the player's");
-  if (s.form1.list1()->count() != int(w.chronicle.size()))
-    return Fail("the chronicle list has " + std::to_string(s.form1.list1()->count()) +
+  if (s.mainWindow.list1()->count() != int(w.chronicle.size()))
+    return Fail("the chronicle list has " + std::to_string(s.mainWindow.list1()->count()) +
                 " lines, the game " + std::to_string(w.chronicle.size()));
-  if (s.form1.list1()->isHidden() == game.chronicleVisible())
+  if (s.mainWindow.list1()->isHidden() == game.chronicleVisible())
     return Fail("the chronicle's visibility differs from the game's");
   if (w.currentProvince >= 1 && w.currentProvince <= kProvinces &&
-      s.form1.shapeTrg()->pos() != s.form1.command2(w.currentProvince - 1)->pos())
+      s.mainWindow.shapeTrg()->pos() != s.mainWindow.command2(w.currentProvince - 1)->pos())
     return Fail("the marker is not on the current province's icon");
-  CheckEnglish(&s.form1);
+  CheckEnglish(&s.mainWindow);
 }
 
 void Monkey::CheckEnglish(QWidget* window) {
@@ -464,7 +464,7 @@ void Monkey::Stop() {
   if (stopped_) return;
   stopped_ = true;
   // The player's way out: every open window gives up and the game unwinds.
-  if (session_ && !session_->view.ending()) session_->form1.close();
+  if (session_ && !session_->view.ending()) session_->mainWindow.close();
 }
 
 void Monkey::Note(std::string input) {

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "ui/Assets.h"
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 class QWidget;
 

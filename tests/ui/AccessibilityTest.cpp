@@ -8,7 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/Accessibility.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 #include "world/Screen.h"
 
 namespace tarnel::ui::testing {
@@ -79,10 +79,10 @@ TEST(AccessibleNames, ProvinceIconNamesComeFromTheTooltipAndTheOwner) {
 
 TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
   StartAsLordOneOnItsTurn();
-  ExpectEveryControlDescribed(form1.get());
-  EXPECT_EQ(Reader(form1.get())->role(), QAccessible::Window);
-  EXPECT_EQ(Reader(form3.get())->role(), QAccessible::Dialog);
-  EXPECT_EQ(Reader(form5.get())->role(), QAccessible::AlertMessage);  // read out when it appears
+  ExpectEveryControlDescribed(mainWindow.get());
+  EXPECT_EQ(Reader(mainWindow.get())->role(), QAccessible::Window);
+  EXPECT_EQ(Reader(personChooser.get())->role(), QAccessible::Dialog);
+  EXPECT_EQ(Reader(messageWindow.get())->role(), QAccessible::AlertMessage);  // read out when it appears
 
   struct Icon {
     int province;
@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
                                             {3, "長安、空き国、兵 0"},
                                             {10, "荊州、劉備、兵 20"},
                                             {14, "予章、孫権、兵 20"}}) {
-    QWidget* widget = form1->command2(icon.province - 1);
+    QWidget* widget = mainWindow->command2(icon.province - 1);
     EXPECT_EQ(NameOf(widget), QString::fromUtf8(icon.name));
     EXPECT_EQ(Reader(widget)->role(), QAccessible::Button);
   }
@@ -103,38 +103,38 @@ TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
       {"Label9_2", "糧 30"}, {"Label9_4", "兵 20"},  {"Image1_0", "説明書"},
       {"List1", "年表"},     {"Command1_2", "兵備"}, {"Command1_7", "無行動"}};
   for (const auto& [control, name] : names)
-    EXPECT_EQ(NameOf(Named(form1.get(), control)), QString::fromUtf8(name)) << control;
+    EXPECT_EQ(NameOf(Named(mainWindow.get(), control)), QString::fromUtf8(name)) << control;
   for (int k = 0; k < 8; ++k)
-    EXPECT_TRUE(DescriptionOf(form1->command1(k)).startsWith(QStringLiteral("F%1").arg(k + 1)));
-  EXPECT_EQ(Reader(Named(form1.get(), "Image1_1"))->role(), QAccessible::Button);
-  EXPECT_EQ(Reader(Named(form1.get(), "ImageK_0"))->role(), QAccessible::Graphic);
+    EXPECT_TRUE(DescriptionOf(mainWindow->command1(k)).startsWith(QStringLiteral("F%1").arg(k + 1)));
+  EXPECT_EQ(Reader(Named(mainWindow.get(), "Image1_1"))->role(), QAccessible::Button);
+  EXPECT_EQ(Reader(Named(mainWindow.get(), "ImageK_0"))->role(), QAccessible::Graphic);
 
   // The icon's name follows its tooltip and its owner.
   game->world().province(1).soldiers = 55;
   game->world().province(1).owner = 2;
   RefreshMapLabels(*game);
-  EXPECT_EQ(NameOf(form1->command2(0)), QStringLiteral("魏、劉備、兵 55"));
+  EXPECT_EQ(NameOf(mainWindow->command2(0)), QStringLiteral("魏、劉備、兵 55"));
   game->world().province(10).owner = 0;
   PaintProvince(*game, 10);
-  EXPECT_EQ(NameOf(form1->command2(9)), QStringLiteral("荊州、空き国、兵 20"));
+  EXPECT_EQ(NameOf(mainWindow->command2(9)), QStringLiteral("荊州、空き国、兵 20"));
   game->world().year = 211;
   game->world().season = 4;
   RefreshMapLabels(*game);
-  EXPECT_EQ(NameOf(Named(form1.get(), "Label7")), QStringLiteral("211年"));
-  EXPECT_EQ(NameOf(Named(form1.get(), "Label8")), QStringLiteral("夏"));
+  EXPECT_EQ(NameOf(Named(mainWindow.get(), "Label7")), QStringLiteral("211年"));
+  EXPECT_EQ(NameOf(Named(mainWindow.get(), "Label8")), QStringLiteral("夏"));
 }
 
 TEST_F(MainWindowTest, IconActionsActAsPressesAndMessagesNameTheirPerson) {
   StartAsLordOneOnItsTurn();
   QString text, portrait, window;
   onMessage = [&] {
-    text = NameOf(form5->labelMsg());
-    portrait = NameOf(form5->imageK());
-    window = DescriptionOf(form5.get());
-    ExpectEveryControlDescribed(form5.get());
-    form5->command1()->click();
+    text = NameOf(messageWindow->labelMsg());
+    portrait = NameOf(messageWindow->imageK());
+    window = DescriptionOf(messageWindow.get());
+    ExpectEveryControlDescribed(messageWindow.get());
+    messageWindow->command1()->click();
   };
-  auto* actions = Reader(form1->command2(3))->actionInterface();
+  auto* actions = Reader(mainWindow->command2(3))->actionInterface();
   ASSERT_NE(actions, nullptr);
   actions->doAction(QAccessibleActionInterface::showMenuAction());  // the report, as a right click
   // The reader has its answer before the message window opens and waits.
@@ -155,17 +155,17 @@ TEST_F(MainWindowTest, ChooserSlotsReadAsThePersonsAndTheirKeys) {
   StartAsLordOneOnItsTurn();
   std::vector<QString> names;
   QString cancelDescription;
-  QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [&] {
-    ExpectEveryControlDescribed(form3.get());
-    for (int k = 0; k < 3; ++k) names.push_back(NameOf(form3->image1(k)));
-    EXPECT_EQ(Reader(form3->image1(1))->role(), QAccessible::Button);
-    EXPECT_EQ(DescriptionOf(form3->label2(1)), QStringLiteral("F2 でこの人物を選びます。"));
-    cancelDescription = DescriptionOf(form3->command1());
-    form3->command1()->click();
+  QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [&] {
+    ExpectEveryControlDescribed(personChooser.get());
+    for (int k = 0; k < 3; ++k) names.push_back(NameOf(personChooser->image1(k)));
+    EXPECT_EQ(Reader(personChooser->image1(1))->role(), QAccessible::Button);
+    EXPECT_EQ(DescriptionOf(personChooser->label2(1)), QStringLiteral("F2 でこの人物を選びます。"));
+    cancelDescription = DescriptionOf(personChooser->command1());
+    personChooser->command1()->click();
   });
   // 耕地開発 pressed by the reader; it has its answer before the chooser opens.
-  EXPECT_EQ(NameOf(form1->command1(0)), QStringLiteral("耕地開発"));
-  Reader(form1->command1(0))
+  EXPECT_EQ(NameOf(mainWindow->command1(0)), QStringLiteral("耕地開発"));
+  Reader(mainWindow->command1(0))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_TRUE(names.empty());
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, ChooserSlotsReadAsThePersonsAndTheirKeys) {
 
 TEST(AccessibleNames, LordSelectionReadsTheLordsAndTheirPortraitsChooseByAction) {
   ModalWindow::ResetAbort();
-  Form2 selection;
+  LordSelection selection;
   ExpectEveryControlDescribed(&selection);
   const std::array<QString, 3> lords{"曹操", "劉備", "孫権"};
   for (int i = 0; i < 3; ++i) {

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/LordSelection.h"
+#include "ui/PersonChooser.h"
+#include "ui/Splash.h"
+#include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Placement.h"
 #include "ui/Style.h"
@@ -224,10 +224,10 @@ TEST_F(Dialogs, WindowsAreCentredInTheAreaGiven) {
         << c.frame.width() << "x" << c.frame.height();
 }
 
-// ---- Form4, the splash ---------------------------------------------------------
+// ---- Splash, the splash ---------------------------------------------------------
 
 TEST_F(Dialogs, SplashLayout) {
-  Form4 splash;
+  Splash splash;
   EXPECT_EQ(splash.size(), QSize(336, 256));
   EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(splash.windowFlags() & Qt::WindowType_Mask, Qt::Tool);  // no task bar entry
@@ -248,7 +248,7 @@ TEST_F(Dialogs, SplashLayout) {
 }
 
 TEST_F(Dialogs, SplashEndsWithItsTimerAndRefusesToClose) {
-  Form4 splash;
+  Splash splash;
   splash.SetGameIcon(Solid(Qt::red));
   splash.SetTitlePicture(Solid(Qt::black, 288, 160));
   bool refusedClose = false;
@@ -267,7 +267,7 @@ TEST_F(Dialogs, SplashEndsWithItsTimerAndRefusesToClose) {
 // The program builds its other windows while the splash is up: that work
 // runs once, with the splash on screen, and the splash still waits for its timer.
 TEST_F(Dialogs, SplashRunsItsWorkOnceWhileOnScreen) {
-  Form4 splash;
+  Splash splash;
   int runs = 0;
   bool onScreen = false;
   splash.RunSplash([&] {
@@ -279,14 +279,14 @@ TEST_F(Dialogs, SplashRunsItsWorkOnceWhileOnScreen) {
   EXPECT_FALSE(splash.isVisible());
 }
 
-// ---- Form2, the lord selection -------------------------------------------------------
+// ---- LordSelection, the lord selection -------------------------------------------------------
 
 std::array<QImage, 3> LordPortraits() {
   return {Solid(QColor(10, 10, 10)), Solid(QColor(20, 20, 20)), Solid(QColor(30, 30, 30))};
 }
 
 TEST_F(Dialogs, LordSelectionLayoutAndTexts) {
-  Form2 selection;
+  LordSelection selection;
   EXPECT_EQ(selection.size(), QSize(418, 241));
   EXPECT_EQ(selection.minimumSize(), selection.maximumSize());
   EXPECT_EQ(selection.windowTitle(), QStringLiteral("Tarnel"));
@@ -325,7 +325,7 @@ TEST_F(Dialogs, LordSelectionLayoutAndTexts) {
 }
 
 TEST_F(Dialogs, ClicksOnNamesAndPortraitsPickThatLord) {
-  Form2 selection;
+  LordSelection selection;
   for (int i = 0; i < 3; ++i) {
     for (bool onPortrait : {false, true}) {
       WhenOpen(selection, [&, i, onPortrait] {
@@ -340,7 +340,7 @@ TEST_F(Dialogs, ClicksOnNamesAndPortraitsPickThatLord) {
 }
 
 TEST_F(Dialogs, CtrlEnterAloneStartsTheDemoAfterItsNotice) {
-  Form2 selection;
+  LordSelection selection;
   for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
     SeenBox seen;
     WhenOpen(selection, [&, key] {
@@ -355,7 +355,7 @@ TEST_F(Dialogs, CtrlEnterAloneStartsTheDemoAfterItsNotice) {
       Key(&selection, key,
           key == Qt::Key_Enter ? Qt::ControlModifier | Qt::KeypadModifier : Qt::ControlModifier);
     });
-    EXPECT_EQ(selection.Select(LordPortraits()), Form2::kDemo);
+    EXPECT_EQ(selection.Select(LordPortraits()), LordSelection::kDemo);
     EXPECT_EQ(seen.title, QStringLiteral("Tarnel"));
     EXPECT_EQ(seen.text, QStringLiteral("デモモード"));
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
@@ -364,7 +364,7 @@ TEST_F(Dialogs, CtrlEnterAloneStartsTheDemoAfterItsNotice) {
 }
 
 TEST_F(Dialogs, ClosingTheSelectionAsksAndOnlyYesQuits) {
-  Form2 selection;
+  LordSelection selection;
   SeenBox first, second;
   WhenOpen(selection, [&] {
     AnswerNextBox(QMessageBox::No, &first);
@@ -375,7 +375,7 @@ TEST_F(Dialogs, ClosingTheSelectionAsksAndOnlyYesQuits) {
     AnswerNextBox(QMessageBox::Yes, &second);
     selection.close();
   });
-  EXPECT_EQ(selection.Select(LordPortraits()), Form2::kQuit);
+  EXPECT_EQ(selection.Select(LordPortraits()), LordSelection::kQuit);
   EXPECT_EQ(first.title, QStringLiteral("Tarnel"));
   EXPECT_EQ(first.text, QStringLiteral("終了しますか？"));
   EXPECT_EQ(first.buttons, QMessageBox::Yes | QMessageBox::No);
@@ -391,7 +391,7 @@ TEST_F(Dialogs, ClosingTheSelectionAsksAndOnlyYesQuits) {
 }
 
 TEST_F(Dialogs, AbortEndsTheSelectionAndItsQuestionAndEveryLaterWait) {
-  Form2 selection;
+  LordSelection selection;
   WhenOpen(selection, [&] {
     QTimer::singleShot(0, [] {
       ASSERT_TRUE(WaitUntil([] { return VisibleMessageBox() != nullptr; }));
@@ -399,16 +399,16 @@ TEST_F(Dialogs, AbortEndsTheSelectionAndItsQuestionAndEveryLaterWait) {
     });
     selection.close();  // the question is on screen when the abort comes
   });
-  EXPECT_EQ(selection.Select(LordPortraits()), Form2::kQuit);
+  EXPECT_EQ(selection.Select(LordPortraits()), LordSelection::kQuit);
   EXPECT_EQ(VisibleMessageBox(), nullptr);
   EXPECT_TRUE(ModalWindow::OpenWindows().empty());
   // Once the program is ending, nothing waits for the player any more.
-  Form5 message;
+  MessageWindow message;
   message.ShowMessage("x", QImage(), false);
   EXPECT_FALSE(message.isVisible());
 }
 
-// ---- Form3, the chooser ------------------------------------------------------------
+// ---- PersonChooser, the chooser ------------------------------------------------------------
 
 tarnel::ChooserRequest Request(int persons, bool cancellable) {
   tarnel::ChooserRequest request;
@@ -429,7 +429,7 @@ tarnel::ChooserRequest Request(int persons, bool cancellable) {
 }
 
 TEST_F(Dialogs, ChooserLayout) {
-  Form3 chooser;
+  PersonChooser chooser;
   EXPECT_EQ(chooser.size(), QSize(408, 272));
   EXPECT_TRUE(chooser.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(chooser.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -461,7 +461,7 @@ TEST_F(Dialogs, ChooserLayout) {
 }
 
 TEST_F(Dialogs, ChooserFillsOnlyTheListedSlots) {
-  Form3 chooser;
+  PersonChooser chooser;
   WhenOpen(chooser, [&] {
     for (int k = 0; k < 11; ++k) {
       EXPECT_EQ(chooser.image1(k)->isVisible(), k < 3) << k;
@@ -508,7 +508,7 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_Space, Qt::NoModifier, 0},
                                 {Qt::Key_Return, Qt::ControlModifier, 0},
                                 {Qt::Key_Space, Qt::ShiftModifier, 0}};
-  Form3 chooser;
+  PersonChooser chooser;
   // With all eleven slots filled F11 picks the last one; the shorter lists
   // below must not reach the persons this left in the hidden slots.
   WhenOpen(chooser, [&] { Key(&chooser, Qt::Key_F11); });
@@ -527,7 +527,7 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
 }
 
 TEST_F(Dialogs, ClosingTheChooserCancelsEvenWithoutACancelButton) {
-  Form3 chooser;
+  PersonChooser chooser;
   for (bool cancellable : {false, true}) {
     WhenOpen(chooser, [&] { chooser.close(); });
     EXPECT_EQ(chooser.Choose(Request(3, cancellable), nullptr), 0);
@@ -539,7 +539,7 @@ TEST_F(Dialogs, ChooserSitsAtTheMainWindowsBottomLeftOnEveryCall) {
   QWidget mainWindow;
   mainWindow.resize(700, 460);
   mainWindow.show();
-  Form3 chooser;
+  PersonChooser chooser;
   for (QPoint at : {QPoint(100, 80), QPoint(230, 150)}) {
     mainWindow.move(at);
     WaitUntil([&] { return mainWindow.pos() == at; }, 2000);
@@ -556,10 +556,10 @@ TEST_F(Dialogs, ChooserSitsAtTheMainWindowsBottomLeftOnEveryCall) {
   }
 }
 
-// ---- Form5, the message window ---------------------------------------------------------
+// ---- MessageWindow, the message window ---------------------------------------------------------
 
 TEST_F(Dialogs, MessageLayoutAndText) {
-  Form5 message;
+  MessageWindow message;
   EXPECT_EQ(message.size(), QSize(416, 208));
   EXPECT_TRUE(message.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(message.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
@@ -617,7 +617,7 @@ bool HasTextIn(const QImage& window, int top, int bottom) {
 // in the middle, with the whole of it in the tooltip, so the lines before
 // it stay in sight. Any other message runs over as it always did.
 TEST_F(Dialogs, AMessageEndingInAPathKeepsThePathToOneLine) {
-  Form5 message;
+  MessageWindow message;
   const QString path =
       "保存先：/home/" + QString("a-rather-long-folder/").repeated(12) + "D2405171435.txt";
   const QString text = "ファイルを保存できませんでした。\r\n書き込む権限がありません。\r\n" + path;
@@ -640,7 +640,7 @@ TEST_F(Dialogs, AMessageEndingInAPathKeepsThePathToOneLine) {
 }
 
 TEST_F(Dialogs, AutoCloseMessagesCloseThemselvesOthersWaitForOk) {
-  Form5 message;
+  MessageWindow message;
   bool armed = false;
   WhenOpen(message, [&] { armed = message.timer1().isActive(); });
   message.ShowMessage("自動", QImage(), true);  // returns by itself
@@ -660,14 +660,14 @@ TEST_F(Dialogs, AutoCloseMessagesCloseThemselvesOthersWaitForOk) {
 // OK right away, then a message without auto-close: the first one's tick,
 // due three seconds later, must not close the second one.
 TEST_F(Dialogs, AnEarlyOkLeavesNoTickForTheNextMessage) {
-  Form5 message;
+  MessageWindow message;
   WhenOpen(message, [&] { message.command1()->click(); });
   message.ShowMessage("一通目", QImage(), true);
   EXPECT_FALSE(message.timer1().isActive());
 
   bool stillOpen = false;
   WhenOpen(message, [&] {
-    QTimer::singleShot(Form5::kAutoCloseMs + 1500, &message, [&] {
+    QTimer::singleShot(MessageWindow::kAutoCloseMs + 1500, &message, [&] {
       stillOpen = message.isOpen();
       message.command1()->click();
     });
@@ -681,9 +681,9 @@ TEST_F(Dialogs, AnEarlyOkLeavesNoTickForTheNextMessage) {
 // The main window and the modal ones all open around the one centre of
 // the screen's available area.
 TEST_F(Dialogs, EveryWindowOpensOnTheCentreOfTheAvailableArea) {
-  Form4 splash;
-  Form2 selection;
-  Form5 message;
+  Splash splash;
+  LordSelection selection;
+  MessageWindow message;
   QWidget mainWindow;
   mainWindow.resize(700, 460);
   CentreOnAvailableArea(mainWindow);

@@ -20,8 +20,8 @@
 #include "platform/FileChecks.h"
 #include "platform/QtPlatform.h"
 #include "ui/Edition.h"
-#include "ui/Form2.h"
-#include "ui/Form4.h"
+#include "ui/LordSelection.h"
+#include "ui/Splash.h"
 #include "ui/Pace.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
@@ -129,7 +129,7 @@ class EnglishWindows : public KeptGameTest {
     Build(std::move(random), {1, 1});
     game->SetWording(EditionWording());
     game->Start(selection);
-    form1->show();
+    mainWindow->show();
   }
 
   // Every text, tooltip, accessible name and description and title a
@@ -163,38 +163,38 @@ class EnglishWindows : public KeptGameTest {
 
 TEST_F(EnglishWindows, TheMainWindowTheChooserAndAReportSpeakEnglish) {
   Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
-  Walk(form1.get());
+  Walk(mainWindow.get());
   // The chooser of a command, looked at while it is open, then cancelled.
   bool chooserSeen = false;
-  QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [&] {
-    Walk(form3.get());
+  QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [&] {
+    Walk(personChooser.get());
     chooserSeen = true;
-    form3->command1()->click();
+    personChooser->command1()->click();
   });
-  form1->command1(0)->click();
+  mainWindow->command1(0)->click();
   EXPECT_TRUE(chooserSeen);
   // A province's report (right click) in the message window.
   onMessage = [&] {
-    Walk(form5.get());
-    form5->command1()->click();
+    Walk(messageWindow.get());
+    messageWindow->command1()->click();
   };
-  SendPress(form1->command2(1), Qt::RightButton);
+  SendPress(mainWindow->command2(1), Qt::RightButton);
   ASSERT_FALSE(messages.empty());
   EXPECT_TRUE(messages.back().startsWith("Luoyang (")) << messages.back().toStdString();
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
-  ASSERT_TRUE(form1->warChart()->isVisible());
-  Walk(form1->warChart());
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
+  ASSERT_TRUE(mainWindow->warChart()->isVisible());
+  Walk(mainWindow->warChart());
   EXPECT_GT(walked, 60);
 }
 
 // The two link pictures and the help of the menu open the English pages,
 // from the same folder as the Japanese ones.
 // Between the corner squares of the date's frame, whatever the season.
-void ExpectTheDateBetweenItsCorners(const QWidget& form1) {
-  const int left = form1.findChild<QWidget*>("Shape3_6")->geometry().right();
-  const int right = form1.findChild<QWidget*>("Shape3_8")->x();
-  const QWidget* year = form1.findChild<QWidget*>("Label7");
-  const QWidget* season = form1.findChild<QWidget*>("Label8");
+void ExpectTheDateBetweenItsCorners(const QWidget& mainWindow) {
+  const int left = mainWindow.findChild<QWidget*>("Shape3_6")->geometry().right();
+  const int right = mainWindow.findChild<QWidget*>("Shape3_8")->x();
+  const QWidget* year = mainWindow.findChild<QWidget*>("Label7");
+  const QWidget* season = mainWindow.findChild<QWidget*>("Label8");
   EXPECT_GT(year->x(), left);
   EXPECT_LT(year->geometry().right(), season->x());
   EXPECT_LT(season->geometry().right(), right);
@@ -202,11 +202,11 @@ void ExpectTheDateBetweenItsCorners(const QWidget& form1) {
 
 TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
   Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
-  form1->SetYearLabel(QStringLiteral("288"));
+  mainWindow->SetYearLabel(QStringLiteral("288"));
   for (const char* name : {"春", "夏", "秋", "冬"}) {
     SCOPED_TRACE(name);
-    form1->SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
-    ExpectTheDateBetweenItsCorners(*form1);
+    mainWindow->SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
+    ExpectTheDateBetweenItsCorners(*mainWindow);
   }
 }
 
@@ -214,11 +214,11 @@ TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
 TEST_F(KeptGameTest, TheJapaneseDateKeepsItsPlace) {
   Build(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), {1, 1});
   game->Start(0);
-  EXPECT_EQ(form1->findChild<QWidget*>("Shape3_5")->geometry(), QRect(104, 16, 89, 33));
-  EXPECT_EQ(form1->findChild<QWidget*>("Shape3_6")->pos(), QPoint(96, 8));
-  EXPECT_EQ(form1->findChild<QWidget*>("Label7")->x(), 121);
-  EXPECT_EQ(form1->findChild<QWidget*>("Label8")->x(), 160);
-  ExpectTheDateBetweenItsCorners(*form1);
+  EXPECT_EQ(mainWindow->findChild<QWidget*>("Shape3_5")->geometry(), QRect(104, 16, 89, 33));
+  EXPECT_EQ(mainWindow->findChild<QWidget*>("Shape3_6")->pos(), QPoint(96, 8));
+  EXPECT_EQ(mainWindow->findChild<QWidget*>("Label7")->x(), 121);
+  EXPECT_EQ(mainWindow->findChild<QWidget*>("Label8")->x(), 160);
+  ExpectTheDateBetweenItsCorners(*mainWindow);
 }
 
 TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
@@ -226,10 +226,10 @@ TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
   const QTemporaryDir pages;
   for (const char* page : {"vorak.htm", "kelto.htm", "vorak-en.htm", "kelto-en.htm"})
     ASSERT_TRUE(QFile(pages.filePath(page)).open(QIODevice::WriteOnly));
-  form1->SetPageFolder(pages.path());
-  Click(form1->findChild<QWidget*>("Image1_0"));
-  Click(form1->findChild<QWidget*>("Image1_1"));
-  form1->OpenManual();  // the menu's help
+  mainWindow->SetPageFolder(pages.path());
+  Click(mainWindow->findChild<QWidget*>("Image1_0"));
+  Click(mainWindow->findChild<QWidget*>("Image1_1"));
+  mainWindow->OpenManual();  // the menu's help
   EXPECT_EQ(opened,
             (std::vector<QString>{pages.filePath("vorak-en.htm"), pages.filePath("kelto-en.htm"),
                                   pages.filePath("vorak-en.htm")}));
@@ -240,8 +240,8 @@ TEST_F(EnglishWindows, TheLinksOpenTheEnglishPages) {
 // columns lined up; written as UTF-8 with CR LF.
 TEST_F(EnglishWindows, TheRosterAndChronicleFilesAreEnglishUtf8) {
   Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
-  SendKey(form1.get(), Qt::Key_D, Qt::ControlModifier);
-  SendKey(form1.get(), Qt::Key_P, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_D, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(platform.written.size(), 2u);
   const std::vector<std::string>& roster = platform.written[0].second;
   ASSERT_EQ(roster.size(), 33u);
@@ -268,15 +268,15 @@ TEST_F(EnglishWindows, TheRosterAndChronicleFilesAreEnglishUtf8) {
 // and chronicle line is English.
 TEST_F(EnglishWindows, ADemoGamesMessagesAndChronicleSpeakEnglish) {
   onMessage = [&] {
-    Walk(form5.get());
-    form5->command1()->click();
+    Walk(messageWindow.get());
+    messageWindow->command1()->click();
   };
   Start(std::make_unique<SeededRandom>(11), kDemoPlayer - 1);
   RunUntil([&] { return game->world().year >= 214 || game->ended(); });
   EXPECT_GT(messages.size(), 5u);
   for (const QString& m : messages) EXPECT_FALSE(HasJapanese(m)) << m.toStdString();
-  Walk(form1.get());
-  EXPECT_GT(form1->list1()->count(), 5);
+  Walk(mainWindow.get());
+  EXPECT_GT(mainWindow->list1()->count(), 5);
 }
 
 
@@ -328,9 +328,9 @@ TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
   Build(std::make_unique<SeededRandom>(3));
   int shown = 0;
   onMessage = [&] {
-    Walk(form5.get());
+    Walk(messageWindow.get());
     ++shown;
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   const QString path = "/home/player/.local/share/tarnel/tarnel-save.txt";
   view->ShowMessageEndingInPath(
@@ -357,22 +357,22 @@ TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
     UseFile(QString::fromStdString(folder.folder()) + "/tarnel-save.txt");
     Build(std::make_unique<SeededRandom>(3));
     game->SetWording(EditionWording());
-    SaveFailureNotices notices(*keeper, *form1);
+    SaveFailureNotices notices(*keeper, *mainWindow);
     QString told;
     onMessage = [&] {
       if (messages.back().startsWith("The game could not be saved.")) {
         told = messages.back();
-        Walk(form5.get());
+        Walk(messageWindow.get());
       }
-      form5->command1()->click();
+      messageWindow->command1()->click();
     };
     game->KeepSavedGameIn(keeper.get());
     game->Start(0);
-    form1->show();
+    mainWindow->show();
     RunUntil([&] { return !told.isEmpty() || game->ended(); });
     EXPECT_TRUE(told.contains(reason)) << told.toStdString();
     keeper->Finish();
-    form1->Detach();
+    mainWindow->Detach();
   }
 }
 
@@ -390,8 +390,8 @@ TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
       f.write(bytes);
     }
     Build(std::make_unique<SeededRandom>(11));
-    Form2 form2;
-    QObject::connect(&form2, &ModalWindow::opened, &form2, [&] { Click(form2.label2(0)); });
+    LordSelection lordSelection;
+    QObject::connect(&lordSelection, &ModalWindow::opened, &lordSelection, [&] { Click(lordSelection.label2(0)); });
     QString text;
     auto* poll = new QTimer(qApp);
     poll->setInterval(1);
@@ -407,11 +407,11 @@ TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
       }
     });
     poll->start();
-    BeginGame(*game, form2, *file, *keeper, GameSaveChecks());
+    BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks());
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(HasJapanese(text)) << text.toStdString();
     keeper->Finish();
-    form1->Detach();
+    mainWindow->Detach();
     QFile::remove(file->path());
     QFile::remove(file->path() + ".bad");
   }
@@ -431,21 +431,21 @@ TEST_F(EnglishWindows, AnOldSavedGamesChronicleReadsInEnglish) {
   }
   Build(std::make_unique<SeededRandom>(11));
   game->SetWording(EditionWording());
-  Form2 form2;
-  ASSERT_TRUE(BeginGame(*game, form2, *file, *keeper, GameSaveChecks(),
+  LordSelection lordSelection;
+  ASSERT_TRUE(BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(),
                         Beginning::ResumeWithoutAsking));
-  form1->show();
-  SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
-  ASSERT_GT(form1->list1()->count(), 20);
-  EXPECT_EQ(form1->list1()->item(1)->text(), "Liu Bei (Liu Bei) takes Yong'an");
-  Walk(form1.get());
-  form1->Detach();
+  mainWindow->show();
+  SendKey(mainWindow.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
+  ASSERT_GT(mainWindow->list1()->count(), 20);
+  EXPECT_EQ(mainWindow->list1()->item(1)->text(), "Liu Bei (Liu Bei) takes Yong'an");
+  Walk(mainWindow.get());
+  mainWindow->Detach();
 }
 
 // The splash and the lord selection, looked at while they are on screen.
 TEST_F(EnglishWindows, TheSplashAndTheLordSelectionSpeakEnglish) {
   SetPace(Pace::Fastest);  // the splash's two seconds in half a second
-  Form4 splash;
+  Splash splash;
   bool splashSeen = false;
   splash.RunSplash([&] {
     Walk(&splash);
@@ -453,7 +453,7 @@ TEST_F(EnglishWindows, TheSplashAndTheLordSelectionSpeakEnglish) {
   });
   SetPace(Pace::Standard);
   EXPECT_TRUE(splashSeen);
-  Form2 selection;
+  LordSelection selection;
   QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
     Walk(&selection);
     Click(selection.label2(1));

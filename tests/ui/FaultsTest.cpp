@@ -14,7 +14,7 @@
 #include "MainWindowFixture.h"
 #include "platform/QtPlatform.h"
 #include "support/FailingFolders.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -98,9 +98,9 @@ class Faults : public MainWindowTest {
     return folder;
   }
 
-  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {}) {
+  void Build(std::unique_ptr<RandomSource> source, MainWindowTiming timing = {}) {
     MainWindowTest::Build(std::move(source), timing);
-    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [this] {
+    QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] {
       ++choosersOpened;
       if (onChooser) onChooser();
     });
@@ -113,7 +113,7 @@ class Faults : public MainWindowTest {
     draws[0] = DrawFor(8);
     Build(std::make_unique<ScriptedRandom>(draws));
     game->Start(0);
-    form1->show();
+    mainWindow->show();
     ASSERT_EQ(game->world().currentProvince, 8);
   }
 
@@ -131,7 +131,7 @@ class Faults : public MainWindowTest {
     w.province(9).soldiers = 100;
     w.province(13).soldiers = 100;
     w.province(8).soldiers = 1;
-    form1->show();
+    mainWindow->show();
     RunUntil([&] { return reached() || game->ended(); });
   }
 
@@ -139,11 +139,11 @@ class Faults : public MainWindowTest {
     EXPECT_EQ(game->end(), GameEnd::Closed);
     EXPECT_EQ(exitRequests, 1);
     EXPECT_TRUE(ModalWindow::OpenWindows().empty());
-    EXPECT_FALSE(form1->isVisible());
-    EXPECT_FALSE(form3->isVisible());
-    EXPECT_FALSE(form5->isVisible());
-    EXPECT_FALSE(form1->timer1().isActive());
-    EXPECT_FALSE(form1->timer2().isActive());
+    EXPECT_FALSE(mainWindow->isVisible());
+    EXPECT_FALSE(personChooser->isVisible());
+    EXPECT_FALSE(messageWindow->isVisible());
+    EXPECT_FALSE(mainWindow->timer1().isActive());
+    EXPECT_FALSE(mainWindow->timer2().isActive());
   }
 };
 
@@ -167,12 +167,12 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
     bool closesByItself = true;
     QString tooltip;
     onMessage = [&] {
-      closesByItself = form5->timer1().isActive();
-      tooltip = form5->labelMsg()->toolTip();
-      form5->command1()->click();
+      closesByItself = messageWindow->timer1().isActive();
+      tooltip = messageWindow->labelMsg()->toolTip();
+      messageWindow->command1()->click();
     };
     const std::string before = Describe(game->world());
-    SendKey(form1.get(), c.key, Qt::ControlModifier);
+    SendKey(mainWindow.get(), c.key, Qt::ControlModifier);
 
     ASSERT_EQ(messages.size(), 1u);
     const QString text = messages[0];
@@ -182,24 +182,24 @@ TEST_F(Faults, AFailedSaveOnThePlayersTurnIsShownUntilOkAndChangesNothing) {
         << text.toStdString();
     EXPECT_FALSE(closesByItself);
     // The whole reason on one line of the window, the whole path at hand.
-    EXPECT_LE(QFontMetrics(form5->labelMsg()->font()).horizontalAdvance(reason),
-              form5->labelMsg()->width());
+    EXPECT_LE(QFontMetrics(messageWindow->labelMsg()->font()).horizontalAdvance(reason),
+              messageWindow->labelMsg()->width());
     EXPECT_EQ(tooltip, "保存先：" + QDir::toNativeSeparators(QDir(folder).filePath(c.file)));
     // Nothing lost: the same world, still the player's turn, buttons as before.
     EXPECT_EQ(Describe(game->world()), before);
     EXPECT_FALSE(game->ended());
     EXPECT_EQ(exitRequests, 0);
     EXPECT_EQ(MovedProvinces(), 1);
-    for (int k = 0; k < 8; ++k) EXPECT_TRUE(form1->command1(k)->isEnabled()) << k;
-    EXPECT_FALSE(form1->timer1().isActive());
+    for (int k = 0; k < 8; ++k) EXPECT_TRUE(mainWindow->command1(k)->isEnabled()) << k;
+    EXPECT_FALSE(mainWindow->timer1().isActive());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
     EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp"))
         << Entries(folder).join(" ").toStdString();
     // And the game goes on: 無行動 ends the turn.
-    SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+    SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
     EXPECT_EQ(MovedProvinces(), 2);
 
-    form1->Detach();
+    mainWindow->Detach();
     ASSERT_TRUE(QDir(dir.path()).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(dir.path()));
   }
@@ -209,13 +209,13 @@ TEST_F(Faults, AFailedSaveDuringComputerTurnsHoldsThemOnlyUntilOk) {
   if (SaveInto(kFullDisk).isEmpty()) GTEST_SKIP() << "no folder that fails its saves here";
   Build(std::make_unique<SeededRandom>(3), {1, 300});
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   onMessage = [&] {
     Spin(30);  // dozens of intervals of Timer1 while the message waits
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   const std::string before = Describe(game->world());
-  SendKey(form1.get(), Qt::Key_P, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].startsWith("ファイルを保存できませんでした。\n"));
   EXPECT_EQ(Describe(game->world()), before);
@@ -255,7 +255,7 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     std::string worldWhenAsked;
     AnswerYesToTheExportQuestion(&worldWhenAsked, game.get());
     game->Start(kDemoPlayer - 1);
-    form1->show();
+    mainWindow->show();
     RunUntil([&] { return game->ended(); });
 
     EXPECT_EQ(game->end(), GameEnd::Unified);
@@ -274,7 +274,7 @@ TEST_F(Faults, FailedSavesAtTheEndOfAWonGameAreEachShownAndTheGameStillEnds) {
     EXPECT_FALSE(Entries(folder).join(" ").contains(".tmp"))
         << Entries(folder).join(" ").toStdString();
 
-    form1->Detach();
+    mainWindow->Detach();
     ASSERT_TRUE(QDir(dir.path()).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(dir.path()));
     messages.clear();
@@ -312,7 +312,7 @@ TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
     bool closed = false;
     auto closeNow = [&] {
       closed = true;
-      form1->close();
+      mainWindow->close();
     };
     onChooser = closeNow;
     onMessage = closeNow;
@@ -324,20 +324,20 @@ TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
         break;
       case Moment::CommandChooser:
         StartOnTheTurnOfXiangyang();
-        SendKey(form1.get(), Qt::Key_F1, Qt::NoModifier);
+        SendKey(mainWindow.get(), Qt::Key_F1, Qt::NoModifier);
         break;
       case Moment::AttackChooser:
         StartOnTheTurnOfXiangyang();
-        SendPress(form1->command2(11), Qt::LeftButton);
+        SendPress(mainWindow->command2(11), Qt::LeftButton);
         break;
       case Moment::ProvinceReport:
         StartOnTheTurnOfXiangyang();
-        SendPress(form1->command2(11), Qt::RightButton);
+        SendPress(mainWindow->command2(11), Qt::RightButton);
         break;
       case Moment::FailedSave:
         platform.failWrites = true;
         StartOnTheTurnOfXiangyang();
-        SendKey(form1.get(), Qt::Key_D, Qt::ControlModifier);
+        SendKey(mainWindow.get(), Qt::Key_D, Qt::ControlModifier);
         platform.failWrites = false;
         break;
       case Moment::InvasionMessage:
@@ -355,35 +355,35 @@ TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
     EXPECT_TRUE(closed);
     ExpectProgramClosed();
     // Nothing reaches the game any more.
-    SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+    SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
     Spin(5);
     EXPECT_EQ(game->end(), GameEnd::Closed);
-    form1->Detach();
+    mainWindow->Detach();
     ModalWindow::ResetAbort();
   }
 }
 
 TEST_F(Faults, ClosingTheChooserOfTheTurnIsACancelAndTheTurnStaysWithThePlayer) {
   StartOnTheTurnOfXiangyang();
-  onChooser = [&] { form3->close(); };
+  onChooser = [&] { personChooser->close(); };
   const std::string before = Describe(game->world());
-  SendKey(form1.get(), Qt::Key_F1, Qt::NoModifier);  // 耕地開発
-  SendPress(form1->command2(11), Qt::LeftButton);  // march on 漢中
+  SendKey(mainWindow.get(), Qt::Key_F1, Qt::NoModifier);  // 耕地開発
+  SendPress(mainWindow->command2(11), Qt::LeftButton);  // march on 漢中
   EXPECT_EQ(choosersOpened, 2);
-  EXPECT_FALSE(form3->isVisible());
+  EXPECT_FALSE(personChooser->isVisible());
   EXPECT_EQ(game->world().actingPerson, 0);
   const WorldState& w = game->world();
   EXPECT_EQ(w.province(8).soldiers, 20);
   EXPECT_EQ(w.province(12).owner, 0);
   EXPECT_EQ(MovedProvinces(), 1);
-  for (int k = 0; k < 8; ++k) EXPECT_TRUE(form1->command1(k)->isEnabled()) << k;
+  for (int k = 0; k < 8; ++k) EXPECT_TRUE(mainWindow->command1(k)->isEnabled()) << k;
   EXPECT_FALSE(game->ended());
   // Apart from the order's own turn variables, the world is as it was.
   WorldState after = game->world();
   after.actingPerson = 0;
   after.targetProvince = 0;
   EXPECT_EQ(Describe(after), before);
-  SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+  SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
   EXPECT_EQ(MovedProvinces(), 2);
 }
 
@@ -392,18 +392,18 @@ TEST_F(Faults, ClosingTheDefenceChooserAsksAgainAndTheBattleGoesOn) {
   onChooser = [&] {
     if (closes < 2) {
       ++closes;
-      form3->close();  // no Cancel here: the question comes again
+      personChooser->close();  // no Cancel here: the question comes again
     } else {
-      SendKey(form3.get(), Qt::Key_F1, Qt::NoModifier);  // the lord defends
+      SendKey(personChooser.get(), Qt::Key_F1, Qt::NoModifier);  // the lord defends
     }
   };
   int messagesBeforeChooser = -1;
   onMessage = [&] {
     if (choosersOpened == 0) {
       messagesBeforeChooser = int(messages.size());
-      form5->close();  // the invasion message: closing it is OK
+      messageWindow->close();  // the invasion message: closing it is OK
     } else {
-      form5->command1()->click();
+      messageWindow->command1()->click();
     }
   };
   RunComputerAttackOnXiangyang([&] { return choosersOpened == 3 && !game->busy(); });
@@ -414,18 +414,18 @@ TEST_F(Faults, ClosingTheDefenceChooserAsksAgainAndTheBattleGoesOn) {
   EXPECT_EQ(game->world().province(10).hasMoved, 1);
   EXPECT_NE(game->world().currentProvince, 10);  // and the next turn began
   EXPECT_FALSE(game->ended());
-  form1->close();
+  mainWindow->close();
   EXPECT_EQ(game->end(), GameEnd::Closed);
 }
 
 TEST_F(Faults, ClosingTheMessageWindowIsOkAndTheTurnGoesOn) {
   StartOnTheTurnOfXiangyang();
-  onMessage = [&] { form5->close(); };
-  SendPress(form1->command2(11), Qt::RightButton);  // the report of 漢中
+  onMessage = [&] { messageWindow->close(); };
+  SendPress(mainWindow->command2(11), Qt::RightButton);  // the report of 漢中
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_FALSE(form5->isVisible());
+  EXPECT_FALSE(messageWindow->isVisible());
   EXPECT_EQ(MovedProvinces(), 1);
-  SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+  SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
   EXPECT_EQ(MovedProvinces(), 2);
 }
 
@@ -448,7 +448,7 @@ void WhenTheExportQuestionIsAsked(std::function<void(QMessageBox*)> act) {
 }
 
 TEST_F(Faults, ClosingTheQuitQuestionOfTheSelectionIsNo) {
-  Form2 selection;
+  LordSelection selection;
   bool stillOpen = false;
   QString asked;
   QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
@@ -476,14 +476,14 @@ TEST_F(Faults, ClosingTheQuitQuestionOfTheSelectionIsNo) {
 
 TEST_F(Faults, ClosingTheVictoryMessagesIsOkAndClosingTheQuestionIsNo) {
   Build(std::make_unique<SeededRandom>(1), {1, 300});
-  onMessage = [&] { form5->close(); };
+  onMessage = [&] { messageWindow->close(); };
   int asked = 0;
   WhenTheExportQuestionIsAsked([&](QMessageBox* box) {
     ++asked;
     box->close();
   });
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return game->ended(); });
   EXPECT_EQ(game->end(), GameEnd::Unified);
   EXPECT_EQ(asked, 1);
@@ -496,9 +496,9 @@ TEST_F(Faults, ClosingTheVictoryMessagesIsOkAndClosingTheQuestionIsNo) {
 
 TEST_F(Faults, ClosingTheMainWindowAtTheExportQuestionEndsWithoutSaving) {
   Build(std::make_unique<SeededRandom>(1), {1, 300});
-  WhenTheExportQuestionIsAsked([&](QMessageBox*) { form1->close(); });
+  WhenTheExportQuestionIsAsked([&](QMessageBox*) { mainWindow->close(); });
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return game->ended(); });
   ExpectProgramClosed();
   EXPECT_TRUE(messages.back().endsWith(" 様、万歳！！！"));

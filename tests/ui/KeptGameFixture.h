@@ -33,13 +33,13 @@ class KeptGameTest : public MainWindowTest {
     keeper = std::make_unique<BackgroundSaveStore>(*file);
   }
 
-  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {1, 300}) {
+  void Build(std::unique_ptr<RandomSource> source, MainWindowTiming timing = {1, 300}) {
     MainWindowTest::Build(std::move(source), timing);
-    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [this] {
+    QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] {
       if (onChooser)
         onChooser();
       else
-        Click(form3->label2(0));
+        Click(personChooser->label2(0));
     });
   }
 };

@@ -135,9 +135,9 @@ TEST_F(MainWindowTest, AMissingEnglishPageOpensTheJapaneseOneAndSaysSo) {
   StartAsLordOneOnItsTurn();
   const QTemporaryDir pages;
   ASSERT_TRUE(QFile(pages.filePath("kelto.htm")).open(QIODevice::WriteOnly));
-  form1->SetPageFolder(pages.path());
-  onMessage = [&] { form5->command1()->click(); };
-  Click(form1->findChild<QWidget*>("Image1_1"));
+  mainWindow->SetPageFolder(pages.path());
+  onMessage = [&] { messageWindow->command1()->click(); };
+  Click(mainWindow->findChild<QWidget*>("Image1_1"));
   EXPECT_EQ(opened, std::vector<QString>{pages.filePath("kelto.htm")});
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "The English page is missing; the Japanese page was opened instead.\n" +
@@ -147,15 +147,15 @@ TEST_F(MainWindowTest, AMissingEnglishPageOpensTheJapaneseOneAndSaysSo) {
 
 TEST_F(MainWindowTest, APageThatDoesNotOpenIsReportedInTheMessageWindow) {
   StartAsLordOneOnItsTurn();
-  form1->SetDocumentOpener([](const QString&, OpenFailed failed) {
+  mainWindow->SetDocumentOpener([](const QString&, OpenFailed failed) {
     failed(QStringLiteral("開くプログラムが見つかりません。"));
   });
   bool waitsForOk = false;
   onMessage = [&] {
-    waitsForOk = !form5->timer1().isActive();
-    form5->command1()->click();
+    waitsForOk = !messageWindow->timer1().isActive();
+    messageWindow->command1()->click();
   };
-  QWidget* help = form1->findChild<QWidget*>("Image1_0");
+  QWidget* help = mainWindow->findChild<QWidget*>("Image1_0");
   Click(help);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(messages[0].startsWith(
@@ -170,18 +170,18 @@ TEST_F(MainWindowTest, APageThatDoesNotOpenIsReportedInTheMessageWindow) {
 TEST_F(MainWindowTest, ALateFailureWaitsForTheOpenMessage) {
   StartAsLordOneOnItsTurn();
   OpenFailed giveUp;
-  form1->SetDocumentOpener([&](const QString&, OpenFailed failed) { giveUp = failed; });
-  Click(form1->findChild<QWidget*>("Image1_1"));
+  mainWindow->SetDocumentOpener([&](const QString&, OpenFailed failed) { giveUp = failed; });
+  Click(mainWindow->findChild<QWidget*>("Image1_1"));
   ASSERT_TRUE(giveUp);
   QString textWhenClosed;
   onMessage = [&] {
     if (messages.size() == 1) {
       giveUp(QStringLiteral("開くプログラムが失敗しました。"));
-      textWhenClosed = form5->labelMsg()->text();
+      textWhenClosed = messageWindow->labelMsg()->text();
     }
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
-  SendPress(form1->command2(3), Qt::RightButton);  // the report of 許昌
+  SendPress(mainWindow->command2(3), Qt::RightButton);  // the report of 許昌
   // A notice lost under the report would never come: give up after a while.
   QElapsedTimer clock;
   clock.start();
@@ -196,30 +196,30 @@ TEST_F(MainWindowTest, ALateFailureWaitsForTheOpenMessage) {
 // While the notice is on screen the computer waits, as for its own messages.
 TEST_F(MainWindowTest, TheComputerWaitsWhileANoticeIsOnScreen) {
   Build(std::make_unique<SeededRandom>(3), {1, 300});
-  form1->SetDocumentOpener([](const QString&, OpenFailed failed) {
+  mainWindow->SetDocumentOpener([](const QString&, OpenFailed failed) {
     failed(QStringLiteral("開くプログラムが見つかりません。"));
   });
   int ticksWhenShown = -1, ticksAfterWait = -1;
   bool timerActive = true;
   onMessage = [&] {
     if (messages.back().startsWith(QStringLiteral("ページを開けませんでした。"))) {
-      ticksWhenShown = form1->computerTicksDelivered();
+      ticksWhenShown = mainWindow->computerTicksDelivered();
       Spin(60);  // dozens of intervals of Timer1
-      ticksAfterWait = form1->computerTicksDelivered();
-      timerActive = form1->timer1().isActive();
+      ticksAfterWait = mainWindow->computerTicksDelivered();
+      timerActive = mainWindow->timer1().isActive();
     }
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   game->Start(kDemoPlayer - 1);
-  form1->show();
-  RunUntil([&] { return form1->computerTicksDelivered() > 2 || game->ended(); });
-  Click(form1->findChild<QWidget*>("Image1_0"));
+  mainWindow->show();
+  RunUntil([&] { return mainWindow->computerTicksDelivered() > 2 || game->ended(); });
+  Click(mainWindow->findChild<QWidget*>("Image1_0"));
   RunUntil([&] { return ticksWhenShown >= 0 || game->ended(); });
   ASSERT_GE(ticksWhenShown, 0);
   EXPECT_EQ(ticksAfterWait, ticksWhenShown);
   EXPECT_FALSE(timerActive);
-  const int after = form1->computerTicksDelivered();
-  RunUntil([&] { return form1->computerTicksDelivered() > after + 3 || game->ended(); });
+  const int after = mainWindow->computerTicksDelivered();
+  RunUntil([&] { return mainWindow->computerTicksDelivered() > after + 3 || game->ended(); });
   EXPECT_FALSE(game->ended());
 }
 

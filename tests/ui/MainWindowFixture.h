@@ -18,9 +18,9 @@
 #include "support/FakePlatform.h"
 #include "support/GameFixture.h"
 #include "ui/Assets.h"
-#include "ui/Form1.h"
-#include "ui/Form3.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/PersonChooser.h"
+#include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
 #include "game/Game.h"
@@ -128,9 +128,9 @@ inline void Click(QWidget* on) {
 class MainWindowTest : public ::testing::Test {
  protected:
   LoadedAssets assets = FixtureAssets();
-  std::unique_ptr<Form1> form1;
-  std::unique_ptr<Form3> form3;
-  std::unique_ptr<Form5> form5;
+  std::unique_ptr<MainWindow> mainWindow;
+  std::unique_ptr<PersonChooser> personChooser;
+  std::unique_ptr<MessageWindow> messageWindow;
   std::unique_ptr<QtGameView> view;
   tarnel::testing::FakePlatform platform;
   // When set, the game saves through this one instead (real files).
@@ -143,29 +143,29 @@ class MainWindowTest : public ::testing::Test {
   // What to do with each message while it is on screen; OK by default.
   std::function<void()> onMessage;
 
-  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {}) {
+  void Build(std::unique_ptr<RandomSource> source, MainWindowTiming timing = {}) {
     ModalWindow::ResetAbort();
-    form1 = std::make_unique<Form1>(assets, timing);
-    form3 = std::make_unique<Form3>();
-    form5 = std::make_unique<Form5>();
-    view = std::make_unique<QtGameView>(*form1, *form3, *form5);
+    mainWindow = std::make_unique<MainWindow>(assets, timing);
+    personChooser = std::make_unique<PersonChooser>();
+    messageWindow = std::make_unique<MessageWindow>();
+    view = std::make_unique<QtGameView>(*mainWindow, *personChooser, *messageWindow);
     view->SetExitRequest([this] { ++exitRequests; });
-    form1->SetDocumentOpener([this](const QString& path) { opened.push_back(path); });
-    QObject::connect(form5.get(), &ModalWindow::opened, form5.get(), [this] {
-      messages.push_back(form5->labelMsg()->text());
+    mainWindow->SetDocumentOpener([this](const QString& path) { opened.push_back(path); });
+    QObject::connect(messageWindow.get(), &ModalWindow::opened, messageWindow.get(), [this] {
+      messages.push_back(messageWindow->labelMsg()->text());
       if (onMessage)
         onMessage();
       else
-        form5->command1()->click();
+        messageWindow->command1()->click();
     });
     random = std::move(source);
     game = std::make_unique<Game>(*view, *random, savingPlatform ? *savingPlatform : platform,
                                   assets.game);
-    form1->Attach(game.get());
+    mainWindow->Attach(game.get());
   }
 
   void TearDown() override {
-    if (form1) form1->Detach();
+    if (mainWindow) mainWindow->Detach();
     ModalWindow::ResetAbort();
   }
 
@@ -175,7 +175,7 @@ class MainWindowTest : public ::testing::Test {
     auto draws = std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0));
     Build(std::move(draws));
     game->Start(0);
-    form1->show();
+    mainWindow->show();
   }
 
   int MovedProvinces() const {

@@ -33,22 +33,22 @@ TEST_F(MainWindowTest, NoComputerTickWhileAMessageOfATickIsOnScreen) {
   bool timerActiveDuringWait = true;
   onMessage = [&] {
     if (ticksWhenShown < 0) {
-      ticksWhenShown = form1->computerTicksDelivered();
+      ticksWhenShown = mainWindow->computerTicksDelivered();
       Spin(60);  // dozens of intervals of Timer1 while the message waits
-      ticksAfterWait = form1->computerTicksDelivered();
-      timerActiveDuringWait = form1->timer1().isActive();
+      ticksAfterWait = mainWindow->computerTicksDelivered();
+      timerActiveDuringWait = mainWindow->timer1().isActive();
     }
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return ticksWhenShown >= 0 || game->ended(); });
   ASSERT_GE(ticksWhenShown, 1);
   EXPECT_EQ(ticksAfterWait, ticksWhenShown);
   EXPECT_FALSE(timerActiveDuringWait);
   // Once the message has closed the computer turns go on.
-  const int after = form1->computerTicksDelivered();
-  RunUntil([&] { return form1->computerTicksDelivered() > after + 3 || game->ended(); });
+  const int after = mainWindow->computerTicksDelivered();
+  RunUntil([&] { return mainWindow->computerTicksDelivered() > after + 3 || game->ended(); });
   EXPECT_FALSE(game->ended());
 }
 
@@ -59,14 +59,14 @@ TEST_F(MainWindowTest, ADemoGameRunsToUnificationAndEndsTheProgram) {
   bool ending = false;
   QObject::connect(view.get(), &QtGameView::programEnding, [&] { ending = true; });
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return game->ended(); });
 
   EXPECT_EQ(game->end(), GameEnd::Unified);
   EXPECT_TRUE(ending);
   EXPECT_EQ(exitRequests, 1);
-  EXPECT_FALSE(form1->isVisible());
-  EXPECT_FALSE(form1->timer1().isActive());
+  EXPECT_FALSE(mainWindow->isVisible());
+  EXPECT_FALSE(mainWindow->timer1().isActive());
   ASSERT_GE(messages.size(), 4u);
   EXPECT_TRUE(messages[messages.size() - 4].endsWith("は中国を統一しました。\n--デモモード終了--"));
   EXPECT_TRUE(messages.back().endsWith(" 様、万歳！！！"));
@@ -75,12 +75,12 @@ TEST_F(MainWindowTest, ADemoGameRunsToUnificationAndEndsTheProgram) {
   ASSERT_EQ(platform.written.size(), 2u);
   EXPECT_EQ(platform.written[0].first[0], 'P');
   EXPECT_EQ(platform.written[1].first[0], 'D');
-  EXPECT_EQ(platform.written[0].second.size(), std::size_t(form1->list1()->count()));
+  EXPECT_EQ(platform.written[0].second.size(), std::size_t(mainWindow->list1()->count()));
 
   // Nothing reaches the rules after the end.
-  const int ticks = form1->computerTicksDelivered();
+  const int ticks = mainWindow->computerTicksDelivered();
   Spin(20);
-  EXPECT_EQ(form1->computerTicksDelivered(), ticks);
+  EXPECT_EQ(mainWindow->computerTicksDelivered(), ticks);
 }
 
 // Counts the resizes of one widget.
@@ -101,21 +101,21 @@ TEST_F(MainWindowTest, TheWindowIsToldEveryMapLabelAndTheBattleBars) {
   EXPECT_TRUE(view->DrawsMapLabels());
   EXPECT_TRUE(view->DrawsBattleBars());
   ResizeCounter bars;
-  form1->findChild<QWidget*>("Shape1")->installEventFilter(&bars);
-  form1->findChild<QWidget*>("Shape2")->installEventFilter(&bars);
+  mainWindow->findChild<QWidget*>("Shape1")->installEventFilter(&bars);
+  mainWindow->findChild<QWidget*>("Shape2")->installEventFilter(&bars);
   int battles = 0;
   onMessage = [&] {
-    if (form5->labelMsg()->text().contains("に攻め込みました")) ++battles;
-    form5->command1()->click();
+    if (messageWindow->labelMsg()->text().contains("に攻め込みました")) ++battles;
+    messageWindow->command1()->click();
   };
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return game->world().year >= 212 || game->ended(); });
 
   const WorldState& w = game->world();
   for (ProvinceId p = 1; p <= kProvinces; ++p)
-    EXPECT_EQ(form1->command2(p - 1)->toolTip().toStdString(), w.tooltips[std::size_t(p)]);
-  EXPECT_EQ(form1->findChild<QLabel*>("Label7")->text(), QString::number(w.year));
+    EXPECT_EQ(mainWindow->command2(p - 1)->toolTip().toStdString(), w.tooltips[std::size_t(p)]);
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label7")->text(), QString::number(w.year));
   ASSERT_GT(battles, 0);
   EXPECT_GE(bars.resizes, battles);
 }
@@ -125,31 +125,31 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAMessageEndsTheProgramAtOnce) {
   int shown = 0;
   onMessage = [&] {
     if (++shown == 1)
-      form1->close();  // the message stays open: the close must end its wait
+      mainWindow->close();  // the message stays open: the close must end its wait
     else
-      form5->command1()->click();
+      messageWindow->command1()->click();
   };
   game->Start(kDemoPlayer - 1);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return game->ended(); });
 
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(game->end(), GameEnd::Closed);
   EXPECT_EQ(exitRequests, 1);
-  EXPECT_FALSE(form5->isVisible());
-  EXPECT_FALSE(form1->timer1().isActive());
-  EXPECT_FALSE(form1->timer2().isActive());
+  EXPECT_FALSE(messageWindow->isVisible());
+  EXPECT_FALSE(mainWindow->timer1().isActive());
+  EXPECT_FALSE(mainWindow->timer2().isActive());
 }
 
 TEST_F(MainWindowTest, ClosingTheIdleMainWindowEndsTheProgram) {
   StartAsLordOneOnItsTurn();
   bool ending = false;
   QObject::connect(view.get(), &QtGameView::programEnding, [&] { ending = true; });
-  form1->close();
+  mainWindow->close();
   EXPECT_TRUE(ending);
   EXPECT_EQ(exitRequests, 1);
   // The window's keys and presses no longer reach the rules.
-  SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
+  SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
   EXPECT_EQ(MovedProvinces(), 1);
 }
 

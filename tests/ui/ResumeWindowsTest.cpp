@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 #include "KeptGameFixture.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
@@ -42,7 +42,7 @@ struct WindowLook {
   int selectedLine = -1;
   bool computerTimer = false;
 
-  static WindowLook Of(const Form1& form) {
+  static WindowLook Of(const MainWindow& form) {
     WindowLook look;
     look.map = form.map().image();
     look.marker = form.shapeTrg()->pos();
@@ -95,24 +95,24 @@ void AnswerBox(const QString& name, QMessageBox::StandardButton answer, QString*
 
 class ResumeWindows : public KeptGameTest {
  protected:
-  std::unique_ptr<Form2> form2;
+  std::unique_ptr<LordSelection> lordSelection;
   QString question;
 
-  void Build(std::unique_ptr<RandomSource> source, Form1Timing timing = {1, 300}) {
+  void Build(std::unique_ptr<RandomSource> source, MainWindowTiming timing = {1, 300}) {
     KeptGameTest::Build(std::move(source), timing);
-    form2 = std::make_unique<Form2>();
+    lordSelection = std::make_unique<LordSelection>();
   }
 
   // The program ends and its windows go; what was handed to the disk is on it.
   void EndProgram() {
     keeper->Finish();
-    form1->Detach();
+    mainWindow->Detach();
     game.reset();
     view.reset();
-    form5.reset();
-    form3.reset();
-    form2.reset();
-    form1.reset();
+    messageWindow.reset();
+    personChooser.reset();
+    lordSelection.reset();
+    mainWindow.reset();
     onMessage = nullptr;
     onChooser = nullptr;
   }
@@ -123,17 +123,17 @@ class ResumeWindows : public KeptGameTest {
     Build(std::make_unique<SeededRandom>(seed));
     game->KeepSavedGameIn(keeper.get());
     game->Start(0);
-    form1->show();
+    mainWindow->show();
     RunUntil([&] {
       if (stop() || game->ended()) return true;
-      if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+      if (mainWindow->command1(7)->isEnabled()) mainWindow->command1(7)->click();
       return false;
     });
     ASSERT_FALSE(game->ended());
   }
 
   bool PlayersTurn() const {
-    return game->world().currentLord == game->world().playerLord && form1->command1(7)->isEnabled();
+    return game->world().currentLord == game->world().playerLord && mainWindow->command1(7)->isEnabled();
   }
 
   // The program starts again with other draws and the question is answered.
@@ -141,8 +141,8 @@ class ResumeWindows : public KeptGameTest {
     EndProgram();
     Build(std::make_unique<SeededRandom>(987654321));
     AnswerBox("ResumeQuestion", answer, &question);
-    const bool began = BeginGame(*game, *form2, *file, *keeper, GameSaveChecks());
-    form1->show();
+    const bool began = BeginGame(*game, *lordSelection, *file, *keeper, GameSaveChecks());
+    mainWindow->show();
     return began;
   }
 
@@ -155,8 +155,8 @@ class ResumeWindows : public KeptGameTest {
 
 TEST_F(ResumeWindows, ClosedOnThePlayersTurnYesBringsBackTheSameGameAndWindow) {
   PlayKeptGame(3, [&] { return game->turnsBegun() >= 60 && PlayersTurn(); });
-  SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
-  const WindowLook before = WindowLook::Of(*form1);
+  SendKey(mainWindow.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
+  const WindowLook before = WindowLook::Of(*mainWindow);
   const std::string world = Describe(*game);
   const long long turn = game->turnsBegun();
   const WorldState& w = game->world();
@@ -164,34 +164,34 @@ TEST_F(ResumeWindows, ClosedOnThePlayersTurnYesBringsBackTheSameGameAndWindow) {
       QStringLiteral("%1年 %2　曹操")
           .arg(w.year)
           .arg(QString::fromUtf8(std::string("秋冬春夏").substr(3 * (w.season - 1), 3)));
-  form1->close();
+  mainWindow->close();
 
   ASSERT_TRUE(StartAgain(QMessageBox::Yes));
   EXPECT_EQ(question, "前回の続きから遊びますか？\n" + which);
   EXPECT_EQ(Describe(*game), world);
-  const WindowLook after = WindowLook::Of(*form1);
+  const WindowLook after = WindowLook::Of(*mainWindow);
   EXPECT_EQ(after.battleTexts, before.battleTexts);
   EXPECT_EQ(after.bars, before.bars);
   EXPECT_TRUE(after == before);
   EXPECT_TRUE(before.chronicleShown);
   EXPECT_FALSE(before.battleTexts[1].isEmpty()) << "a battle was fought before the window closed";
   // It waits for the player, who plays on.
-  EXPECT_FALSE(form1->timer1().isActive());
-  form1->command1(7)->click();
+  EXPECT_FALSE(mainWindow->timer1().isActive());
+  mainWindow->command1(7)->click();
   EXPECT_EQ(game->turnsBegun(), turn + 1);
 }
 
 TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn) {
   // The chooser of 領内視察, on the player's turn.
   PlayKeptGame(3, [&] { return game->turnsBegun() >= 30 && PlayersTurn(); });
-  const WindowLook atTurnStart = WindowLook::Of(*form1);
+  const WindowLook atTurnStart = WindowLook::Of(*mainWindow);
   const std::string world = Describe(*game);
-  onChooser = [&] { form1->close(); };
-  form1->command1(6)->click();
+  onChooser = [&] { mainWindow->close(); };
+  mainWindow->command1(6)->click();
   ASSERT_TRUE(game->ended());
   ASSERT_TRUE(StartAgain(QMessageBox::Yes));
   EXPECT_EQ(Describe(*game), world);
-  EXPECT_TRUE(WindowLook::Of(*form1) == atTurnStart);
+  EXPECT_TRUE(WindowLook::Of(*mainWindow) == atTurnStart);
   EndProgram();
 
   // A computer lord's march on screen: its message is up when the window closes.
@@ -205,16 +205,16 @@ TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn
     if (battleTurn == 0 && march && !PlayersTurn() && game->turnsBegun() > 20) {
       battleTurnStart = WriteSavedGame(*game->snapshot());
       battleTurn = game->turnsBegun();
-      form1->close();
+      mainWindow->close();
       return;
     }
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   game->Start(0);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] {
     if (game->ended()) return true;
-    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    if (mainWindow->command1(7)->isEnabled()) mainWindow->command1(7)->click();
     return false;
   });
   ASSERT_GT(battleTurn, 0);
@@ -232,7 +232,7 @@ TEST_F(ResumeWindows, ClosedInTheChooserOrInABattleItResumesAtTheStartOfThatTurn
 
 TEST_F(ResumeWindows, NoShowsTheLordSelectionAndTheOldSaveStaysUntilTheNewGameSaves) {
   PlayKeptGame(3, [&] { return game->turnsBegun() >= 40 && PlayersTurn(); });
-  form1->close();
+  mainWindow->close();
   const QByteArray old = FileBytes();
   ASSERT_FALSE(old.isEmpty());
 
@@ -240,11 +240,11 @@ TEST_F(ResumeWindows, NoShowsTheLordSelectionAndTheOldSaveStaysUntilTheNewGameSa
   Build(std::make_unique<SeededRandom>(11));
   AnswerBox("ResumeQuestion", QMessageBox::No, &question);
   QByteArray duringSelection;
-  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+  QObject::connect(lordSelection.get(), &ModalWindow::opened, lordSelection.get(), [&] {
     duringSelection = FileBytes();
-    Click(form2->label2(1));  // 劉備
+    Click(lordSelection->label2(1));  // 劉備
   });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  ASSERT_TRUE(BeginGame(*game, *lordSelection, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(question.startsWith("前回の続きから遊びますか？\n"));
   EXPECT_EQ(duringSelection, old);
   EXPECT_EQ(game->world().playerLord, 2);
@@ -265,11 +265,11 @@ TEST_F(ResumeWindows, AFileThatCannotBePlayedIsNamedMovedAsideAndANewGameBegins)
   QString notice;
   AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
   bool selectionShown = false;
-  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+  QObject::connect(lordSelection.get(), &ModalWindow::opened, lordSelection.get(), [&] {
     selectionShown = true;
-    Click(form2->label2(0));
+    Click(lordSelection->label2(0));
   });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  ASSERT_TRUE(BeginGame(*game, *lordSelection, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(selectionShown);
   EXPECT_TRUE(notice.contains(file->path())) << notice.toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("3 行目：ファイルが途中で切れています。")))
@@ -288,9 +288,9 @@ TEST_F(ResumeWindows, APipeInPlaceOfTheSaveNeverBlocksTheStart) {
   Build(std::make_unique<SeededRandom>(11));
   QString notice;
   AnswerBox("UnreadableSave", QMessageBox::Ok, &notice);
-  QObject::connect(form2.get(), &ModalWindow::opened, form2.get(),
-                   [&] { Click(form2->label2(2)); });
-  ASSERT_TRUE(BeginGame(*game, *form2, *file, *keeper, GameSaveChecks()));
+  QObject::connect(lordSelection.get(), &ModalWindow::opened, lordSelection.get(),
+                   [&] { Click(lordSelection->label2(2)); });
+  ASSERT_TRUE(BeginGame(*game, *lordSelection, *file, *keeper, GameSaveChecks()));
   EXPECT_TRUE(notice.startsWith(QStringLiteral("前回の続きを読み込めませんでした。\n")))
       << notice.toStdString();
   EXPECT_TRUE(QFileInfo(file->path() + ".bad").isFile() == false &&
@@ -312,16 +312,16 @@ TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
   onMessage = [&] {
     if (messages.back().startsWith(QStringLiteral("ゲームの続きを保存できませんでした。\n"))) {
       ++told;
-      waitedForOk = !form5->timer1().isActive();
+      waitedForOk = !messageWindow->timer1().isActive();
     }
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   game->KeepSavedGameIn(keeper.get());
   game->Start(0);
-  form1->show();
+  mainWindow->show();
   RunUntil([&] {
     if (game->ended() || game->turnsBegun() >= 80) return true;
-    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    if (mainWindow->command1(7)->isEnabled()) mainWindow->command1(7)->click();
     return false;
   });
   EXPECT_EQ(told, 1);
@@ -344,11 +344,11 @@ TEST_F(ResumeWindows, ANewerSaveStaysUntouchedUnlessThePlayerLetsANewGameReplace
     QString asked;
     AnswerBox("NewerSave", answer, &asked);
     bool selectionShown = false;
-    QObject::connect(form2.get(), &ModalWindow::opened, form2.get(), [&] {
+    QObject::connect(lordSelection.get(), &ModalWindow::opened, lordSelection.get(), [&] {
       selectionShown = true;
-      Click(form2->label2(0));
+      Click(lordSelection->label2(0));
     });
-    const bool began = BeginGame(*game, *form2, *file, *keeper, GameSaveChecks());
+    const bool began = BeginGame(*game, *lordSelection, *file, *keeper, GameSaveChecks());
     EXPECT_TRUE(asked.contains(QStringLiteral("新しい版の Tarnel"))) << asked.toStdString();
     EXPECT_TRUE(asked.contains(file->path())) << asked.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file->path() + ".bad"));
@@ -402,16 +402,16 @@ TEST_F(ResumeWindows, AFailedSaveIsToldAtOnceOncePerReason) {
   plain.close();
   UseFile(dir.filePath("plain/tarnel/tarnel-save.txt"));
   Build(std::make_unique<SeededRandom>(3));
-  SaveFailureNotices notices(*keeper, *form1);
+  SaveFailureNotices notices(*keeper, *mainWindow);
   std::vector<int> toldAtTurn;
   onMessage = [&] {
     if (messages.back().startsWith(QStringLiteral("ゲームの続きを保存できませんでした。\n")))
       toldAtTurn.push_back(game->turnsBegun());
-    form5->command1()->click();
+    messageWindow->command1()->click();
   };
   game->KeepSavedGameIn(keeper.get());
   game->Start(0);
-  form1->show();
+  mainWindow->show();
   // The player sits on his first turn: nothing more is saved until he acts.
   RunUntil([&] { return !toldAtTurn.empty() || game->ended(); });
   ASSERT_EQ(toldAtTurn.size(), 1u);
@@ -419,7 +419,7 @@ TEST_F(ResumeWindows, AFailedSaveIsToldAtOnceOncePerReason) {
   EXPECT_TRUE(messages.back().contains(dir.filePath("plain/tarnel/tarnel-save.txt")));
   RunUntil([&] {
     if (game->ended() || game->turnsBegun() >= 60) return true;
-    if (form1->command1(7)->isEnabled()) form1->command1(7)->click();
+    if (mainWindow->command1(7)->isEnabled()) mainWindow->command1(7)->click();
     return false;
   });
   EXPECT_EQ(toldAtTurn.size(), 1u) << "the same reason is not told again";
@@ -431,13 +431,13 @@ TEST_F(ResumeWindows, AWonGameRemovesTheSave) {
   Build(std::make_unique<ScriptedRandom>(draws));
   game->KeepSavedGameIn(keeper.get());
   game->Start(0);
-  form1->show();
+  mainWindow->show();
   keeper->Finish();
   ASSERT_TRUE(file->exists());
   // 曹操 holds all but 長安 (3) and takes it with himself in command.
   for (ProvinceId p = 1; p <= kProvinces; ++p) game->world().province(p).owner = p == 3 ? 0 : 1;
-  onChooser = [&] { Click(form3->label2(0)); };
-  SendPress(form1->command2(2), Qt::LeftButton);
+  onChooser = [&] { Click(personChooser->label2(0)); };
+  SendPress(mainWindow->command2(2), Qt::LeftButton);
   EXPECT_EQ(game->end(), GameEnd::Unified);
   keeper->Finish();
   EXPECT_FALSE(file->exists());

@@ -14,7 +14,7 @@
 #include "KeptGameFixture.h"
 #include "platform/Settings.h"
 #include "ui/Edition.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 #include "ui/Pace.h"
 #include "ui/Restart.h"
 #include "ui/SavedGameStart.h"
@@ -117,7 +117,7 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   EXPECT_FALSE(File().contains("zoom"));
   EXPECT_EQ(CurrentPace(), Pace::Fastest);
   EXPECT_EQ(PacedMs(100), 25);
-  EXPECT_EQ(PacedMs(Form5::kAutoCloseMs), 750);
+  EXPECT_EQ(PacedMs(MessageWindow::kAutoCloseMs), 750);
   EXPECT_TRUE(restarts.empty());
   EXPECT_EQ(SettingsFile(settingsPath).Read().pace, Pace::Fastest);
 
@@ -201,7 +201,7 @@ TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
     settingsPath = dir.filePath(QStringLiteral("config/tarnel/case-%1.ini").arg(++fileNumber));
     restarts.clear();
     MakeControl(c.started);
-    SendKey(form1.get(), c.key, c.modifiers);
+    SendKey(mainWindow.get(), c.key, c.modifiers);
     if (c.restartsAt) {
       ASSERT_EQ(restarts.size(), 1u);
       EXPECT_EQ(restarts[0].zoom, *c.restartsAt);
@@ -216,13 +216,13 @@ TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
 TEST_F(Settings, CtrlCommaOpensTheWindowFromEveryWindowAndItHoldsTheComputer) {
   StartAsLordOneOnItsTurn();
   MakeControl({Zoom::Auto, 1, false});
-  control->SetWindowShown([this](bool shown) { form1->HoldComputer(shown); });
+  control->SetWindowShown([this](bool shown) { mainWindow->HoldComputer(shown); });
   int opened = 0;
   bool timerWhileOpen = true;
-  for (QWidget* from : std::initializer_list<QWidget*>{form1.get(), form5.get(), form3.get()}) {
+  for (QWidget* from : std::initializer_list<QWidget*>{mainWindow.get(), messageWindow.get(), personChooser.get()}) {
     WhenSettingsOpen(*control, [&](SettingsWindow& w) {
       ++opened;
-      timerWhileOpen = form1->timer1().isActive();
+      timerWhileOpen = mainWindow->timer1().isActive();
       w.cancelButton()->click();
     });
     SendKey(from, Qt::Key_Comma, Qt::ControlModifier);
@@ -231,16 +231,16 @@ TEST_F(Settings, CtrlCommaOpensTheWindowFromEveryWindowAndItHoldsTheComputer) {
   EXPECT_FALSE(timerWhileOpen);
 
   // A computer turn waits while the window is open and goes on after it.
-  form1->SetComputerTimer(true);
-  EXPECT_TRUE(form1->timer1().isActive());
+  mainWindow->SetComputerTimer(true);
+  EXPECT_TRUE(mainWindow->timer1().isActive());
   WhenSettingsOpen(*control, [&](SettingsWindow& w) {
-    timerWhileOpen = form1->timer1().isActive();
+    timerWhileOpen = mainWindow->timer1().isActive();
     w.cancelButton()->click();
   });
-  SendKey(form1.get(), Qt::Key_Comma, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_Comma, Qt::ControlModifier);
   EXPECT_FALSE(timerWhileOpen);
-  EXPECT_TRUE(form1->timer1().isActive());
-  form1->SetComputerTimer(false);
+  EXPECT_TRUE(mainWindow->timer1().isActive());
+  mainWindow->SetComputerTimer(false);
 
   // With the user's QT_SCALE_FACTOR the zoom row is greyed and says why.
   MakeControl({Zoom::Auto, 1, true});
@@ -284,29 +284,29 @@ QStringList MenuOn(QWidget* widget, QPoint at, const QString& choose = {}) {
 TEST_F(Settings, ContextMenuOnTheBackgroundNeverOnAProvince) {
   StartAsLordOneOnItsTurn();
   int settingsAsked = 0;
-  QObject::connect(form1.get(), &Form1::settingsRequested, [&] { ++settingsAsked; });
+  QObject::connect(mainWindow.get(), &MainWindow::settingsRequested, [&] { ++settingsAsked; });
 
   int replaysAsked = 0;
-  QObject::connect(form1.get(), &Form1::replaysRequested, [&] { ++replaysAsked; });
+  QObject::connect(mainWindow.get(), &MainWindow::replaysRequested, [&] { ++replaysAsked; });
 
-  const QStringList entries = MenuOn(form1.get(), {600, 250});
+  const QStringList entries = MenuOn(mainWindow.get(), {600, 250});
   EXPECT_EQ(entries, (QStringList{"設定…", "戦況グラフ", "説明書", "記録を見る…"}));
-  MenuOn(form1.get(), {20, 20}, "設定…");
+  MenuOn(mainWindow.get(), {20, 20}, "設定…");
   EXPECT_EQ(settingsAsked, 1);
-  MenuOn(form1.get(), {20, 20}, "記録を見る…");
+  MenuOn(mainWindow.get(), {20, 20}, "記録を見る…");
   EXPECT_EQ(replaysAsked, 1);
-  MenuOn(form1.get(), {20, 20}, "説明書");
+  MenuOn(mainWindow.get(), {20, 20}, "説明書");
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(opened[0].endsWith("vorak.htm"));
-  MenuOn(form1.get(), {20, 20}, "戦況グラフ");
-  EXPECT_TRUE(form1->warChart()->isVisible());
+  MenuOn(mainWindow.get(), {20, 20}, "戦況グラフ");
+  EXPECT_TRUE(mainWindow->warChart()->isVisible());
   // Over a label the menu is the window's too.
-  EXPECT_EQ(MenuOn(form1->findChild<QLabel*>("Label12"), {4, 4}).size(), 4);
+  EXPECT_EQ(MenuOn(mainWindow->findChild<QLabel*>("Label12"), {4, 4}).size(), 4);
 
   // A province keeps its right click: no menu, and the report as ever.
-  EXPECT_TRUE(MenuOn(form1->command2(4), {4, 4}).isEmpty());
+  EXPECT_TRUE(MenuOn(mainWindow->command2(4), {4, 4}).isEmpty());
   messages.clear();
-  SendPress(form1->command2(4), Qt::RightButton);
+  SendPress(mainWindow->command2(4), Qt::RightButton);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(settingsAsked, 1);
 }
@@ -432,11 +432,11 @@ class RestartTest : public KeptGameTest {
     Build(std::make_unique<SeededRandom>(11), {1, 300});
     game->KeepSavedGameIn(keeper.get());
     game->Start(0);
-    form1->show();
+    mainWindow->show();
     RunUntil([&] {
-      const bool playersTurn = form1->command1(7)->isEnabled();
+      const bool playersTurn = mainWindow->command1(7)->isEnabled();
       if (game->ended() || (game->turnsBegun() >= turns && playersTurn)) return true;
-      if (playersTurn) form1->command1(7)->click();
+      if (playersTurn) mainWindow->command1(7)->click();
       return false;
     });
     ASSERT_FALSE(game->ended());
@@ -444,7 +444,7 @@ class RestartTest : public KeptGameTest {
 
   std::vector<std::string> Roster() {
     platform.written.clear();
-    SendKey(form1.get(), Qt::Key_D, Qt::ControlModifier);
+    SendKey(mainWindow.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(platform.written.size(), 1u);
     return platform.written.empty() ? std::vector<std::string>{} : platform.written[0].second;
   }
@@ -483,7 +483,7 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
                             {Zoom::Auto, factor, false}, Pace::Standard);
     control.SetFactorOf([factor](Zoom z) { return z == Zoom::Auto ? factor : int(z); });
     control.SetRestart([&](Zoom zoom, Pace pace, std::optional<Language> language) {
-      if (StartNewCopy(Context(), zoom, pace, language).started) form1->close();
+      if (StartNewCopy(Context(), zoom, pace, language).started) mainWindow->close();
     });
     control.WatchKeys();
     started.clear();
@@ -498,13 +498,13 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
         expectedScale = "3";
         break;
       case Way::CtrlEqual:
-        SendKey(form1.get(), Qt::Key_Equal, Qt::ControlModifier);
+        SendKey(mainWindow.get(), Qt::Key_Equal, Qt::ControlModifier);
         expectedScale = "2";
         break;
       case Way::CtrlMinusInTheChooser:
         // 領内視察 asks who goes: the key comes while the chooser waits.
-        onChooser = [&] { SendKey(form3.get(), Qt::Key_Minus, Qt::ControlModifier); };
-        form1->command1(6)->click();
+        onChooser = [&] { SendKey(personChooser.get(), Qt::Key_Minus, Qt::ControlModifier); };
+        mainWindow->command1(6)->click();
         onChooser = nullptr;
         expectedScale = "1";
         break;
@@ -513,21 +513,21 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
     EXPECT_EQ(started[0], (QStringList{"-platform", "offscreen", "--scale", expectedScale, "--pace",
                                        "1", "--restarted", "--handover"}));
     EXPECT_TRUE(game->ended());  // this copy is on its way out
-    EXPECT_FALSE(form3->isVisible());
+    EXPECT_FALSE(personChooser->isVisible());
 
     // The new copy: no question, the same turn, the same roster.
     keeper->Finish();
-    form1->Detach();
+    mainWindow->Detach();
     Build(std::make_unique<SeededRandom>(99), {1, 300});
-    Form2 form2;
+    LordSelection lordSelection;
     ASSERT_TRUE(
-        BeginGame(*game, form2, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
-    form1->show();
+        BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+    mainWindow->show();
     EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
     EXPECT_EQ(game->turnsBegun(), turn);
-    EXPECT_TRUE(form1->command1(7)->isEnabled());
+    EXPECT_TRUE(mainWindow->command1(7)->isEnabled());
     EXPECT_EQ(Roster(), roster);
-    form1->Detach();
+    mainWindow->Detach();
   }
 }
 
@@ -545,7 +545,7 @@ TEST_F(RestartTest, ALanguageChangeMidTurnRestartsOnTheSameTurnInTheNewEdition) 
   control.SetRestart([&](Zoom zoom, Pace pace, std::optional<Language> language) {
     RestartContext context = Context();
     context.arguments << "--lang" << "ja";
-    if (StartNewCopy(context, zoom, pace, language).started) form1->close();
+    if (StartNewCopy(context, zoom, pace, language).started) mainWindow->close();
   });
   started.clear();
   WhenSettingsOpen(control, [](SettingsWindow& w) {
@@ -560,31 +560,31 @@ TEST_F(RestartTest, ALanguageChangeMidTurnRestartsOnTheSameTurnInTheNewEdition) 
 
   // The new copy, in English (and this test's process back in Japanese after).
   keeper->Finish();
-  form1->Detach();
+  mainWindow->Detach();
   struct BackToJapanese {
     ~BackToJapanese() { ClearEdition(); }
   } back;
   ASSERT_TRUE(UseEdition(Language::English));
   Build(std::make_unique<SeededRandom>(99), {1, 300});
   game->SetWording(EditionWording());
-  Form2 form2;
+  LordSelection lordSelection;
   ASSERT_TRUE(
-      BeginGame(*game, form2, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
-  form1->show();
+      BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+  mainWindow->show();
   EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
   EXPECT_EQ(game->turnsBegun(), turn);
-  ASSERT_GT(form1->list1()->count(), 0);
-  EXPECT_EQ(form1->list1()->item(0)->text(), "*** 210 ***");
-  for (int i = 0; i < form1->list1()->count(); ++i)
-    EXPECT_FALSE(HasJapaneseScript(form1->list1()->item(i)->text()))
-        << form1->list1()->item(i)->text().toStdString();
-  form1->Detach();
+  ASSERT_GT(mainWindow->list1()->count(), 0);
+  EXPECT_EQ(mainWindow->list1()->item(0)->text(), "*** 210 ***");
+  for (int i = 0; i < mainWindow->list1()->count(); ++i)
+    EXPECT_FALSE(HasJapaneseScript(mainWindow->list1()->item(i)->text()))
+        << mainWindow->list1()->item(i)->text().toStdString();
+  mainWindow->Detach();
 }
 
 TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
   Build(std::make_unique<SeededRandom>(5), {1, 300});
   game->KeepSavedGameIn(keeper.get());
-  game->Start(Form2::kDemo);
+  game->Start(LordSelection::kDemo);
   EXPECT_TRUE(StartNewCopy(Context(), Zoom::X2, Pace::Fast).started);
   ASSERT_EQ(started.size(), 1u);
   EXPECT_TRUE(started[0].contains("--demo"));
@@ -600,7 +600,7 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
                                          "--handover"}));
 
   // The program would not start: this copy says so and goes on.
-  form1->Detach();
+  mainWindow->Detach();
   PlayToAPlayersTurn(20);
   startWorks = false;
   const RestartResult failed = StartNewCopy(Context(), Zoom::X2, Pace::Standard);

@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 
 #include "MainWindowFixture.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, SystemBoxesShowNoIconsOnTheirButtons) {
     ASSERT_FALSE(plain.button(QMessageBox::Yes)->icon().isNull());
   }
   std::vector<Box> seen;
-  Form2 selection;
+  LordSelection selection;
   QObject::connect(&selection, &ModalWindow::opened, &selection, [&] {
     QTimer::singleShot(0, &selection, [&] {
       NoteAndAnswerNextBox(QMessageBox::No, &seen);
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, SystemBoxesShowNoIconsOnTheirButtons) {
       SendKey(&selection, Qt::Key_Return, Qt::ControlModifier);  // the demo notice
     });
   });
-  EXPECT_EQ(selection.Select({}), Form2::kDemo);
+  EXPECT_EQ(selection.Select({}), LordSelection::kDemo);
 
   StartAsLordOneOnItsTurn();
   NoteAndAnswerNextBox(QMessageBox::No, &seen);

@@ -80,13 +80,13 @@ SeriesPixels CountSeries(WarChart& chart, int which) {
 TEST_F(MainWindowTest, TheChartOpensBesideFollowsTheSeasonsAndHides) {
   Build(std::make_unique<SeededRandom>(7), {1, 300});
   game->Start(kDemoPlayer - 1);
-  form1->show();
-  WarChart* chart = form1->warChart();
+  mainWindow->show();
+  WarChart* chart = mainWindow->warChart();
   ASSERT_FALSE(chart->isVisible());
 
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
   ASSERT_TRUE(chart->isVisible());
-  EXPECT_TRUE(form1->screen()->availableGeometry().contains(chart->frameGeometry()));
+  EXPECT_TRUE(mainWindow->screen()->availableGeometry().contains(chart->frameGeometry()));
   EXPECT_EQ(chart->seasonInProgress(), (SeasonDate{210, 3}));
   const SeriesPixels before = CountSeries(*chart, WarChart::kProvinceChart);
 
@@ -100,9 +100,9 @@ TEST_F(MainWindowTest, TheChartOpensBesideFollowsTheSeasonsAndHides) {
   const SeriesPixels soldiers = CountSeries(*chart, WarChart::kSoldierChart);
   for (std::size_t lord = 1; lord <= 3; ++lord) EXPECT_GT(soldiers.counts[lord], 20) << lord;
 
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
   EXPECT_FALSE(chart->isVisible());
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
   ASSERT_TRUE(chart->isVisible());
   SendKey(chart, Qt::Key_Escape, Qt::NoModifier);
   EXPECT_FALSE(chart->isVisible());
@@ -111,15 +111,15 @@ TEST_F(MainWindowTest, TheChartOpensBesideFollowsTheSeasonsAndHides) {
 
 TEST_F(MainWindowTest, WithTheChartInFrontTheMainWindowsKeysStillPlay) {
   StartAsLordOneOnItsTurn();
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
-  WarChart* chart = form1->warChart();
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
+  WarChart* chart = mainWindow->warChart();
   ASSERT_TRUE(chart->isVisible());
   ASSERT_EQ(game->world().currentProvince, 1);
 
   SendKey(chart, Qt::Key_F8, Qt::NoModifier);  // 無行動
   EXPECT_EQ(game->world().currentProvince, 2);
   SendKey(chart, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_TRUE(form1->list1()->isVisible());
+  EXPECT_TRUE(mainWindow->list1()->isVisible());
   SendKey(chart, Qt::Key_G, Qt::ControlModifier);
   EXPECT_FALSE(chart->isVisible());
 }
@@ -128,12 +128,12 @@ TEST_F(MainWindowTest, CtrlGWorksWhileAMessageWaitsAndLeavesItWaiting) {
   StartAsLordOneOnItsTurn();
   bool shownDuringMessage = false, messageStillOpen = false;
   onMessage = [&] {
-    SendKey(form5.get(), Qt::Key_G, Qt::ControlModifier);
-    shownDuringMessage = form1->warChart()->isVisible();
-    messageStillOpen = form5->isOpen();
-    form5->command1()->click();
+    SendKey(messageWindow.get(), Qt::Key_G, Qt::ControlModifier);
+    shownDuringMessage = mainWindow->warChart()->isVisible();
+    messageStillOpen = messageWindow->isOpen();
+    messageWindow->command1()->click();
   };
-  SendPress(form1->command2(2), Qt::RightButton);  // the report of 長安
+  SendPress(mainWindow->command2(2), Qt::RightButton);  // the report of 長安
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(shownDuringMessage);
   EXPECT_TRUE(messageStillOpen);
@@ -153,8 +153,8 @@ struct BlockedWatch : QObject {
 // (its close button and Esc), and is its own window again once it is gone.
 TEST_F(MainWindowTest, TheChartStaysUsableWhileAMessageWaits) {
   StartAsLordOneOnItsTurn();
-  SendKey(form1.get(), Qt::Key_G, Qt::ControlModifier);
-  WarChart* chart = form1->warChart();
+  SendKey(mainWindow.get(), Qt::Key_G, Qt::ControlModifier);
+  WarChart* chart = mainWindow->warChart();
   ASSERT_TRUE(chart->isVisible());
   BlockedWatch watch;
   chart->installEventFilter(&watch);
@@ -163,10 +163,10 @@ TEST_F(MainWindowTest, TheChartStaysUsableWhileAMessageWaits) {
     blockedDuringMessage = watch.blocked;
     SendKey(chart, Qt::Key_Escape, Qt::NoModifier);
     hiddenByEsc = !chart->isVisible();
-    messageStillOpen = form5->isOpen();
-    form5->command1()->click();
+    messageStillOpen = messageWindow->isOpen();
+    messageWindow->command1()->click();
   };
-  SendPress(form1->command2(2), Qt::RightButton);  // the report of 長安
+  SendPress(mainWindow->command2(2), Qt::RightButton);  // the report of 長安
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_FALSE(blockedDuringMessage);
   EXPECT_TRUE(hiddenByEsc);

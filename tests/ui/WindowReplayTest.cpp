@@ -39,27 +39,27 @@ class WindowReplayTest : public MainWindowTest {
 
   // The windows of MainWindowTest with the replay between the game and its view.
   void BuildReplay(const GameRecord& record) {
-    if (form1) form1->Detach();
+    if (mainWindow) mainWindow->Detach();
     game.reset();
     replay.reset();
     view.reset();
     exitRequests = 0;
     ModalWindow::ResetAbort();
-    form1 = std::make_unique<Form1>(assets, Form1Timing{1, 300});
-    form3 = std::make_unique<Form3>();
-    form5 = std::make_unique<Form5>();
-    view = std::make_unique<QtGameView>(*form1, *form3, *form5);
+    mainWindow = std::make_unique<MainWindow>(assets, MainWindowTiming{1, 300});
+    personChooser = std::make_unique<PersonChooser>();
+    messageWindow = std::make_unique<MessageWindow>();
+    view = std::make_unique<QtGameView>(*mainWindow, *personChooser, *messageWindow);
     view->SetExitRequest([this] { ++exitRequests; });
     // Messages close by themselves at the pace; the test does not wait for them.
-    QObject::connect(form5.get(), &ModalWindow::opened, form5.get(), [this] {
-      messages.push_back(form5->labelMsg()->text());
-      QTimer::singleShot(0, form5.get(), [this] { form5->command1()->click(); });
+    QObject::connect(messageWindow.get(), &ModalWindow::opened, messageWindow.get(), [this] {
+      messages.push_back(messageWindow->labelMsg()->text());
+      QTimer::singleShot(0, messageWindow.get(), [this] { messageWindow->command1()->click(); });
     });
-    QObject::connect(form3.get(), &ModalWindow::opened, form3.get(), [this] { ++choosersShown; });
-    replay = std::make_unique<WindowReplay>(*view, *form1, *form3, record, ReplayPace{1, 1});
+    QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] { ++choosersShown; });
+    replay = std::make_unique<WindowReplay>(*view, *mainWindow, *personChooser, record, ReplayPace{1, 1});
     random = std::make_unique<SeededRandom>(0);
     game = std::make_unique<Game>(*replay, *random, platform, assets.game);
-    form1->Attach(game.get());
+    mainWindow->Attach(game.get());
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) 
   bool played = false;
   QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
   ASSERT_TRUE(replay->Start(*game, *random));
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return played || exitRequests > 0; });
   ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
   EXPECT_EQ(WriteSavedGame(game->Capture()), WriteSavedGame(expected.Capture()));
@@ -98,13 +98,13 @@ TEST_F(WindowReplayTest, ThePlayersKeysAndClicksDoNotReachTheGame) {
   bool played = false;
   QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
   ASSERT_TRUE(replay->Start(*game, *random));
-  form1->show();
+  mainWindow->show();
   for (long long turn = 2; turn < 40 && !played && exitRequests == 0; turn += 3) {
     RunUntil([&] { return game->turnsBegun() >= turn || played || exitRequests > 0; });
-    SendKey(form1.get(), Qt::Key_F8, Qt::NoModifier);
-    SendKey(form1.get(), Qt::Key_L, Qt::ControlModifier);
-    Click(form1->command1(turn % 8));
-    SendPress(form1->command2(int(turn % kProvinces)), Qt::RightButton);
+    SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
+    SendKey(mainWindow.get(), Qt::Key_L, Qt::ControlModifier);
+    Click(mainWindow->command1(turn % 8));
+    SendPress(mainWindow->command2(int(turn % kProvinces)), Qt::RightButton);
   }
   RunUntil([&] { return played || exitRequests > 0; });
   ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
@@ -117,12 +117,12 @@ TEST_F(WindowReplayTest, EscOrClosingTheWindowEndsTheReplay) {
     SCOPED_TRACE(byEsc ? "Esc" : "closed");
     BuildReplay(record);
     ASSERT_TRUE(replay->Start(*game, *random));
-    form1->show();
+    mainWindow->show();
     RunUntil([&] { return game->turnsBegun() >= 3; });
     if (byEsc)
-      SendKey(form1.get(), Qt::Key_Escape, Qt::NoModifier);
+      SendKey(mainWindow.get(), Qt::Key_Escape, Qt::NoModifier);
     else
-      form1->close();
+      mainWindow->close();
     RunUntil([&] { return exitRequests > 0; });
     EXPECT_TRUE(game->ended());
     const long long stoppedAt = game->turnsBegun();
@@ -139,7 +139,7 @@ TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayE
   ASSERT_TRUE(read.record) << read.reason;
   BuildReplay(*read.record);
   ASSERT_TRUE(replay->Start(*game, *random));
-  form1->show();
+  mainWindow->show();
   RunUntil([&] { return exitRequests > 0; });
   ASSERT_TRUE(replay->refusal());
   EXPECT_EQ(replay->refusal()->line, 5);

@@ -19,11 +19,11 @@
 #include <memory>
 
 #include "ui/Assets.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
-#include "ui/Form3.h"
-#include "ui/Form4.h"
-#include "ui/Form5.h"
+#include "ui/MainWindow.h"
+#include "ui/LordSelection.h"
+#include "ui/PersonChooser.h"
+#include "ui/Splash.h"
+#include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
 #include "ui/SettingsWindow.h"
 #include "ui/Style.h"
@@ -43,22 +43,22 @@ struct Area {
 // The map below the year box and above the buttons: the painted regions,
 // the province icons and the turn marker, no text.
 const std::vector<Area> kPictureAreas = {
-    {"Form1", QRect(0, 60, 497, 347)},  {"Form1", QRect(528, 48, 48, 64)},
-    {"Form1", QRect(528, 288, 48, 64)}, {"Form1", QRect(320, 8, 72, 32)},
-    {"Form1", QRect(216, 8, 96, 32)},   {"Form4", QRect(24, 56, 288, 160)},
-    {"Form4", QRect(136, 8, 56, 56)},   {"Form2", QRect(64, 56, 48, 64)},
-    {"Form2", QRect(304, 56, 48, 64)},  {"Form5", QRect(328, 120, 48, 64)},
-    {"Form5", QRect(192, 8, 32, 32)},
+    {"@@MainWindow@@", QRect(0, 60, 497, 347)},  {"@@MainWindow@@", QRect(528, 48, 48, 64)},
+    {"@@MainWindow@@", QRect(528, 288, 48, 64)}, {"@@MainWindow@@", QRect(320, 8, 72, 32)},
+    {"@@MainWindow@@", QRect(216, 8, 96, 32)},   {"@@Splash@@", QRect(24, 56, 288, 160)},
+    {"@@Splash@@", QRect(136, 8, 56, 56)},   {"@@LordSelection@@", QRect(64, 56, 48, 64)},
+    {"@@LordSelection@@", QRect(304, 56, 48, 64)},  {"@@MessageWindow@@", QRect(328, 120, 48, 64)},
+    {"@@MessageWindow@@", QRect(192, 8, 32, 32)},
 };
 
 // The windows, on the game's own pictures, each with something to show.
 struct Windows {
   LoadedAssets assets;
-  std::unique_ptr<Form1> form1;
-  Form2 form2;
-  Form3 form3;
-  Form4 form4;
-  Form5 form5;
+  std::unique_ptr<MainWindow> mainWindow;
+  LordSelection lordSelection;
+  PersonChooser personChooser;
+  Splash splash;
+  MessageWindow messageWindow;
   WarChart chart;
   SettingsWindow settings;
 
@@ -66,27 +66,27 @@ struct Windows {
     const QDir pictures(QStringLiteral(TARNEL_SOURCE_DIR "/assets/pictures"));
     const std::optional<AssetError> error = LoadAssets(pictures, assets);
     EXPECT_FALSE(error) << (error ? error->file.toStdString() : "");
-    form1 = std::make_unique<Form1>(assets);
+    mainWindow = std::make_unique<MainWindow>(assets);
     const QImage face = ToQImage(assets.game.rosterPortraits[1]);
     // Provinces in several colours, one painted twice: the fill works on the 1× picture.
-    form1->PaintProvince(1, Rgb{0, 0, 255});
-    form1->PaintProvince(2, Rgb{255, 0, 0});
-    form1->PaintProvince(2, Rgb{0, 255, 0});
-    form1->PaintProvince(8, Rgb{0, 0, 255});
-    form1->MoveMarker(8);
-    form1->findChild<PortraitLabel*>("ImageK_0")->setImage(face);
-    form1->SetBattlePortrait(BattleSide::Attacker, ToQImage(assets.game.rosterPortraits[2]));
-    form4.SetTitlePicture(assets.title);
-    form4.SetGameIcon(assets.gameIcon);
-    form2.findChild<PortraitLabel*>("Image1_0")->setImage(face);
-    form2.findChild<PortraitLabel*>("Image1_2")->setImage(face);
-    form5.SetGameIcon(assets.gameIcon);
-    form5.imageK()->setImage(face);
+    mainWindow->PaintProvince(1, Rgb{0, 0, 255});
+    mainWindow->PaintProvince(2, Rgb{255, 0, 0});
+    mainWindow->PaintProvince(2, Rgb{0, 255, 0});
+    mainWindow->PaintProvince(8, Rgb{0, 0, 255});
+    mainWindow->MoveMarker(8);
+    mainWindow->findChild<PortraitLabel*>("ImageK_0")->setImage(face);
+    mainWindow->SetBattlePortrait(BattleSide::Attacker, ToQImage(assets.game.rosterPortraits[2]));
+    splash.SetTitlePicture(assets.title);
+    splash.SetGameIcon(assets.gameIcon);
+    lordSelection.findChild<PortraitLabel*>("Image1_0")->setImage(face);
+    lordSelection.findChild<PortraitLabel*>("Image1_2")->setImage(face);
+    messageWindow.SetGameIcon(assets.gameIcon);
+    messageWindow.imageK()->setImage(face);
   }
 
   std::vector<std::pair<QString, QWidget*>> All() {
-    return {{"Form1", form1.get()}, {"Form2", &form2}, {"Form3", &form3},
-            {"Form4", &form4},      {"Form5", &form5}, {"WarChart", &chart}};
+    return {{"@@MainWindow@@", mainWindow.get()}, {"@@LordSelection@@", &lordSelection}, {"@@PersonChooser@@", &personChooser},
+            {"@@Splash@@", &splash},      {"@@MessageWindow@@", &messageWindow}, {"WarChart", &chart}};
   }
 };
 
@@ -136,7 +136,7 @@ TEST(ZoomTwo, EveryWindowIsTwiceItsSizeAndEveryPictureIsEnlargedByWholePixels) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(at2[name].size(), image.size() * 2);
   }
-  EXPECT_EQ(at1["Form1"].size(), QSize(700, 460));
+  EXPECT_EQ(at1["@@MainWindow@@"].size(), QSize(700, 460));
 
   for (const Area& area : kPictureAreas) {
     SCOPED_TRACE(std::string(area.window) + " at " + std::to_string(area.rect.x()) + "," +

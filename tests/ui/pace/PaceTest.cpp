@@ -6,7 +6,7 @@
 
 #include "../MainWindowFixture.h"
 #include "save/SavedGame.h"
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 #include "ui/Pace.h"
 
 namespace tarnel::ui::testing {
@@ -36,23 +36,23 @@ class PaceTest : public MainWindowTest {
     constexpr int kTurns = 2 * 4 * kProvinces;
     // Right after the tick that began the last turn: no later tick counts.
     bool stopped = false;
-    QObject::connect(&form1->timer1(), &QTimer::timeout, form1.get(), [&] {
+    QObject::connect(&mainWindow->timer1(), &QTimer::timeout, mainWindow.get(), [&] {
       if (stopped || game->turnsBegun() < kTurns) return;
-      EXPECT_EQ(form1->timer1().interval(), PacedMs(100));
-      form1->Detach();
+      EXPECT_EQ(mainWindow->timer1().interval(), PacedMs(100));
+      mainWindow->Detach();
       stopped = true;
     });
-    game->Start(Form2::kDemo);
-    form1->show();
+    game->Start(LordSelection::kDemo);
+    mainWindow->show();
     RunUntil([&] { return game->ended() || stopped; });
     Trace trace;
     trace.world = WriteSavedGame(game->Capture());
-    for (int i = 0; i < form1->list1()->count(); ++i)
-      trace.chronicle << form1->list1()->item(i)->text();
-    trace.map = form1->map().image();
+    for (int i = 0; i < mainWindow->list1()->count(); ++i)
+      trace.chronicle << mainWindow->list1()->item(i)->text();
+    trace.map = mainWindow->map().image();
     trace.messages = messages;
-    trace.ticks = form1->computerTicksDelivered();
-    form1->Detach();
+    trace.ticks = mainWindow->computerTicksDelivered();
+    mainWindow->Detach();
     return trace;
   }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Form3, the person chooser: up to eleven persons of a lord with portrait and
+// PersonChooser, the person chooser: up to eleven persons of a lord with portrait and
 // caption; the player picks one by click or F1..F11, or cancels.
 
 #include <QString>
@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace tarnel::ui {
 
-class Form3 : public ModalWindow {
+class PersonChooser : public ModalWindow {
   Q_OBJECT
 
  public:
   static constexpr int kSlots = 11;
 
-  explicit Form3(QWidget* parent = nullptr);
+  explicit PersonChooser(QWidget* parent = nullptr);
 
   void SetGameIcon(const QImage& icon);
 

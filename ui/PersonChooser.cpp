@@ -1,4 +1,4 @@
-#include "ui/Form3.h"
+#include "ui/PersonChooser.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -20,8 +20,8 @@ QPoint SlotOrigin(int k) {
 
 }  // namespace
 
-Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("Form3");
+PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("@@PersonChooser@@");
   setWindowTitle(QStringLiteral("Tarnel"));
   setFixedSize(408, 272);
   ApplyWindowBackground(this);
@@ -47,7 +47,7 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
     label2_[std::size_t(k)] = caption;
     image1_[std::size_t(k)] = portrait;
   }
-  command1_ = new QPushButton(QCoreApplication::translate("Form3", "キャンセル"), this);
+  command1_ = new QPushButton(QCoreApplication::translate("PersonChooser", "キャンセル"), this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(320, 192, 65, 25);
   command1_->setFont(DefaultFont());
@@ -56,16 +56,16 @@ Form3::Form3(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   DescribeChooser(*this);
 }
 
-void Form3::SetGameIcon(const QImage& icon) {
+void PersonChooser::SetGameIcon(const QImage& icon) {
   if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 }
 
-tarnel::PersonId Form3::Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
+tarnel::PersonId PersonChooser::Choose(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
   Fill(request, mainWindow);
   return tarnel::PersonId(RunModal(0));
 }
 
-void Form3::Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
+void PersonChooser::Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
   PlaceAt(mainWindow);
   command1_->setVisible(request.cancellable);
   command1_->setDown(false);
@@ -75,7 +75,7 @@ void Form3::Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow) {
   for (int k = 0; k < count; ++k) FillSlot(k, request.entries[std::size_t(k)]);
 }
 
-void Form3::ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindow,
+void PersonChooser::ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindow,
                        tarnel::PersonId chosen, int ms) {
   Fill(request, mainWindow);
   if (chosen == 0) command1_->setDown(true);
@@ -91,7 +91,7 @@ void Form3::ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindo
   command1_->setDown(false);
 }
 
-void Form3::PlaceAt(QWidget* mainWindow) {
+void PersonChooser::PlaceAt(QWidget* mainWindow) {
   if (!mainWindow) {
     CentreOnScreen();
     return;
@@ -101,7 +101,7 @@ void Form3::PlaceAt(QWidget* mainWindow) {
   move(outer.left(), outer.top() + outer.height() - height());
 }
 
-void Form3::ClearSlots() {
+void PersonChooser::ClearSlots() {
   for (int k = 0; k < kSlots; ++k) {
     label2_[std::size_t(k)]->hide();
     SetLabelTextColor(label2_[std::size_t(k)], Qt::black);
@@ -109,7 +109,7 @@ void Form3::ClearSlots() {
   }
 }
 
-void Form3::FillSlot(int k, const tarnel::ChooserEntry& entry) {
+void PersonChooser::FillSlot(int k, const tarnel::ChooserEntry& entry) {
   ClickLabel* caption = label2_[std::size_t(k)];
   caption->setText(ToDisplayText(QString::fromStdString(entry.caption)));
   SetLabelTextColor(caption, entry.greyed ? kGreyText : QColor(Qt::black));
@@ -121,17 +121,17 @@ void Form3::FillSlot(int k, const tarnel::ChooserEntry& entry) {
   const int lastNameLine = InEnglish() && caption->text().count(QChar('\n')) > 1 ? 1 : 0;
   const QString name = SpokenText(caption->text().section(QChar('\n'), 0, lastNameLine));
   image1_[std::size_t(k)]->setAccessibleName(
-      name.isEmpty() ? QCoreApplication::translate("Form3", "なし") : name);
+      name.isEmpty() ? QCoreApplication::translate("PersonChooser", "なし") : name);
   caption->show();
   image1_[std::size_t(k)]->show();
 }
 
-void Form3::PickSlot(int k) {
+void PersonChooser::PickSlot(int k) {
   if (image1_[std::size_t(k)]->isHidden()) return;  // only filled slots count
   Finish(int(label3_[std::size_t(k)]));
 }
 
-bool Form3::HandleKey(QKeyEvent* event) {
+bool PersonChooser::HandleKey(QKeyEvent* event) {
   const int key = event->key();
   if (key >= Qt::Key_F1 && key <= Qt::Key_F11) {
     PickSlot(key - Qt::Key_F1);
@@ -150,6 +150,6 @@ bool Form3::HandleKey(QKeyEvent* event) {
 }
 
 // Closing is a cancel, even when the Cancel button is hidden.
-void Form3::OnCloseRequest() { Finish(0); }
+void PersonChooser::OnCloseRequest() { Finish(0); }
 
 }  // namespace tarnel::ui

@@ -1,5 +1,5 @@
 #pragma once
-// Form2, the lord selection: the three lords' names and portraits; a click
+// LordSelection, the lord selection: the three lords' names and portraits; a click
 // picks the player's lord, Ctrl+Enter starts the demo in which the computer
 // plays every lord.
 
@@ -13,14 +13,14 @@
 
 namespace tarnel::ui {
 
-class Form2 : public ModalWindow {
+class LordSelection : public ModalWindow {
   Q_OBJECT
 
  public:
   static constexpr int kDemo = 8;  // Ctrl+Enter
   static constexpr int kQuit = -1;  // the player confirmed ending the program
 
-  explicit Form2(QWidget* parent = nullptr);
+  explicit LordSelection(QWidget* parent = nullptr);
 
   void SetGameIcon(const QImage& icon);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Form4, the splash window: the title artwork on a white panel, shown for two
+// Splash, the splash window: the title artwork on a white panel, shown for two
 // seconds before the lord selection.
 
 #include <QTimer>
@@ -12,13 +12,13 @@
 
 namespace tarnel::ui {
 
-class Form4 : public ModalWindow {
+class Splash : public ModalWindow {
   Q_OBJECT
 
  public:
   static constexpr int kSplashMs = 2000;  // at the standard pace
 
-  explicit Form4(QWidget* parent = nullptr);
+  explicit Splash(QWidget* parent = nullptr);
 
   void SetTitlePicture(const QImage& title);
   void SetGameIcon(const QImage& icon);

@@ -1,5 +1,5 @@
 #pragma once
-// Form5, the message window: a text and a person's face, closed by OK or,
+// MessageWindow, the message window: a text and a person's face, closed by OK or,
 // for most messages, by itself after three seconds.
 
 #include <QTimer>
@@ -12,13 +12,13 @@ class QPushButton;
 
 namespace tarnel::ui {
 
-class Form5 : public ModalWindow {
+class MessageWindow : public ModalWindow {
   Q_OBJECT
 
  public:
   static constexpr int kAutoCloseMs = 3000;  // at the standard pace
 
-  explicit Form5(QWidget* parent = nullptr);
+  explicit MessageWindow(QWidget* parent = nullptr);
 
   void SetGameIcon(const QImage& icon);
 

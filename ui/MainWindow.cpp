@@ -1,6 +1,6 @@
-// Form1, the main window of the game.
+// MainWindow, the main window of the game.
 
-#include "ui/Form1.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,22 +50,22 @@ constexpr std::array<QPoint, kProvinces> kIconPositions = {{
 }};
 
 constexpr std::array<const char*, 8> kCommandCaptions = {
-    QT_TRANSLATE_NOOP("Form1", "耕地開発"), QT_TRANSLATE_NOOP("Form1", "城街造"),
-    QT_TRANSLATE_NOOP("Form1", "兵　備"),   QT_TRANSLATE_NOOP("Form1", "訓　練"),
-    QT_TRANSLATE_NOOP("Form1", "武　備"),   QT_TRANSLATE_NOOP("Form1", "糧購入"),
-    QT_TRANSLATE_NOOP("Form1", "領内視察"), QT_TRANSLATE_NOOP("Form1", "無行動")};
+    QT_TRANSLATE_NOOP("MainWindow", "耕地開発"), QT_TRANSLATE_NOOP("MainWindow", "城街造"),
+    QT_TRANSLATE_NOOP("MainWindow", "兵　備"),   QT_TRANSLATE_NOOP("MainWindow", "訓　練"),
+    QT_TRANSLATE_NOOP("MainWindow", "武　備"),   QT_TRANSLATE_NOOP("MainWindow", "糧購入"),
+    QT_TRANSLATE_NOOP("MainWindow", "領内視察"), QT_TRANSLATE_NOOP("MainWindow", "無行動")};
 
 constexpr std::array<QPoint, 7> kValuePositions = {
     {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
 constexpr std::array<QPoint, 7> kCaptionPositions = {
     {{528, 136}, {528, 160}, {528, 184}, {528, 208}, {608, 136}, {608, 160}, {608, 184}}};
 constexpr std::array<const char*, 7> kValueCaptions = {
-    QT_TRANSLATE_NOOP("Form1", "産"),  QT_TRANSLATE_NOOP("Form1", "城街"),
-    QT_TRANSLATE_NOOP("Form1", "糧"),  QT_TRANSLATE_NOOP("Form1", "金"),
-    QT_TRANSLATE_NOOP("Form1", "兵"),  QT_TRANSLATE_NOOP("Form1", "訓練"),
-    QT_TRANSLATE_NOOP("Form1", "武備")};
+    QT_TRANSLATE_NOOP("MainWindow", "産"),  QT_TRANSLATE_NOOP("MainWindow", "城街"),
+    QT_TRANSLATE_NOOP("MainWindow", "糧"),  QT_TRANSLATE_NOOP("MainWindow", "金"),
+    QT_TRANSLATE_NOOP("MainWindow", "兵"),  QT_TRANSLATE_NOOP("MainWindow", "訓練"),
+    QT_TRANSLATE_NOOP("MainWindow", "武備")};
 
-QString FormText(const char* text) { return QCoreApplication::translate("Form1", text); }
+QString FormText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 QColor ValueColor(int index) {
   if (index <= 1) return QColor(0, 128, 128);  // farmland, town
@@ -121,7 +121,7 @@ void ProvinceIcon::mousePressEvent(QMouseEvent* event) {
   emit pressed(index_, event->button() == Qt::LeftButton ? MouseButton::Left : MouseButton::Other);
 }
 
-Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
+MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -130,7 +130,7 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
       computerTickMs_(timing.computerTickMs),
       warChart_(std::make_unique<WarChart>()) {
   InstallAccessibleRoles();  // before any control can be asked for
-  setObjectName("Form1");
+  setObjectName("@@MainWindow@@");
   setWindowTitle(QStringLiteral("Tarnel"));
   setFixedSize(kClientSize);
   setWindowIcon(QIcon(QPixmap::fromImage(assets.gameIcon)));
@@ -141,21 +141,21 @@ Form1::Form1(const LoadedAssets& assets, Form1Timing timing)
 
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(PacedMs(timing.computerTickMs));
-  connect(&timer1_, &QTimer::timeout, this, &Form1::OnComputerTimer);
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::OnComputerTimer);
   timer2_.setObjectName("Timer2");
   timer2_.setInterval(timing.blinkMs);
-  connect(&timer2_, &QTimer::timeout, this, &Form1::OnBlinkTimer);
+  connect(&timer2_, &QTimer::timeout, this, &MainWindow::OnBlinkTimer);
   timer2_.start();  // armed from creation, never disarmed
   noticeRetry_.setInterval(200);
-  connect(&noticeRetry_, &QTimer::timeout, this, &Form1::ShowPendingNotices);
+  connect(&noticeRetry_, &QTimer::timeout, this, &MainWindow::ShowPendingNotices);
 
   // The window sees every key before the control that has the focus.
   qApp->installEventFilter(this);
 }
 
-Form1::~Form1() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-void Form1::BuildControls(const LoadedAssets& assets) {
+void MainWindow::BuildControls(const LoadedAssets& assets) {
   // Back to front: each new sibling lies over the ones made before it.
   shapeTrg_ = new ShapeWidget(this, "ShapeTrg", QRect(kIconPositions[0], QSize(33, 33)),
                               QColor(255, 255, 0), Qt::yellow, 0);
@@ -167,7 +167,7 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   image1Help_->setImage(assets.linkHelp);
   image1Home_->setCursor(Qt::PointingHandCursor);
   image1Help_->setCursor(Qt::PointingHandCursor);
-  connect(image1Help_, &PortraitLabel::clicked, this, &Form1::OpenManual);
+  connect(image1Help_, &PortraitLabel::clicked, this, &MainWindow::OpenManual);
   connect(image1Home_, &PortraitLabel::clicked, this,
           [this] { OpenPage(QStringLiteral("kelto.htm")); });
   imageK0_ = new PortraitLabel(this, "ImageK_0", QRect(528, 48, 48, 64));
@@ -247,32 +247,32 @@ void Form1::BuildControls(const LoadedAssets& assets) {
   list1_->hide();
 }
 
-void Form1::SetDocumentOpener(std::function<void(const QString&)> open) {
+void MainWindow::SetDocumentOpener(std::function<void(const QString&)> open) {
   open_ = [open = std::move(open)](const QString& path, OpenFailed) { open(path); };
 }
 
-void Form1::OpenPage(const QString& name) {
+void MainWindow::OpenPage(const QString& name) {
   const ChosenPage page =
       ChoosePage(QDir(pageFolder_.isEmpty() ? DataFolder() : pageFolder_), name);
   const QString path = page.path;
   // The opener may answer long after this window is gone.
-  open_(path, [window = QPointer<Form1>(this), path](const QString& reason) {
+  open_(path, [window = QPointer<MainWindow>(this), path](const QString& reason) {
     if (window)
-      window->QueueNotice(FormText(QT_TRANSLATE_NOOP("Form1", "ページを開けませんでした。")) +
+      window->QueueNotice(FormText(QT_TRANSLATE_NOOP("MainWindow", "ページを開けませんでした。")) +
                           "\r\n" + reason + "\r\n" + path);
   });
   if (!page.missing.isEmpty())
     QueueNotice(FormText(QT_TRANSLATE_NOOP(
-                    "Form1", "英語のページがないため、日本語のページを開きました。")) +
+                    "@@MainWindow@@", "英語のページがないため、日本語のページを開きました。")) +
                 "\r\n" + page.missing);
 }
 
-void Form1::QueueNotice(const QString& text) {
+void MainWindow::QueueNotice(const QString& text) {
   pendingNotices_.push_back(text);
   ShowPendingNotices();
 }
 
-void Form1::ShowPendingNotices() {
+void MainWindow::ShowPendingNotices() {
   if (detached_) pendingNotices_.clear();
   if (pendingNotices_.empty()) {
     noticeRetry_.stop();
@@ -298,16 +298,16 @@ void Form1::ShowPendingNotices() {
   if (computerArmed_ && !detached_) StartComputerTimer();
 }
 
-void Form1::Detach() {
+void MainWindow::Detach() {
   detached_ = true;
   timer1_.stop();
   timer2_.stop();
   warChart_->hide();
 }
 
-void Form1::CentreOnScreen() { CentreOnAvailableArea(*this); }
+void MainWindow::CentreOnScreen() { CentreOnAvailableArea(*this); }
 
-void Form1::HoldComputer(bool held) {
+void MainWindow::HoldComputer(bool held) {
   holds_ = std::max(0, holds_ + (held ? 1 : -1));
   if (holds_ > 0) {
     timer1_.stop();
@@ -316,13 +316,13 @@ void Form1::HoldComputer(bool held) {
   }
 }
 
-void Form1::ToggleWarChartFromMenu() {
+void MainWindow::ToggleWarChartFromMenu() {
   if (game_ && !detached_) game_->PressKey(Key::G, KeyModifiers{true, false, false});
 }
 
-void Form1::OpenManual() { OpenPage(QStringLiteral("vorak.htm")); }
+void MainWindow::OpenManual() { OpenPage(QStringLiteral("vorak.htm")); }
 
-void Form1::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
   if (detached_) return;
   HoldComputer(true);
@@ -330,7 +330,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* event) {
   HoldComputer(false);
 }
 
-void Form1::SetProvinceTooltip(ProvinceId province, const QString& text) {
+void MainWindow::SetProvinceTooltip(ProvinceId province, const QString& text) {
   if (province < 1 || province > kProvinces) return;
   command2_[std::size_t(province - 1)]->setToolTip(text);
   NameProvinceIcon(province);
@@ -338,32 +338,32 @@ void Form1::SetProvinceTooltip(ProvinceId province, const QString& text) {
 
 // A screen reader hears what the tooltip shows and whose province it is;
 // called whenever the tooltip or the owner's colour changes.
-void Form1::NameProvinceIcon(ProvinceId province) {
+void MainWindow::NameProvinceIcon(ProvinceId province) {
   ProvinceIcon* icon = command2_[std::size_t(province - 1)];
   QString owner;
   if (game_) {
     const LordId lord = game_->world().province(province).owner;
-    owner = lord == 0 ? FormText(QT_TRANSLATE_NOOP("Form1", "空き国")) : PersonName(lord);
+    owner = lord == 0 ? FormText(QT_TRANSLATE_NOOP("MainWindow", "空き国")) : PersonName(lord);
   }
   icon->setAccessibleName(ProvinceIconName(icon->toolTip(), owner));
 }
 
-QString Form1::PersonName(PersonId person) const {
+QString MainWindow::PersonName(PersonId person) const {
   if (!game_ || person < 0 || person >= kPersonSlots) return {};
   return ShownPersonName(game_->world().person(person).name);
 }
 
-void Form1::SetYearLabel(const QString& text) {
+void MainWindow::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
-  label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("Form1", "%1年")).arg(text));
+  label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("MainWindow", "%1年")).arg(text));
 }
-void Form1::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
+void MainWindow::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
 
 // The year and a one-character season fit between the date frame's corner
 // squares where they always sat. Season words of several letters (the
 // English edition's "Sum", "Win") would run into the right-hand squares
 // there, so the frame grows to its left, once, to hold the widest of them.
-void Form1::FitTheDateFrameToTheSeasons() {
+void MainWindow::FitTheDateFrameToTheSeasons() {
   constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kGap = 4, kTextToFrame = 17;
   int widest = 0;
   for (const char* season : {"春", "夏", "秋", "冬"})
@@ -385,7 +385,7 @@ void Form1::FitTheDateFrameToTheSeasons() {
   label8_->move(seasonX, label8_->y());
 }
 
-void Form1::ShowProvincePanel(const ProvincePanel& panel) {
+void MainWindow::ShowProvincePanel(const ProvincePanel& panel) {
   label11_->setText(ShownProvince(panel.provinceName));
   label12_->setText(ShownPersonName(panel.lordName));
   for (std::size_t i = 0; i < label9_.size(); ++i) {
@@ -396,7 +396,7 @@ void Form1::ShowProvincePanel(const ProvincePanel& panel) {
   imageK0_->setAccessibleName(label12_->text());
 }
 
-void Form1::PaintProvince(ProvinceId province, Rgb color) {
+void MainWindow::PaintProvince(ProvinceId province, Rgb color) {
   if (province < 1 || province > kProvinces) return;
   const QPoint seed = command2_[std::size_t(province - 1)]->pos();
   const QRect changed = map_.FloodFill(seed, qRgb(color.red(), color.green(), color.blue()));
@@ -404,20 +404,20 @@ void Form1::PaintProvince(ProvinceId province, Rgb color) {
   NameProvinceIcon(province);  // a new colour is a new owner
 }
 
-void Form1::MoveMarker(ProvinceId province) {
+void MainWindow::MoveMarker(ProvinceId province) {
   if (province < 1 || province > kProvinces) return;
   shapeTrg_->move(command2_[std::size_t(province - 1)]->pos());
 }
 
 // The marker blinks three times a second for as long as the player thinks:
 // only its square is repainted.
-void Form1::SetMarkerVisible(bool visible) { shapeTrg_->setShown(visible); }
+void MainWindow::SetMarkerVisible(bool visible) { shapeTrg_->setShown(visible); }
 
-void Form1::SetCommandButtons(const std::array<bool, 8>& enabled) {
+void MainWindow::SetCommandButtons(const std::array<bool, 8>& enabled) {
   for (std::size_t k = 0; k < command1_.size(); ++k) command1_[k]->setEnabled(enabled[k]);
 }
 
-void Form1::SetComputerTimer(bool armed) {
+void MainWindow::SetComputerTimer(bool armed) {
   computerArmed_ = armed;
   // Inside a tick or under a notice the timer stays off; it is re-armed
   // when that ends.
@@ -429,12 +429,12 @@ void Form1::SetComputerTimer(bool armed) {
 }
 
 // The pace is read at every arming, so a new pace applies from the next turn.
-void Form1::StartComputerTimer() {
+void MainWindow::StartComputerTimer() {
   timer1_.setInterval(PacedMs(computerTickMs_));
   timer1_.start();
 }
 
-void Form1::OnComputerTimer() {
+void MainWindow::OnComputerTimer() {
   if (!game_ || detached_ || tickRunning_ || noticeOpen_ || holds_ > 0) return;
   // The timer is off for as long as the tick is handled, message and chooser
   // windows included, so no tick can be queued behind a long wait.
@@ -446,70 +446,70 @@ void Form1::OnComputerTimer() {
   if (computerArmed_ && !detached_) StartComputerTimer();
 }
 
-void Form1::OnBlinkTimer() {
+void MainWindow::OnBlinkTimer() {
   if (game_ && !detached_) game_->BlinkMarker();
 }
 
-QLabel* Form1::BattleCaption(BattleSide side) const {
+QLabel* MainWindow::BattleCaption(BattleSide side) const {
   return side == BattleSide::Attacker ? label2_ : label3_;
 }
 
-ShapeWidget* Form1::BattleBar(BattleSide side) const {
+ShapeWidget* MainWindow::BattleBar(BattleSide side) const {
   return side == BattleSide::Attacker ? shape1_ : shape2_;
 }
 
-void Form1::SetBattleCaption(BattleSide side, const QString& text) {
+void MainWindow::SetBattleCaption(BattleSide side, const QString& text) {
   SetFittedText(BattleCaption(side), text);
   // The caption names the person whose face is beside it, with his army.
   (side == BattleSide::Attacker ? imageK2_ : imageK3_)->setAccessibleName(SpokenText(text));
 }
 
-void Form1::SetBattleCaptionColor(BattleSide side, Rgb color) {
+void MainWindow::SetBattleCaptionColor(BattleSide side, Rgb color) {
   SetLabelTextColor(BattleCaption(side), ToQColor(color));
 }
 
-void Form1::SetBattlePortrait(BattleSide side, const QImage& portrait) {
+void MainWindow::SetBattlePortrait(BattleSide side, const QImage& portrait) {
   (side == BattleSide::Attacker ? imageK2_ : imageK3_)->setImage(portrait);
 }
 
-void Form1::SetBattleBarColor(BattleSide side, Rgb color) {
+void MainWindow::SetBattleBarColor(BattleSide side, Rgb color) {
   BattleBar(side)->setFill(ToQColor(color));
 }
 
-void Form1::SetBattleBars(int attackerWidth, int defenderWidth) {
+void MainWindow::SetBattleBars(int attackerWidth, int defenderWidth) {
   shape1_->resize(std::max(0, attackerWidth), shape1_->height());
   shape2_->resize(std::max(0, defenderWidth), shape2_->height());
 }
 
-void Form1::SetAttackedProvince(const QString& name) { labelKuni_->setText(name); }
+void MainWindow::SetAttackedProvince(const QString& name) { labelKuni_->setText(name); }
 
-void Form1::AppendChronicleLine(const QString& line) {
+void MainWindow::AppendChronicleLine(const QString& line) {
   list1_->addItem(line);
   list1_->setCurrentRow(list1_->count() - 1);  // selecting it scrolls it into view
 }
 
-void Form1::ShowChronicle(const QStringList& lines) {
+void MainWindow::ShowChronicle(const QStringList& lines) {
   list1_->clear();
   list1_->addItems(lines);
   list1_->setCurrentRow(list1_->count() - 1);
 }
 
-void Form1::SetChronicleVisible(bool visible) { list1_->setVisible(visible); }
+void MainWindow::SetChronicleVisible(bool visible) { list1_->setVisible(visible); }
 
-void Form1::ToggleWarChart(const WarChartData& data) {
+void MainWindow::ToggleWarChart(const WarChartData& data) {
   warChart_->SetData(data);
   warChart_->ToggleBeside(*this);
 }
 
-void Form1::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
+void MainWindow::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
 
-void Form1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.drawImage(QPoint(0, 0), map_.image());
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // No question, no saving: the program ends here.
   event->accept();
   if (game_ && !detached_) game_->Close();
@@ -517,7 +517,7 @@ void Form1::closeEvent(QCloseEvent* event) {
   emit closeRequested();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && HandleKey(static_cast<QKeyEvent*>(event), widget->window())) return true;
@@ -525,7 +525,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-bool Form1::HandleKey(QKeyEvent* event, const QWidget* window) {
+bool MainWindow::HandleKey(QKeyEvent* event, const QWidget* window) {
   const std::optional<Key> key = KeyOf(event->key());
   if (!key) return false;
   const Qt::KeyboardModifiers m = event->modifiers();

@@ -1,4 +1,4 @@
-#include "ui/Form2.h"
+#include "ui/LordSelection.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -15,10 +15,10 @@ namespace {
 const QString kTitle = QStringLiteral("Tarnel");
 }
 
-Form2::Form2(QWidget* parent)
+LordSelection::LordSelection(QWidget* parent)
     : ModalWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("Form2");
+  setObjectName("@@LordSelection@@");
   setWindowTitle(kTitle);
   setFixedSize(418, 241);
   ApplyWindowBackground(this);
@@ -38,7 +38,7 @@ Form2::Form2(QWidget* parent)
   MakeCornerSquare(this, "Shape3_0", {392, 8});
   label3_ =
       MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
-                QCoreApplication::translate("Form2", "プレイヤーの担当する英雄を選択して下さい"),
+                QCoreApplication::translate("LordSelection", "プレイヤーの担当する英雄を選択して下さい"),
                 {GameFont(14.25), kTextBlue, std::nullopt});
   const std::array<QString, 3> names{ShownPersonName("曹操"), ShownPersonName("劉備"), ShownPersonName("孫権")};
   const std::array<int, 3> nameX{48, 168, 288};
@@ -55,19 +55,19 @@ Form2::Form2(QWidget* parent)
   DescribeLordSelection(*this);
 }
 
-void Form2::SetGameIcon(const QImage& icon) {
+void LordSelection::SetGameIcon(const QImage& icon) {
   if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 }
 
-int Form2::Select(const std::array<QImage, 3>& lordPortraits) {
+int LordSelection::Select(const std::array<QImage, 3>& lordPortraits) {
   for (std::size_t i = 0; i < 3; ++i) image1_[i]->setImage(lordPortraits[i]);
   CentreOnScreen();
   return RunModal(kQuit);
 }
 
-void Form2::Choose(int index) { Finish(index); }
+void LordSelection::Choose(int index) { Finish(index); }
 
-bool Form2::HandleKey(QKeyEvent* event) {
+bool LordSelection::HandleKey(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const Qt::KeyboardModifiers held =
       event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -78,8 +78,8 @@ bool Form2::HandleKey(QKeyEvent* event) {
   return false;
 }
 
-void Form2::StartDemo() {
-  QMessageBox box(QMessageBox::NoIcon, kTitle, QCoreApplication::translate("Form2", "デモモード"),
+void LordSelection::StartDemo() {
+  QMessageBox box(QMessageBox::NoIcon, kTitle, QCoreApplication::translate("LordSelection", "デモモード"),
                   QMessageBox::Ok, this);
   box.setObjectName("DemoNotice");
   UsePlainButtons(box);
@@ -87,9 +87,9 @@ void Form2::StartDemo() {
   Finish(kDemo);
 }
 
-void Form2::OnCloseRequest() {
+void LordSelection::OnCloseRequest() {
   QMessageBox box(QMessageBox::NoIcon, kTitle,
-                  QCoreApplication::translate("Form2", "終了しますか？"),
+                  QCoreApplication::translate("LordSelection", "終了しますか？"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setObjectName("QuitQuestion");
   UsePlainButtons(box);

@@ -1,4 +1,4 @@
-#include "ui/Form5.h"
+#include "ui/MessageWindow.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -88,9 +88,9 @@ class MessageText final : public ClickLabel {
 
 }  // namespace
 
-Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("Form5");
-  setWindowTitle("Form5");
+MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("@@MessageWindow@@");
+  setWindowTitle("@@MessageWindow@@");
   setFixedSize(416, 208);
   ApplyWindowBackground(this);
 
@@ -116,19 +116,19 @@ Form5::Form5(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   command1_->setGeometry(168, 160, 81, 25);
   command1_->setFont(DefaultFont());
   command1_->setAutoDefault(true);
-  connect(command1_, &QPushButton::clicked, this, &Form5::Close);
+  connect(command1_, &QPushButton::clicked, this, &MessageWindow::Close);
 
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(kAutoCloseMs);
   timer1_.setSingleShot(true);
   timer1_.setTimerType(Qt::PreciseTimer);  // never early, not even by a few percent
-  connect(&timer1_, &QTimer::timeout, this, &Form5::Close);
+  connect(&timer1_, &QTimer::timeout, this, &MessageWindow::Close);
   DescribeMessageWindow(*this);
 }
 
-void Form5::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
+void MessageWindow::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
 
-void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
+void MessageWindow::ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
                         bool lastLineIsPath) {
   labelMsg_->setText(ToDisplayText(text));
   static_cast<MessageText*>(labelMsg_)->SetLastLineIsPath(lastLineIsPath);
@@ -147,7 +147,7 @@ void Form5::ShowMessage(const QString& text, const QImage& portrait, bool autoCl
   timer1_.stop();
 }
 
-void Form5::Close() {
+void MessageWindow::Close() {
   // Both ways out disarm the timer, so its tick never reaches a later message.
   timer1_.stop();
   Finish(0);

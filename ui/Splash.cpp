@@ -1,4 +1,4 @@
-#include "ui/Form4.h"
+#include "ui/Splash.h"
 
 #include "ui/Accessibility.h"
 #include "ui/Pace.h"
@@ -7,9 +7,9 @@
 
 namespace tarnel::ui {
 
-Form4::Form4(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("Form4");
-  setWindowTitle("Form4");
+Splash::Splash(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+  setObjectName("@@Splash@@");
+  setWindowTitle("@@Splash@@");
   setFixedSize(336, 256);
   ApplyWindowBackground(this);
 
@@ -34,14 +34,14 @@ Form4::Form4(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWind
   DescribeSplash(*this);
 }
 
-void Form4::SetTitlePicture(const QImage& title) { image1_->setImage(title); }
+void Splash::SetTitlePicture(const QImage& title) { image1_->setImage(title); }
 
-void Form4::SetGameIcon(const QImage& icon) {
+void Splash::SetGameIcon(const QImage& icon) {
   image2_->setImage(icon);
   if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 }
 
-void Form4::RunSplash(std::function<void()> whileShown) {
+void Splash::RunSplash(std::function<void()> whileShown) {
   whileShown_ = std::move(whileShown);
   CentreOnScreen();
   timer1_.setInterval(PacedMs(kSplashMs));
@@ -51,13 +51,13 @@ void Form4::RunSplash(std::function<void()> whileShown) {
   RunWhileShown();  // the splash was never painted (no screen, or cut short)
 }
 
-void Form4::paintEvent(QPaintEvent* event) {
+void Splash::paintEvent(QPaintEvent* event) {
   ModalWindow::paintEvent(event);
   // Queued: the frame being painted reaches the screen first.
-  if (whileShown_) QMetaObject::invokeMethod(this, &Form4::RunWhileShown, Qt::QueuedConnection);
+  if (whileShown_) QMetaObject::invokeMethod(this, &Splash::RunWhileShown, Qt::QueuedConnection);
 }
 
-void Form4::RunWhileShown() {
+void Splash::RunWhileShown() {
   if (!whileShown_) return;
   const std::function<void()> work = std::move(whileShown_);
   whileShown_ = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// Form1, the main window: the painted map with the 14 province icons and the
+// MainWindow, the main window: the painted map with the 14 province icons and the
 // turn marker, the year box, the status panel, the battle panel, the eight
 // command buttons, the two link pictures and the chronicle list. It owns the
 // two timers of the turn chain and hands every press, key and tick to the Game.
@@ -56,19 +56,19 @@ class ProvinceIcon : public QWidget {
 // The intervals of the two timers at the standard pace. Tests may play
 // faster; the game always runs with these defaults, the computer's turn
 // divided by the player's pace (ui/Pace.h).
-struct Form1Timing {
+struct MainWindowTiming {
   int computerTickMs = 100;  // Timer1, the computer's turn
   int blinkMs = 300;  // Timer2, the marker
 };
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr QSize kClientSize{700, 460};
 
-  explicit Form1(const LoadedAssets& assets, Form1Timing timing = {});
-  ~Form1() override;
+  explicit MainWindow(const LoadedAssets& assets, MainWindowTiming timing = {});
+  ~MainWindow() override;
 
   // Every event from here on goes to this game.
   void Attach(Game* game) { game_ = game; }
