@@ -5,12 +5,10 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSessionManager>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "TarnelVersion.h"
 #include "app/CommandLine.h"
@@ -37,14 +35,16 @@
 #include "ui/ModalWindow.h"
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
+#include "ui/PlayOn.h"
 #include "ui/QtGameView.h"
-#include "ui/ReplayList.h"
 #include "ui/Restart.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
+#include "ui/StartUpZoom.h"
 #include "ui/Style.h"
+#include "ui/SystemBox.h"
 #include "ui/WindowReplay.h"
 #include "world/RandomSource.h"
 
@@ -116,13 +116,6 @@ void IntroduceProgram() {
   QCoreApplication::setApplicationName(QStringLiteral("tarnel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(TARNEL_VERSION));
   SetGameCopy(app::ThisCopy());
-}
-
-void ShowSystemBox(QMessageBox::Icon icon, const QString& text, const char* name) {
-  QMessageBox box(icon, QStringLiteral("Tarnel"), text, QMessageBox::Ok);
-  box.setObjectName(name);
-  UsePlainButtons(box);
-  box.exec();
 }
 
 // Whether this copy keeps the saved game: it holds the data folder's lock.
@@ -220,117 +213,16 @@ void SaveWhenTheSessionEnds(GameWindows& windows) {
                    [&windows](QSessionManager&) { windows.game.WriteSnapshot(); });
 }
 
-// The factor 自動 gives on this screen. Qt reads its scale factor once,
-// when the application object is made, and the screen is known only
-// through an application object: a short-lived one of the platform's own
-// measures the primary screen's available area in its logical pixels
-// (where a desktop scales the screen, the zoom multiplies on top). It gets
-// a copy of the arguments, since Qt takes its own options out of them.
-int MeasureAutoFactor(int argc, char** argv) {
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(nullptr);
-  int count = argc;
-  const QGuiApplication probe(count, arguments.data());
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 1;
-  return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size());
-}
-
-// The command line over the settings; the user's own QT_SCALE_FACTOR over both.
-ZoomInEffect ChooseZoom(const app::CommandLine& options, const GameSettings& settings, int argc,
-                        char** argv) {
-  ZoomInEffect zoom;
-  zoom.chosen = options.scale.value_or(settings.zoomOrDefault());
-  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-    zoom.fixedByEnvironment = true;
-    return zoom;
-  }
-  zoom.factor = zoom.chosen == Zoom::Auto ? MeasureAutoFactor(argc, argv) : int(zoom.chosen);
-  return zoom;
-}
-
-// QT_SCALE_FACTOR for the application object about to be made, taken out
-// of the environment again once it is: Qt has read it, and neither the
-// pages' viewer nor a restarted copy is to inherit it. At 1× nothing is set.
-class ScaleFactorForStartUp {
- public:
-  explicit ScaleFactorForStartUp(const ZoomInEffect& zoom)
-      : set_(!zoom.fixedByEnvironment && zoom.factor != 1) {
-    if (set_) qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.factor));
-  }
-  void Withdraw() {
-    if (set_) qunsetenv("QT_SCALE_FACTOR");
-    set_ = false;
-  }
-  ~ScaleFactorForStartUp() { Withdraw(); }
-
- private:
-  bool set_;
-};
-
-void TellRestartFailed(const QString& why) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarnel"), why, QMessageBox::Ok);
-  box.setObjectName("RestartFailed");
-  UsePlainButtons(box);
-  box.exec();
-}
-
-// What 記録を見る… needs of the running program.
-struct ReplayListContext {
-  GameWindows& windows;
-  ReplayFolder& replays;
-  RestartContext restart;  // all but the game's own saved game
-  Zoom zoom;
-  bool canPlayOn;  // this copy keeps the saved game and plays no replay
-};
-
-// 続きから遊ぶ: the abandoned game is replayed with nobody looking to where it
-// stopped, the game of this copy is kept among the replays as abandoned,
-// and a new copy goes on with the replayed game from the saved game. True
-// when the new copy started and this one is to end.
-bool PlayOn(const QString& path, ReplayListContext& c) {
-  const LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
-  if (!loaded.record) {
-    ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
-                  "UnreadableRecord");
-    return false;
-  }
-  Game& game = c.windows.game;
-  const ReplayedGame replayed = ReplayToWhereItStopped(*loaded.record, game.assets());
-  if (!replayed.saved) {
-    ShowSystemBox(QMessageBox::Warning,
-                  CannotPlayOnText(replayed.refusal.line, replayed.refusal.reason), "CannotPlayOn");
-    return false;
-  }
-  if (!AskToPlayOn(&c.windows.mainWindow)) return false;
-  // The game left here is not lost: its record stays among the replays.
-  if (!game.ended() && game.world().playerLord != kDemoPlayer &&
-      !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays))
-    return false;
-  RestartContext context = c.restart;
-  context.game = &game;
-  context.savedInstead = &*replayed.saved;
-  const RestartResult result = StartNewCopy(context, c.zoom, CurrentPace());
-  if (!result.started) {
-    TellRestartFailed(result.failure);
-    return false;
-  }
-  // The saved game now holds the replayed one: this copy writes no more.
-  game.KeepSavedGameIn(nullptr);
-  return true;
-}
-
-// 記録を見る…: the list; a replay watched in a copy of its own beside this
-// one, or an abandoned game gone on with. True when this copy is to end.
-bool ShowKeptReplays(ReplayListContext& c) {
-  ReplayListWindow window(&c.windows.mainWindow);
-  const auto chosen = window.Ask(ListKeptReplays(c.replays), c.canPlayOn);
-  if (!chosen) return false;
-  if (chosen->action == ReplayAction::PlayOn) return PlayOn(chosen->path, c);
-  if (!WatchBeside(c.restart.program, chosen->path))
-    TellRestartFailed(QCoreApplication::translate("main", "記録を再生できませんでした。\n%1")
-                          .arg(c.restart.program));
-  return false;
+// How a new copy of this program is started: the game written to the
+// saved game first, with this copy's own command line.
+RestartContext RestartOfThisProgram(BackgroundSaveStore& keeper, SavedGameFile& savedGame,
+                                    const app::CommandLine& options) {
+  RestartContext context;
+  context.keeper = &keeper;
+  context.savedGame = &savedGame;
+  context.program = QCoreApplication::applicationFilePath();
+  context.arguments = options.arguments;
+  return context;
 }
 
 Beginning BeginningOf(const app::CommandLine& options) {
@@ -353,7 +245,9 @@ int main(int argc, char** argv) {
   // pixel art is scaled nearest-neighbour, so nothing blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  const ZoomInEffect zoom = ChooseZoom(options, settings, argc, argv);
+  const ZoomInEffect zoom =
+      ChooseZoom(options.scale, settings, qEnvironmentVariableIsSet("QT_SCALE_FACTOR"),
+                 [argc, argv] { return MeasureAutoFactor(argc, argv); });
   ScaleFactorForStartUp scaleFactor(zoom);
   QApplication app(argc, argv);
   scaleFactor.Withdraw();
@@ -403,16 +297,13 @@ int main(int argc, char** argv) {
   });
   bool restarting = false;
   settingsControl.SetRestart([&](Zoom newZoom, Pace newPace, std::optional<Language> newLanguage) {
-    RestartContext context;
+    RestartContext context = RestartOfThisProgram(keeper, savedGame, options);
     // A replay's restart plays the same record again (--replay stays on the
     // command line) and writes no saved game.
     context.game = windows && !replaying ? &windows->game : nullptr;
-    context.keeper = &keeper;
-    context.savedGame = &savedGame;
-    context.program = QCoreApplication::applicationFilePath();
-    context.arguments = options.arguments;
     const RestartResult result = StartNewCopy(context, newZoom, newPace, newLanguage);
-    if (!result.started) return TellRestartFailed(result.failure);
+    if (!result.started)
+      return ShowSystemBox(QMessageBox::Warning, result.failure, "RestartFailed");
     restarting = true;
     // The main window closes as the player would close it; before it is
     // up, the window waiting (splash, question, selection) gives up.
@@ -448,13 +339,12 @@ int main(int argc, char** argv) {
   if (restarting) return 0;
   QObject::connect(&windows->mainWindow, &MainWindow::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
-  RestartContext listRestart;
-  listRestart.keeper = &keeper;
-  listRestart.savedGame = &savedGame;
-  listRestart.program = QCoreApplication::applicationFilePath();
-  listRestart.arguments = options.arguments;
-  ReplayListContext listContext{*windows, replays, listRestart, zoom.chosen,
-                                keeping == Keeping::Saves && !replaying};
+  const KeptReplaysContext listContext{windows->game,
+                                       &windows->mainWindow,
+                                       replays,
+                                       RestartOfThisProgram(keeper, savedGame, options),
+                                       zoom.chosen,
+                                       keeping == Keeping::Saves && !replaying};
   QObject::connect(&windows->mainWindow, &MainWindow::replaysRequested, &windows->mainWindow, [&] {
     if (windows->replay) windows->replay->Hold(true);
     const bool ending = ShowKeptReplays(listContext);
