@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "commands/CommandTable.h"
 #include "turns/Chooser.h"
 #include "turns/Scheduler.h"
 #include "world/Screen.h"
@@ -67,16 +68,13 @@ void FinishCommand(GameContext& game) {
 }
 
 void RunCommand(GameContext& game, int index) {
-  using Command = void (*)(GameContext&);
-  static constexpr Command kCommands[7] = {DevelopFarmland, BuildTown,     RecruitSoldiers,
-                                           TrainSoldiers,   BuildArmament, BuyFood,
-                                           InspectDomain};
-  if (index >= 0 && index < 7) kCommands[index](game);
+  if (index < 0 || index >= kCommandCount) return;
+  if (const auto run = kDomesticCommands[std::size_t(index)].run) run(game);
 }
 
 void PressCommandButton(GameContext& game, int index) {
   WorldState& w = game.world();
-  if (index != 7) {
+  if (index >= 0 && index < kCommandCount && kDomesticCommands[std::size_t(index)].run) {
     w.actingPerson =
         ChoosePerson(game, w.province(w.currentProvince).owner, Say(PhraseId::AskWhoActs), true);
     if (w.actingPerson == 0) return;  // the turn stays with the player

@@ -2,6 +2,7 @@
 
 #include "TarnelVersion.h"
 #include "commands/ComputerLord.h"
+#include "commands/CommandTable.h"
 #include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
 #include "people/Portraits.h"
@@ -237,8 +238,10 @@ void Game::PressKey(Key key, KeyModifiers modifiers) {
       return;
     }
   }
+  // A command's key, with or without modifiers.
   const int f = static_cast<int>(key) - static_cast<int>(Key::F1);
-  if (f >= 0 && f <= 7) PressCommand(f);  // with or without modifiers
+  if (f < 0 || f > static_cast<int>(Key::F12) - static_cast<int>(Key::F1)) return;
+  if (const int command = CommandOfFunctionKey(f + 1); command >= 0) PressCommand(command);
 }
 
 void Game::Close() {

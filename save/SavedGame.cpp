@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/CommandTable.h"
 #include "war/Battle.h"
 #include "world/Invariants.h"
 #include "world/Scenario.h"
@@ -690,11 +691,8 @@ class Reader {
     if (BrokenInvariant broken = CheckHistory(w)) Refuse(broken);
     if (BrokenInvariant broken = CheckTurnStart(w)) Refuse(broken);
     const bool playersTurn = w.currentLord == w.playerLord;
-    std::array<bool, 8> expected{};
-    if (playersTurn) {
-      const bool hasGold = w.province(w.currentProvince).gold >= 1;
-      for (std::size_t k = 0; k < 8; ++k) expected[k] = hasGold || k == 6 || k == 7;
-    }
+    std::array<bool, kCommandCount> expected{};
+    if (playersTurn) expected = CommandButtonsFor(w.province(w.currentProvince).gold);
     if (saved_.buttons != expected)
       throw Refused{LineOf("buttons"),
                     playersTurn ? "the buttons do not match the player's turn"

@@ -1,5 +1,6 @@
 #include "turns/Scheduler.h"
 
+#include "commands/CommandTable.h"
 #include "turns/Calendar.h"
 #include "world/Screen.h"
 #include "world/WorldRules.h"
@@ -22,10 +23,7 @@ ProvinceId DrawUnmovedProvince(GameContext& game) {
 void HandToPlayer(GameContext& game) {
   game.SetComputerTimer(false);
   ShowProvincePanel(game);
-  const bool hasGold = game.world().province(game.world().currentProvince).gold >= 1;
-  std::array<bool, 8> enabled{};
-  for (int i = 0; i < 8; ++i) enabled[static_cast<std::size_t>(i)] = hasGold || i == 6 || i == 7;
-  game.SetCommandButtons(enabled);
+  game.SetCommandButtons(CommandButtonsFor(game.world().province(game.world().currentProvince).gold));
 }
 
 void HandToComputer(GameContext& game) {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <type_traits>
 
+#include "commands/CommandTable.h"
 #include "ui/Edition.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageWindow.h"
@@ -38,20 +39,6 @@ constexpr std::array<const char*, 7> kPanelMeanings = {
     QT_TRANSLATE_NOOP("Accessibility", "番の国の訓練"),
     QT_TRANSLATE_NOOP("Accessibility", "番の国の武備")};
 
-constexpr std::array<const char*, 8> kCommandNames = {
-    QT_TRANSLATE_NOOP("Accessibility", "耕地開発"), QT_TRANSLATE_NOOP("Accessibility", "城街造"),
-    QT_TRANSLATE_NOOP("Accessibility", "兵備"),     QT_TRANSLATE_NOOP("Accessibility", "訓練"),
-    QT_TRANSLATE_NOOP("Accessibility", "武備"),     QT_TRANSLATE_NOOP("Accessibility", "糧購入"),
-    QT_TRANSLATE_NOOP("Accessibility", "領内視察"), QT_TRANSLATE_NOOP("Accessibility", "無行動")};
-constexpr std::array<const char*, 8> kCommandMeanings = {
-    QT_TRANSLATE_NOOP("Accessibility", "F1　耕地を開発して産を上げます。秋の収穫が増えます。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F2　城と街を造って城街を上げます。秋の税が増えます。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F3　兵を集めます。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F4　兵を訓練します。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F5　武器をそろえて武備を上げます。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F6　糧を買います。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F7　領内を視察します。"),
-    QT_TRANSLATE_NOOP("Accessibility", "F8　何もせずに番を終えます。")};
 
 // A window that another window blocks takes no presses, from a reader
 // neither: the game would otherwise hear a click in the middle of a turn.
@@ -251,10 +238,10 @@ void DescribeMainWindow(QWidget& mainWindow) {
             {"Label3", {}, QCoreApplication::translate("Accessibility", "守る側")},
             {"ImageK_2", {}, QCoreApplication::translate("Accessibility", "攻める側の大将の顔")},
             {"ImageK_3", {}, QCoreApplication::translate("Accessibility", "守る側の大将の顔")}});
-  for (int k = 0; k < 8; ++k) {
+  for (int k = 0; k < kCommandCount; ++k) {
     if (auto* button = mainWindow.findChild<QWidget*>(QStringLiteral("Command1_%1").arg(k))) {
-      button->setAccessibleName(U(kCommandNames[std::size_t(k)]));
-      button->setAccessibleDescription(U(kCommandMeanings[std::size_t(k)]));
+      button->setAccessibleName(U(kDomesticCommands[std::size_t(k)].spokenName));
+      button->setAccessibleDescription(U(kDomesticCommands[std::size_t(k)].meaning));
     }
   }
   for (int i = 0; i < 7; ++i) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "commands/CommandTable.h"
 #include "platform/DataPaths.h"
 #include "ui/Accessibility.h"
 #include "ui/Assets.h"
@@ -48,12 +49,6 @@ constexpr std::array<QPoint, kProvinces> kIconPositions = {{
     {168, 288},
     {352, 304},
 }};
-
-constexpr std::array<const char*, 8> kCommandCaptions = {
-    QT_TRANSLATE_NOOP("MainWindow", "耕地開発"), QT_TRANSLATE_NOOP("MainWindow", "城街造"),
-    QT_TRANSLATE_NOOP("MainWindow", "兵　備"),   QT_TRANSLATE_NOOP("MainWindow", "訓　練"),
-    QT_TRANSLATE_NOOP("MainWindow", "武　備"),   QT_TRANSLATE_NOOP("MainWindow", "糧購入"),
-    QT_TRANSLATE_NOOP("MainWindow", "領内視察"), QT_TRANSLATE_NOOP("MainWindow", "無行動")};
 
 constexpr std::array<QPoint, 7> kValuePositions = {
     {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
@@ -227,7 +222,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
     command2_[std::size_t(i)] = icon;
   }
   for (int k = 7; k >= 0; --k) {
-    auto* button = new QPushButton(FormText(kCommandCaptions[std::size_t(k)]), this);
+    auto* button = new QPushButton(FormText(kDomesticCommands[std::size_t(k)].caption), this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(k));
     button->setGeometry(62 * k, 408, 63, 52);
     button->setFont(DefaultFont());
