@@ -290,10 +290,9 @@ int main(int argc, char** argv) {
   // Ctrl+, and the zoom keys work from the first window on.
   SettingsControl settingsControl(settingsFile, zoom, pace);
   settingsControl.WatchKeys();
+  // The main window's clock pauses the computer and a replay's decisions alike.
   settingsControl.SetWindowShown([&windows](bool shown) {
-    if (!windows) return;
-    windows->mainWindow.HoldComputer(shown);
-    if (windows->replay) windows->replay->Hold(shown);
+    if (windows) windows->mainWindow.HoldComputer(shown);
   });
   bool restarting = false;
   settingsControl.SetRestart([&](Zoom newZoom, Pace newPace, std::optional<Language> newLanguage) {
@@ -346,9 +345,9 @@ int main(int argc, char** argv) {
                                        zoom.chosen,
                                        keeping == Keeping::Saves && !replaying};
   QObject::connect(&windows->mainWindow, &MainWindow::replaysRequested, &windows->mainWindow, [&] {
-    if (windows->replay) windows->replay->Hold(true);
+    windows->mainWindow.HoldComputer(true);
     const bool ending = ShowKeptReplays(listContext);
-    if (windows->replay) windows->replay->Hold(false);
+    windows->mainWindow.HoldComputer(false);
     if (!ending) return;
     restarting = true;
     windows->mainWindow.close();

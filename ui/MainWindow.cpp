@@ -20,7 +20,9 @@
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
+#include "ui/KeyRouter.h"
 #include "ui/MainMenu.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/Pace.h"
 #include "ui/Pixels.h"
 #include "ui/Placement.h"
@@ -31,29 +33,10 @@ namespace tarnel::ui {
 
 namespace {
 
-// The top-left pixel of each province's icon; it is also the seed of the
-// province's region on the map picture.
-constexpr std::array<QPoint, kProvinces> kIconPositions = {{
-    {296, 128},
-    {248, 168},
-    {168, 168},
-    {288, 200},
-    {352, 224},
-    {424, 280},
-    {400, 240},
-    {232, 232},
-    {296, 280},
-    {224, 296},
-    {104, 280},
-    {152, 216},
-    {168, 288},
-    {352, 304},
-}};
+using layout::kIconPositions;
 
-constexpr std::array<QPoint, 7> kValuePositions = {
-    {{560, 128}, {560, 152}, {560, 176}, {560, 200}, {640, 128}, {640, 152}, {640, 176}}};
-constexpr std::array<QPoint, 7> kCaptionPositions = {
-    {{528, 136}, {528, 160}, {528, 184}, {528, 208}, {608, 136}, {608, 160}, {608, 184}}};
+using layout::kCaptionPositions;
+using layout::kValuePositions;
 constexpr std::array<const char*, 7> kValueCaptions = {
     QT_TRANSLATE_NOOP("MainWindow", "産"),  QT_TRANSLATE_NOOP("MainWindow", "城街"),
     QT_TRANSLATE_NOOP("MainWindow", "糧"),  QT_TRANSLATE_NOOP("MainWindow", "金"),
@@ -121,8 +104,8 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       map_(assets.map),
+      clock_(timing),
       open_(OpenDocument),
-      computerTickMs_(timing.computerTickMs),
       warChart_(std::make_unique<WarChart>()) {
   InstallAccessibleRoles();  // before any control can be asked for
   setObjectName("@@MainWindow@@");
@@ -134,25 +117,21 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
   BuildControls(assets);
   DescribeMainWindow(*this);
 
-  timer1_.setObjectName("Timer1");
-  timer1_.setInterval(PacedMs(timing.computerTickMs));
-  connect(&timer1_, &QTimer::timeout, this, &MainWindow::OnComputerTimer);
-  timer2_.setObjectName("Timer2");
-  timer2_.setInterval(timing.blinkMs);
-  connect(&timer2_, &QTimer::timeout, this, &MainWindow::OnBlinkTimer);
-  timer2_.start();  // armed from creation, never disarmed
-  noticeRetry_.setInterval(200);
-  connect(&noticeRetry_, &QTimer::timeout, this, &MainWindow::ShowPendingNotices);
+  connect(&clock_, &TurnClock::noticeRequested, this, &MainWindow::noticeRequested);
 
   // The window sees every key before the control that has the focus.
-  qApp->installEventFilter(this);
+  KeyRouter::Instance().Add(KeyRouter::Stage::GameKeys, this,
+                            [this](QObject* watched, QEvent* event) {
+                              return HandleKey(watched, event);
+                            });
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { KeyRouter::Instance().Remove(KeyRouter::Stage::GameKeys, this); }
 
 void MainWindow::BuildControls(const LoadedAssets& assets) {
   // Back to front: each new sibling lies over the ones made before it.
-  shapeTrg_ = new ShapeWidget(this, "ShapeTrg", QRect(kIconPositions[0], QSize(33, 33)),
+  shapeTrg_ = new ShapeWidget(this, "ShapeTrg",
+                              QRect(kIconPositions[0], QSize(layout::kMarkerSize, layout::kMarkerSize)),
                               QColor(255, 255, 0), Qt::yellow, 0);
 
   MakePanel(this, "Shape3_0", QRect(512, 16, 177, 217));
@@ -217,18 +196,19 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   for (int i = kProvinces - 1; i >= 0; --i) {
     auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
     connect(icon, &ProvinceIcon::pressed, this, [this](int index, MouseButton button) {
-      if (game_ && !detached_) game_->PressProvinceIcon(index, button);
+      if (Game* game = clock_.game()) game->PressProvinceIcon(index, button);
     });
     command2_[std::size_t(i)] = icon;
   }
   for (int k = 7; k >= 0; --k) {
     auto* button = new QPushButton(FormText(kDomesticCommands[std::size_t(k)].caption), this);
     button->setObjectName(QStringLiteral("Command1_%1").arg(k));
-    button->setGeometry(62 * k, 408, 63, 52);
+    button->setGeometry(layout::kCommandStep * k, layout::kCommandTop, layout::kCommandWidth,
+                        layout::kCommandHeight);
     button->setFont(DefaultFont());
     button->setEnabled(false);
     connect(button, &QPushButton::clicked, this, [this, k] {
-      if (game_ && !detached_) game_->PressCommand(k);
+      if (Game* game = clock_.game()) game->PressCommand(k);
     });
     command1_[std::size_t(k)] = button;
   }
@@ -262,64 +242,22 @@ void MainWindow::OpenPage(const QString& name) {
                 "\r\n" + page.missing);
 }
 
-void MainWindow::QueueNotice(const QString& text) {
-  pendingNotices_.push_back(text);
-  ShowPendingNotices();
-}
-
-void MainWindow::ShowPendingNotices() {
-  if (detached_) pendingNotices_.clear();
-  if (pendingNotices_.empty()) {
-    noticeRetry_.stop();
-    return;
-  }
-  // Never over another window and never inside a turn: a computer turn
-  // could not show its own message while this one is on screen.
-  const bool busy = tickRunning_ || noticeOpen_ || holds_ > 0 || (game_ && game_->busy()) ||
-                    QApplication::activeModalWidget() != nullptr;
-  if (busy) {
-    if (!noticeRetry_.isActive()) noticeRetry_.start();
-    return;
-  }
-  noticeRetry_.stop();
-  noticeOpen_ = true;
-  timer1_.stop();  // the computer waits while the player reads, as for its own messages
-  while (!pendingNotices_.empty() && !detached_) {
-    const QString text = pendingNotices_.front();
-    pendingNotices_.erase(pendingNotices_.begin());
-    emit noticeRequested(text);
-  }
-  noticeOpen_ = false;
-  if (computerArmed_ && !detached_) StartComputerTimer();
-}
-
 void MainWindow::Detach() {
-  detached_ = true;
-  timer1_.stop();
-  timer2_.stop();
+  clock_.Detach();
   warChart_->hide();
 }
 
 void MainWindow::CentreOnScreen() { CentreOnAvailableArea(*this); }
 
-void MainWindow::HoldComputer(bool held) {
-  holds_ = std::max(0, holds_ + (held ? 1 : -1));
-  if (holds_ > 0) {
-    timer1_.stop();
-  } else if (computerArmed_ && !detached_ && !tickRunning_ && !noticeOpen_ && !timer1_.isActive()) {
-    StartComputerTimer();
-  }
-}
-
 void MainWindow::ToggleWarChartFromMenu() {
-  if (game_ && !detached_) game_->PressKey(Key::G, KeyModifiers{true, false, false});
+  if (Game* game = clock_.game()) game->PressKey(Key::G, KeyModifiers{true, false, false});
 }
 
 void MainWindow::OpenManual() { OpenPage(QStringLiteral("vorak.htm")); }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
-  if (detached_) return;
+  if (clock_.detached()) return;
   HoldComputer(true);
   ShowMainMenu(*this, event->globalPos());
   HoldComputer(false);
@@ -336,16 +274,17 @@ void MainWindow::SetProvinceTooltip(ProvinceId province, const QString& text) {
 void MainWindow::NameProvinceIcon(ProvinceId province) {
   ProvinceIcon* icon = command2_[std::size_t(province - 1)];
   QString owner;
-  if (game_) {
-    const LordId lord = game_->world().province(province).owner;
+  if (const Game* game = clock_.shownGame()) {
+    const LordId lord = game->world().province(province).owner;
     owner = lord == 0 ? FormText(QT_TRANSLATE_NOOP("MainWindow", "空き国")) : PersonName(lord);
   }
   icon->setAccessibleName(ProvinceIconName(icon->toolTip(), owner));
 }
 
 QString MainWindow::PersonName(PersonId person) const {
-  if (!game_ || person < 0 || person >= kPersonSlots) return {};
-  return ShownPersonName(game_->world().person(person).name);
+  const Game* game = clock_.shownGame();
+  if (!game || person < 0 || person >= kPersonSlots) return {};
+  return ShownPersonName(game->world().person(person).name);
 }
 
 void MainWindow::SetYearLabel(const QString& text) {
@@ -412,38 +351,7 @@ void MainWindow::SetCommandButtons(const std::array<bool, 8>& enabled) {
   for (std::size_t k = 0; k < command1_.size(); ++k) command1_[k]->setEnabled(enabled[k]);
 }
 
-void MainWindow::SetComputerTimer(bool armed) {
-  computerArmed_ = armed;
-  // Inside a tick or under a notice the timer stays off; it is re-armed
-  // when that ends.
-  if (tickRunning_ || noticeOpen_ || holds_ > 0 || detached_) return;
-  if (!armed)
-    timer1_.stop();
-  else if (!timer1_.isActive())
-    StartComputerTimer();
-}
-
-// The pace is read at every arming, so a new pace applies from the next turn.
-void MainWindow::StartComputerTimer() {
-  timer1_.setInterval(PacedMs(computerTickMs_));
-  timer1_.start();
-}
-
-void MainWindow::OnComputerTimer() {
-  if (!game_ || detached_ || tickRunning_ || noticeOpen_ || holds_ > 0) return;
-  // The timer is off for as long as the tick is handled, message and chooser
-  // windows included, so no tick can be queued behind a long wait.
-  timer1_.stop();
-  tickRunning_ = true;
-  ++ticksDelivered_;
-  game_->ComputerTick();
-  tickRunning_ = false;
-  if (computerArmed_ && !detached_) StartComputerTimer();
-}
-
-void MainWindow::OnBlinkTimer() {
-  if (game_ && !detached_) game_->BlinkMarker();
-}
+void MainWindow::SetComputerTimer(bool armed) { clock_.SetComputerArmed(armed); }
 
 QLabel* MainWindow::BattleCaption(BattleSide side) const {
   return side == BattleSide::Attacker ? label2_ : label3_;
@@ -507,20 +415,16 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // No question, no saving: the program ends here.
   event->accept();
-  if (game_ && !detached_) game_->Close();
+  if (Game* game = clock_.game()) game->Close();
   Detach();
   emit closeRequested();
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && HandleKey(static_cast<QKeyEvent*>(event), widget->window())) return true;
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-bool MainWindow::HandleKey(QKeyEvent* event, const QWidget* window) {
+bool MainWindow::HandleKey(QObject* watched, QEvent* keyEvent) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  const QWidget* window = widget->window();
+  auto* event = static_cast<QKeyEvent*>(keyEvent);
   const std::optional<Key> key = KeyOf(event->key());
   if (!key) return false;
   const Qt::KeyboardModifiers m = event->modifiers();
@@ -529,7 +433,7 @@ bool MainWindow::HandleKey(QKeyEvent* event, const QWidget* window) {
   // Ctrl+G works from every window of the game once this one is up, a
   // waiting message or chooser included: the chart only looks on.
   if (*key == Key::G && modifiers.onlyCtrl() && isVisible()) {
-    if (game_ && !detached_) game_->PressKey(*key, modifiers);
+    if (Game* game = clock_.game()) game->PressKey(*key, modifiers);
     return true;
   }
   // The chart passes on this window's keys: with the chart in front, F1..F8
@@ -539,7 +443,7 @@ bool MainWindow::HandleKey(QKeyEvent* event, const QWidget* window) {
   const bool ctrlLetter = !commandKey && *key != Key::F9 && *key != Key::F10 && *key != Key::F11 &&
                           *key != Key::F12 && modifiers.onlyCtrl();
   if (!commandKey && !ctrlLetter) return false;
-  if (game_ && !detached_) game_->PressKey(*key, modifiers);
+  if (Game* game = clock_.game()) game->PressKey(*key, modifiers);
   return true;
 }
 

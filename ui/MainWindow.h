@@ -1,8 +1,10 @@
 #pragma once
 // MainWindow, the main window: the painted map with the 14 province icons and the
 // turn marker, the year box, the status panel, the battle panel, the eight
-// command buttons, the two link pictures and the chronicle list. It owns the
-// two timers of the turn chain and hands every press, key and tick to the Game.
+// command buttons, the two link pictures and the chronicle list. Its turn
+// clock (ui/TurnClock) runs the computer's turns and the marker; its keys
+// come through the application's key router (ui/KeyRouter); presses and
+// keys go to the Game.
 
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@
 #include "game/Game.h"
 #include "ui/DocumentOpener.h"
 #include "ui/MapSurface.h"
+#include "ui/TurnClock.h"
 
 class QLabel;
 class QListWidget;
@@ -53,14 +56,6 @@ class ProvinceIcon : public QWidget {
   QImage picture_;
 };
 
-// The intervals of the two timers at the standard pace. Tests may play
-// faster; the game always runs with these defaults, the computer's turn
-// divided by the player's pace (ui/Pace.h).
-struct MainWindowTiming {
-  int computerTickMs = 100;  // Timer1, the computer's turn
-  int blinkMs = 300;  // Timer2, the marker
-};
-
 class MainWindow : public QWidget {
   Q_OBJECT
 
@@ -71,7 +66,7 @@ class MainWindow : public QWidget {
   ~MainWindow() override;
 
   // Every event from here on goes to this game.
-  void Attach(Game* game) { game_ = game; }
+  void Attach(Game* game) { clock_.Attach(game); }
   // The program is ending: the timers stop and no event reaches the game again.
   void Detach();
   // How the link pages are opened (tests record it instead, or fail it).
@@ -85,10 +80,11 @@ class MainWindow : public QWidget {
   // A note for the player outside the game's own events (a page that would
   // not open, a save that failed), shown at the next quiet moment; its last
   // line is a path.
-  void QueueNotice(const QString& text);
+  void QueueNotice(const QString& text) { clock_.QueueNotice(text); }
   // While held (a menu or the settings window is open), no computer turn
-  // begins; the timer is armed again when the last hold ends.
-  void HoldComputer(bool held);
+  // begins, nor a replay's decision; the timer is armed again when the last
+  // hold ends. The one place the computer is paused.
+  void HoldComputer(bool held) { clock_.Hold(held); }
   // What the context menu does (ui/MainMenu).
   void ToggleWarChartFromMenu();
   void OpenManual();
@@ -128,10 +124,11 @@ class MainWindow : public QWidget {
   ShapeWidget* shapeTrg() const { return shapeTrg_; }
   WarChart* warChart() const { return warChart_.get(); }
   const MapSurface& map() const { return map_; }
-  const QTimer& timer1() const { return timer1_; }
-  const QTimer& timer2() const { return timer2_; }
+  const QTimer& timer1() const { return clock_.timer1(); }
+  const QTimer& timer2() const { return clock_.timer2(); }
   // How many ticks of Timer1 have reached the game.
-  int computerTicksDelivered() const { return ticksDelivered_; }
+  int computerTicksDelivered() const { return clock_.ticksDelivered(); }
+  TurnClock& clock() { return clock_; }
 
  signals:
   // The player asked to close the window; it is already on its way out.
@@ -150,37 +147,20 @@ class MainWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls(const LoadedAssets& assets);
   void FitTheDateFrameToTheSeasons();
-  void OnComputerTimer();
-  void StartComputerTimer();
-  void OnBlinkTimer();
-  bool HandleKey(QKeyEvent* event, const QWidget* window);
+  bool HandleKey(QObject* watched, QEvent* event);
   void NameProvinceIcon(ProvinceId province);
   void OpenPage(const QString& name);
-  void ShowPendingNotices();
   QLabel* BattleCaption(BattleSide side) const;
   ShapeWidget* BattleBar(BattleSide side) const;
 
   MapSurface map_;
-  Game* game_ = nullptr;
-  bool detached_ = false;
+  TurnClock clock_;
   DocumentOpenerFn open_;
   QString pageFolder_;  // empty: the game's data folder
-  std::vector<QString> pendingNotices_;
-  QTimer noticeRetry_;  // looks again for a quiet moment while notices wait
-  bool noticeOpen_ = false;
-  int holds_ = 0;  // menus and windows open over the game
-
-  int computerTickMs_;  // at the standard pace
-  QTimer timer1_;  // the computer's turn
-  QTimer timer2_;  // the marker's blinking
-  bool computerArmed_ = false;
-  bool tickRunning_ = false;
-  int ticksDelivered_ = 0;
 
   QListWidget* list1_ = nullptr;
   std::array<QPushButton*, 8> command1_{};

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
 #include "ui/Pace.h"
 #include "ui/SettingsWindow.h"
@@ -102,9 +103,16 @@ SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
 
-SettingsControl::~SettingsControl() { qApp->removeEventFilter(this); }
+SettingsControl::~SettingsControl() {
+  KeyRouter::Instance().Remove(KeyRouter::Stage::SettingsKeys, this);
+}
 
-void SettingsControl::WatchKeys() { qApp->installEventFilter(this); }
+void SettingsControl::WatchKeys() {
+  KeyRouter::Instance().Add(KeyRouter::Stage::SettingsKeys, this,
+                            [this](QObject* watched, QEvent* event) {
+                              return HandleKey(watched, event);
+                            });
+}
 
 void SettingsControl::OpenWindow() {
   if (restarting_) return;
@@ -170,12 +178,11 @@ void SettingsControl::TellWriteFailed() const {
   box.exec();
 }
 
-bool SettingsControl::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+bool SettingsControl::HandleKey(QObject* watched, QEvent* event) {
   const std::optional<SettingsKey> key = SettingsKeyOf(*static_cast<QKeyEvent*>(event));
   // Only keys meant for a window of the game; the settings window's own
   // keys are its own while it is open.
-  if (!key || !qobject_cast<QWidget*>(watched)) return QObject::eventFilter(watched, event);
+  if (!key || !qobject_cast<QWidget*>(watched)) return false;
   if (window_ && window_->isOpen()) return true;
   switch (*key) {
     case SettingsKey::Window: OpenWindow(); break;

@@ -53,7 +53,7 @@ class SettingsControl : public QObject {
   // Told true when the settings window opens and false when it closes (the
   // main window holds the computer's turns meanwhile).
   void SetWindowShown(std::function<void(bool)> shown) { windowShown_ = std::move(shown); }
-  // Watches every key of the application for the settings keys.
+  // Takes the settings keys of every window (the key router's second stage).
   void WatchKeys();
 
   // The settings window; applies what the player chose with OK.
@@ -67,10 +67,8 @@ class SettingsControl : public QObject {
   Language language() const { return language_; }
   SettingsWindow* window() const { return window_.get(); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  bool HandleKey(QObject* watched, QEvent* event);
   void Apply(Zoom zoom, Pace pace, Language language);
   void TellWriteFailed() const;
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "platform/SystemNames.h"
+#include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
 #include "ui/PersonChooser.h"
 #include "ui/MessageWindow.h"
@@ -21,11 +22,20 @@ WindowReplay::WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& c
       chooser_(chooser),
       pace_(pace) {
   connect(&pacer_, &QTimer::timeout, this, &WindowReplay::OnPace);
-  // Esc ends the replay from any of the game's windows.
-  qApp->installEventFilter(this);
+  // Whatever holds the computer back (a menu, the settings window, the list
+  // of replays) holds the recorded decisions too.
+  connect(&main_.clock(), &TurnClock::heldChanged, this, &WindowReplay::Hold);
+  // First of every key's stages: Esc ends the replay from any of the game's
+  // windows, and the player's decisions never reach the game.
+  KeyRouter::Instance().Add(KeyRouter::Stage::ReplayGuard, this,
+                            [this](QObject* watched, QEvent* event) {
+                              return GuardInput(watched, event);
+                            });
 }
 
-WindowReplay::~WindowReplay() { qApp->removeEventFilter(this); }
+WindowReplay::~WindowReplay() {
+  KeyRouter::Instance().Remove(KeyRouter::Stage::ReplayGuard, this);
+}
 
 bool WindowReplay::Start(Game& game, RandomSource& random) {
   if (!Begin(game, random)) return false;
@@ -114,7 +124,7 @@ bool IsDecision(const QEvent* event) {
 
 }  // namespace
 
-bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
+bool WindowReplay::GuardInput(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !shown_.ending()) {
     pacer_.stop();
@@ -124,8 +134,7 @@ bool WindowReplay::eventFilter(QObject* watched, QEvent* event) {
   // The record makes every decision: what the player presses in the main
   // window meanwhile is not passed on, or the game would leave the record.
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget && widget->window() == &main_ && IsDecision(event)) return true;
-  return QObject::eventFilter(watched, event);
+  return widget && widget->window() == &main_ && IsDecision(event);
 }
 
 }  // namespace tarnel::ui

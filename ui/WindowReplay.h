@@ -43,7 +43,8 @@ class WindowReplay : public QObject, public Replayer {
   bool Start(Game& game, RandomSource& random);
   // How the replay stopped: the record is over, the game ended, or refused.
   Step lastStep() const { return lastStep_; }
-  // No decision is made while a window outside the game (the settings) is open.
+  // No decision is made while a window outside the game (the settings, a
+  // menu) is open; the main window's turn clock tells it.
   void Hold(bool held) { held_ = held; }
 
   void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
@@ -58,9 +59,10 @@ class WindowReplay : public QObject, public Replayer {
  protected:
   void ShowChoice(const ChooserRequest& request, PersonId chosen) override;
   void OnRefused() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The replay's stage of the key router: true when it took the event.
+  bool GuardInput(QObject* watched, QEvent* event);
   void OnPace();
 
   QtGameView& shown_;

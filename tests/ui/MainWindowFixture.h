@@ -19,6 +19,7 @@
 #include "support/GameFixture.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/PersonChooser.h"
 #include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
@@ -27,22 +28,8 @@
 
 namespace tarnel::ui::testing {
 
-inline const std::array<QPoint, kProvinces> kSeeds = {{
-    {296, 128},
-    {248, 168},
-    {168, 168},
-    {288, 200},
-    {352, 224},
-    {424, 280},
-    {400, 240},
-    {232, 232},
-    {296, 280},
-    {224, 296},
-    {104, 280},
-    {152, 216},
-    {168, 288},
-    {352, 304},
-}};
+// The icons' top-left pixels: the seeds of the provinces' regions.
+inline constexpr const std::array<QPoint, kProvinces>& kSeeds = layout::kIconPositions;
 
 // Every pixel belongs to its nearest seed; a pixel whose right or lower
 // neighbour belongs to another seed is border.
