@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
 #include "TarnelVersion.h"
-#include "commands/ComputerLord.h"
 #include "commands/CommandTable.h"
+#include "commands/ComputerLord.h"
 #include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
 #include "people/Portraits.h"

@@ -575,15 +575,17 @@ class Reader {
     std::string text;
     if (!Text(text)) return;
     const std::string head = ProvinceTooltip(province, WorldState::kNoneShown);
-    const std::string_view digits = std::string_view(text).substr(std::min(head.size(), text.size()));
+    const std::string_view digits =
+        std::string_view(text).substr(std::min(head.size(), text.size()));
     int soldiers = -1;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
     if (text.compare(0, head.size(), head) != 0 || digits.empty() || error != std::errc() ||
         end != digits.data() + digits.size() || soldiers < 0 || soldiers > 100 ||
         std::to_string(soldiers) != digits)
       throw Refused{line_->number(),
-                    "province " + std::to_string(province) + ": tooltip \"" + text + "\" is not \"" +
-                        head + "\" and the soldiers",
+                    "province " + std::to_string(province) + ": tooltip \"" + text +
+                        "\" is not \"" + head + "\" and the soldiers",
                     {Kind::BrokenRule, {}}};
     shown = soldiers;
   }

@@ -11,4 +11,8 @@ if ! command -v "$clang_format" >/dev/null; then
   exit 2
 fi
 echo "== format: $("$clang_format" --version)"
-git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r "$clang_format" --dry-run -Werror
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r "$clang_format" --dry-run -Werror; then
+  echo "format-check: the files above differ from .clang-format (clang-format -i FILE)" >&2
+  exit 1
+fi
+echo "format: every source as .clang-format says"

@@ -179,9 +179,9 @@ BrokenInvariant CheckTooltips(const WorldState& w) {
     if (shown == WorldState::kNoneShown)
       return About(Subject::Tooltip, p, "province " + Num(p) + ": its tooltip shows no soldiers");
     if (shown < 0 || shown > 100)
-      return About(Subject::Tooltip, p,
-                   "province " + Num(p) + ": its tooltip shows " + Num(shown) +
-                       " soldiers, outside 0..100");
+      return About(
+          Subject::Tooltip, p,
+          "province " + Num(p) + ": its tooltip shows " + Num(shown) + " soldiers, outside 0..100");
   }
   return {};
 }

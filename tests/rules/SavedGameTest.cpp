@@ -140,7 +140,8 @@ TEST(SavedGameText, AVersionTwoFileIsReadAsTheSameGame) {
   int tooltips = 0;
   while (std::getline(lines, line)) {
     tooltips += line.rfind("shown ", 0) == 0;
-    versionTwo += (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 2" : AsOldTooltipLine(line)) + "\n";
+    versionTwo +=
+        (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 2" : AsOldTooltipLine(line)) + "\n";
   }
   ASSERT_EQ(tooltips, kProvinces);
   ASSERT_NE(versionTwo.find("\ntooltip 7 呉　："), std::string::npos);
@@ -155,13 +156,15 @@ TEST(SavedGameText, AVersionTwoFileIsReadAsTheSameGame) {
   } broken[] = {
       {"tooltip 3 火星：20", "province 3: tooltip \"火星：20\" is not \"長安：\" and the soldiers"},
       {"tooltip 3 長安：", "province 3: tooltip \"長安：\" is not \"長安：\" and the soldiers"},
-      {"tooltip 3 長安：101", "province 3: tooltip \"長安：101\" is not \"長安：\" and the soldiers"},
+      {"tooltip 3 長安：101",
+       "province 3: tooltip \"長安：101\" is not \"長安：\" and the soldiers"},
       {"tooltip 3 長安：07", "province 3: tooltip \"長安：07\" is not \"長安：\" and the soldiers"},
       {"tooltip 3 洛陽：20", "province 3: tooltip \"洛陽：20\" is not \"長安：\" and the soldiers"},
   };
   const std::size_t at = versionTwo.find("\ntooltip 3 ") + 1;
   const std::size_t end = versionTwo.find('\n', at);
-  const int lineNumber = 1 + int(std::count(versionTwo.begin(), versionTwo.begin() + long(at), '\n'));
+  const int lineNumber =
+      1 + int(std::count(versionTwo.begin(), versionTwo.begin() + long(at), '\n'));
   for (const auto& b : broken) {
     std::string text = versionTwo;
     text.replace(at, end - at, b.tooltip);
@@ -445,7 +448,8 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
                   {"panelProvince 火星", "panelLord 曹操"});
          return i + 1;
        }},
-      {"shown soldiers 101 outside 0..100", [](auto& l) { return SetWord(l, "shown 3 ", 2, "101"); }},
+      {"shown soldiers 101 outside 0..100",
+       [](auto& l) { return SetWord(l, "shown 3 ", 2, "101"); }},
       {"colour 12345 is no lord's", [](auto& l) { return SetWord(l, "battle 0 ", 2, "12345"); }},
       {"bar 98 outside 0..97", [](auto& l) { return SetWord(l, "battle 1 ", 4, "98"); }},
       {"the battle panel's face base 9 outside 0..7",

@@ -49,12 +49,9 @@ TEST(TextTest, TooltipIsTheNameThenTheSoldiersItShows) {
     std::string after;
     bool changed;
   } cases[] = {
-      {1, 5, 5, "魏　：5", false},
-      {1, 5, 100, "魏　：100", true},
-      {2, 100, 7, "洛陽：7", true},
-      {2, WorldState::kNoneShown, 0, "洛陽：0", true},
-      {7, 20, 0, "呉　：0", true},
-      {3, 10, -3, "長安：-3", true},
+      {1, 5, 5, "魏　：5", false},  {1, 5, 100, "魏　：100", true},
+      {2, 100, 7, "洛陽：7", true}, {2, WorldState::kNoneShown, 0, "洛陽：0", true},
+      {7, 20, 0, "呉　：0", true},  {3, 10, -3, "長安：-3", true},
   };
   for (const auto& c : cases) {
     WorldState w;

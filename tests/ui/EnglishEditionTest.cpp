@@ -83,8 +83,7 @@ TEST(Romanisation, ComposedNamesAndProvincesReadRight) {
   WorldState world;
   LoadOpeningMap(world);
   for (ProvinceId p = 1; p <= kProvinces; ++p)
-    EXPECT_FALSE(HasJapanese(
-        QString::fromStdString(RomanisedProvince(ProvinceName(p)))));
+    EXPECT_FALSE(HasJapanese(QString::fromStdString(RomanisedProvince(ProvinceName(p)))));
 }
 
 // ---- choosing the edition ---------------------------------------------------
