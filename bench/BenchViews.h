@@ -12,6 +12,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Pixels.h"
 #include "world/GameView.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::bench {
 
@@ -25,8 +26,9 @@ class NullView : public QuietView {
   int attackerBar = 0, defenderBar = 0;
   long long turnsBegun = 0;
 
-  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
-    tooltips_[std::size_t(province)] = text;
+  // Worded as the Japanese window words it, so its cost is timed too.
+  void SetProvinceTooltip(ProvinceId province, int soldiers) override {
+    tooltips_[std::size_t(province)] = ProvinceTooltip(province, soldiers);
   }
   void SetYearLabel(const std::string& text) override { year_ = text; }
   void SetSeasonLabel(const std::string& text) override { season_ = text; }
@@ -46,8 +48,8 @@ class MainWindowView final : public NullView {
  public:
   explicit MainWindowView(ui::MainWindow& form) : form_(form) {}
 
-  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
-    form_.SetProvinceTooltip(province, QString::fromStdString(text));
+  void SetProvinceTooltip(ProvinceId province, int soldiers) override {
+    form_.SetProvinceTooltip(province, QString::fromStdString(ProvinceTooltip(province, soldiers)));
   }
   void PaintProvince(ProvinceId province, Rgb color) override {
     form_.PaintProvince(province, color);

@@ -26,8 +26,8 @@ class ForwardingView : public GameView {
     return inner_.ChoosePerson(request);
   }
   bool AskExport() override { return inner_.AskExport(); }
-  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
-    inner_.SetProvinceTooltip(province, text);
+  void SetProvinceTooltip(ProvinceId province, int soldiers) override {
+    inner_.SetProvinceTooltip(province, soldiers);
   }
   void SetYearLabel(const std::string& text) override { inner_.SetYearLabel(text); }
   void SetSeasonLabel(const std::string& text) override { inner_.SetSeasonLabel(text); }

@@ -1,8 +1,8 @@
 #include "game/Game.h"
 
 #include "TarnelVersion.h"
-#include "commands/ComputerLord.h"
 #include "commands/CommandTable.h"
+#include "commands/ComputerLord.h"
 #include "commands/DomesticCommands.h"
 #include "ending/Exports.h"
 #include "people/Portraits.h"
@@ -93,7 +93,7 @@ void Game::ShowResumedWorld() {
     view_.SetBattleBarColor(side, white);
   }
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    view_.SetProvinceTooltip(p, world_.tooltips[static_cast<std::size_t>(p)]);
+    view_.SetProvinceTooltip(p, world_.shownSoldiers[static_cast<std::size_t>(p)]);
     PaintProvince(*this, p);
   }
   view_.SetYearLabel(std::to_string(world_.year));

@@ -2,6 +2,7 @@
 
 #include "save/OldChronicle.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -51,10 +52,8 @@ const int kWidestBar = BarWidth(100 * 1000);
 
 std::string NamesABattleProvince(const std::string& province) {
   if (province.empty()) return {};  // a panel no battle has filled yet
-  for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    const std::string& tip = kInitialTooltips[static_cast<std::size_t>(p)];
-    if (tip.substr(0, tip.size() - std::string("：").size()) == province) return {};
-  }
+  for (ProvinceId p = 1; p <= kProvinces; ++p)
+    if (ProvinceName(p) == province) return {};
   return "the battle panel names no province";
 }
 
@@ -91,8 +90,15 @@ void SavedGameLines(Io& io, Saved& s) {
     io.IndexedLine("province", i, Subject::Province).Int(p.owner).Int(p.farmland).Int(p.town);
     io.Int(p.food).Int(p.gold).Int(p.soldiers).Int(p.training).Int(p.armament).Int(p.hasMoved);
   }
-  for (ProvinceId i = 1; i <= kProvinces; ++i)
-    io.IndexedLine("tooltip", i, Subject::Tooltip).Text(w.tooltips[static_cast<std::size_t>(i)]);
+  // The soldiers each province's tooltip shows (it lags the soldiers);
+  // versions 1 and 2 kept the tooltip's text.
+  for (ProvinceId i = 1; i <= kProvinces; ++i) {
+    auto& shown = w.shownSoldiers[static_cast<std::size_t>(i)];
+    if (io.version() >= 3)
+      io.IndexedLine("shown", i, Subject::Tooltip).Int(shown, {"shown soldiers", 0, 100});
+    else
+      io.IndexedLine("tooltip", i, Subject::Tooltip).OldTooltip(i, shown);
+  }
 
   for (PersonId slot = 0; slot < kPersonSlots; ++slot) {
     auto& p = w.person(slot);
@@ -207,6 +213,7 @@ class Writer {
     }
   }
   void Draws(std::string_view state) { Text(state); }
+  void OldTooltip(ProvinceId province, int shown) { Text(ProvinceTooltip(province, shown)); }
   void Said(const Phrase& phrase, const TextRule& rule = {}) {
     Text(InJapanese(phrase), rule);
     if (version_ < 2 || phrase.id == PhraseId::Literal) return;
@@ -562,6 +569,26 @@ class Reader {
     CheckText(text, rule);
     return true;
   }
+  // A tooltip as versions 1 and 2 kept it, its text: the province's name,
+  // "：", then the soldiers it shows, 0..100 in plain decimal.
+  void OldTooltip(ProvinceId province, int& shown) {
+    std::string text;
+    if (!Text(text)) return;
+    const std::string head = ProvinceTooltip(province, WorldState::kNoneShown);
+    const std::string_view digits =
+        std::string_view(text).substr(std::min(head.size(), text.size()));
+    int soldiers = -1;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
+    if (text.compare(0, head.size(), head) != 0 || digits.empty() || error != std::errc() ||
+        end != digits.data() + digits.size() || soldiers < 0 || soldiers > 100 ||
+        std::to_string(soldiers) != digits)
+      throw Refused{line_->number(),
+                    "province " + std::to_string(province) + ": tooltip \"" + text +
+                        "\" is not \"" + head + "\" and the soldiers",
+                    {Kind::BrokenRule, {}}};
+    shown = soldiers;
+  }
   // Refuses, on the current line, a text that breaks its rule.
   void CheckText(const std::string& text, const TextRule& rule) {
     if (text.size() > rule.longest) line_->Refuse(Kind::TextTooLong, {}, std::string(rule.tooLong));
@@ -711,7 +738,7 @@ class Reader {
       throw Refused{LineOf("panel"), "the panel's " + why, {Kind::BadFace, {}}};
     bool known = false;
     for (ProvinceId p = 1; p <= kProvinces; ++p)
-      known = known || ProvinceName(saved_.world, p) == panel.provinceName;
+      known = known || ProvinceName(p) == panel.provinceName;
     if (!known)
       throw Refused{LineOf("panelProvince"), "the panel names no province",
                     {Kind::NamesNoProvince, {}}};

@@ -2,8 +2,9 @@
 // The saved game: a plain UTF-8 text that holds a game at the start of a
 // turn, with everything that decides what happens next and what the main
 // window shows. The first line names the format and its version; every
-// other line is one key and its values. Texts (names, tooltips, chronicle
-// lines) stand last on their line, with \\, \r and \n escaped.
+// other line is one key and its values. Texts (names, chronicle lines)
+// stand last on their line, with \\, \r and \n escaped. The lines:
+// docs/FORMATS.md.
 
 #include <array>
 #include <functional>
@@ -22,7 +23,7 @@ inline constexpr std::string_view kSaveFormat = "tarnel-save";
 // Version 2 keeps the chronicle and the battle captions as phrases (what
 // was said, not its Japanese words) and the game's record; version 1 files
 // are still read.
-inline constexpr int kSaveVersion = 2;
+inline constexpr int kSaveVersion = 3;
 inline constexpr int kOldestSaveVersion = 1;
 
 struct SavedGame {

@@ -30,6 +30,7 @@ declare -A debian=(
   [xvfb-run]="xvfb xauth" [xdotool]="xdotool" [python3-pillow]="python3-pil"
   [desktop-file-validate]="desktop-file-utils" [appstreamcli]="appstream"
   [dpkg-shlibdeps]="dpkg-dev" [file]="file" [lintian]="lintian" [clang++]="clang"
+  [clang-format]="clang-format"
   [libfuzzer]="" # named after the clang found: libclang-rt-<version>-dev
 )
 
@@ -66,7 +67,8 @@ missing_needs() {
   [ -n "$(fc-list IPAPGothic 2>/dev/null)" ] || needs+=(gothic-font)
   if [ "$want" = test ]; then
     have xvfb-run && have Xvfb && have xauth || needs+=(xvfb-run)
-    for tool in xdotool desktop-file-validate appstreamcli dpkg-shlibdeps file lintian clang++; do
+    for tool in xdotool desktop-file-validate appstreamcli dpkg-shlibdeps file lintian clang++ \
+                clang-format; do
       have "$tool" || needs+=("$tool")
     done
     "${TARNEL_ASSETS_PYTHON:-/usr/bin/python3}" -c 'import PIL' 2>/dev/null || needs+=(python3-pillow)

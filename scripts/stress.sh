@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The stress stage of CI: every test again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a soak of simulated games with every invariant
-# checked after every turn, and a short fuzz run of the game, the saved-game
-# reader and the game record.
+# UndefinedBehaviorSanitizer (every source compiled on its own, so a missing
+# include shows, and every warning an error), the work done on threads of
+# its own under ThreadSanitizer, a soak of simulated games with every
+# invariant checked after every turn, and a short fuzz run of the game, the
+# saved-game reader and the game record.
 # Usage: scripts/stress.sh [soak games] [fuzz seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,15 @@ echo "== sanitizers: build and every test"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)"
 ctest --preset asan -j"$(nproc)"
+
+# Only what runs on threads of its own is built: the save store's writer and
+# the simulator's games on --jobs threads.
+echo "== threads: the background save store and the simulator's threads under ThreadSanitizer"
+export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$(nproc)"
+ctest --preset tsan -j"$(nproc)"
+build/tsan/tools/sim/tarnel-sim --seed 1 --games 24 --jobs 4 --check >/dev/null
 
 # A fixed seed, so a failure here replays with the same command.
 echo "== soak: $soak_games games with every invariant checked, under the sanitizers"

@@ -23,7 +23,8 @@ ProvinceId DrawUnmovedProvince(GameContext& game) {
 void HandToPlayer(GameContext& game) {
   game.SetComputerTimer(false);
   ShowProvincePanel(game);
-  game.SetCommandButtons(CommandButtonsFor(game.world().province(game.world().currentProvince).gold));
+  game.SetCommandButtons(
+      CommandButtonsFor(game.world().province(game.world().currentProvince).gold));
 }
 
 void HandToComputer(GameContext& game) {

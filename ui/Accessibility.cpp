@@ -19,6 +19,7 @@
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
+#include "world/Scenario.h"
 
 namespace tarnel::ui {
 
@@ -265,12 +266,11 @@ void DescribeLordSelection(QWidget& lordSelection) {
                     QCoreApplication::translate(
                         "Accessibility", "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
                    {"Label3", {}, QCoreApplication::translate("Accessibility", "問い")}});
-  const std::array<const char*, 3> lords{"曹操", "劉備", "孫権"};  // names, romanised when shown
   for (int i = 0; i < 3; ++i) {
     const QString choose =
         QCoreApplication::translate("Accessibility", "クリックでこの英雄を選びます。");
     if (auto* face = lordSelection.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(i))) {
-      face->setAccessibleName(ShownPersonName(lords[std::size_t(i)]));
+      face->setAccessibleName(ShownPersonName(OpeningLordName(i + 1)));  // romanised when shown
       face->setAccessibleDescription(choose);
     }
     if (auto* name = lordSelection.findChild<QWidget*>(QStringLiteral("Label2_%1").arg(i)))

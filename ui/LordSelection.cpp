@@ -8,6 +8,7 @@
 #include "ui/Edition.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
+#include "world/Scenario.h"
 
 namespace tarnel::ui {
 
@@ -40,7 +41,9 @@ LordSelection::LordSelection(QWidget* parent)
       MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
                 QCoreApplication::translate("LordSelection", "プレイヤーの担当する英雄を選択して下さい"),
                 {GameFont(14.25), kTextBlue, std::nullopt});
-  const std::array<QString, 3> names{ShownPersonName("曹操"), ShownPersonName("劉備"), ShownPersonName("孫権")};
+  const std::array<QString, 3> names{ShownPersonName(OpeningLordName(1)),
+                                     ShownPersonName(OpeningLordName(2)),
+                                     ShownPersonName(OpeningLordName(3))};
   const std::array<int, 3> nameX{48, 168, 288};
   // A romanised name is wider than two characters: the English edition's
   // name boxes grow to either side, centred as before.

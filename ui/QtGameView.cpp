@@ -10,22 +10,20 @@
 #include "ui/MessageWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::ui {
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// The world keeps an icon's tooltip as the province's name in two
-// characters, "：", then its soldiers; the English edition says it in its
-// own words.
-QString ShownTooltip(const std::string& text) {
-  if (!InEnglish()) return Q(text);
-  const QString tooltip = Q(text);
-  const qsizetype colon = tooltip.indexOf(QChar(0xFF1A));
-  if (colon < 0) return ShownProvince(text);
-  return ShownProvince(tooltip.left(colon).toStdString()) + QStringLiteral(": ") +
-         tooltip.mid(colon + 1);
+// A province icon's tooltip: its name, "：", then the soldiers it shows;
+// the English edition says it in its own words.
+QString ShownTooltip(ProvinceId province, int soldiers) {
+  if (!InEnglish()) return Q(ProvinceTooltip(province, soldiers));
+  QString tooltip = ShownProvince(ProvinceName(province)) + QStringLiteral(": ");
+  if (soldiers != WorldState::kNoneShown) tooltip += QString::number(soldiers);
+  return tooltip;
 }
 }  // namespace
 
@@ -80,8 +78,8 @@ bool QtGameView::AskExport() {
   return answer == QMessageBox::Yes;
 }
 
-void QtGameView::SetProvinceTooltip(ProvinceId province, const std::string& text) {
-  main_.SetProvinceTooltip(province, ShownTooltip(text));
+void QtGameView::SetProvinceTooltip(ProvinceId province, int soldiers) {
+  main_.SetProvinceTooltip(province, ShownTooltip(province, soldiers));
 }
 void QtGameView::SetYearLabel(const std::string& text) { main_.SetYearLabel(Q(text)); }
 void QtGameView::SetSeasonLabel(const std::string& text) {

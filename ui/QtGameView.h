@@ -33,7 +33,7 @@ class QtGameView : public QObject, public GameView {
   PersonId ChoosePerson(const ChooserRequest& request) override;
   bool AskExport() override;
 
-  void SetProvinceTooltip(ProvinceId province, const std::string& text) override;
+  void SetProvinceTooltip(ProvinceId province, int soldiers) override;
   void SetYearLabel(const std::string& text) override;
   void SetSeasonLabel(const std::string& text) override;
   void ShowProvincePanel(const ProvincePanel& panel) override;

@@ -168,7 +168,7 @@ void TakeProvince(GameContext& game) {
     ClearSlainDefender(w, w.defendingPerson);
   }
   Phrase conquered{PhraseId::Conquered, ArmyArgs(w, w.actingPerson, w.currentLord)};
-  conquered.args.push_back(ProvinceArg(TrimmedProvinceName(w, w.targetProvince)));
+  conquered.args.push_back(ProvinceArg(TrimmedProvinceName(w.targetProvince)));
   AppendChronicle(game, conquered);
   ConquerProvince(game);
 }
@@ -206,9 +206,9 @@ void RunBattle(GameContext& game) {
   SetBattleCaptionColor(game, kA, LordColor(attackerLord));
   SetBattleCaption(game, kA, ArmyOf(w, w.actingPerson, w.currentLord));
   SetBattlePortrait(game, kA, w.actingPerson);
-  SetAttackedProvince(game, ProvinceName(w, w.targetProvince));
+  SetAttackedProvince(game, ProvinceName(w.targetProvince));
   Phrase invaded{PhraseId::Invaded, ArmyArgs(w, w.actingPerson, w.currentLord)};
-  invaded.args.push_back(ProvinceArg(TrimmedProvinceName(w, w.targetProvince)));
+  invaded.args.push_back(ProvinceArg(TrimmedProvinceName(w.targetProvince)));
   ShowMessage(game, invaded, w.actingPerson, true);
 
   ChooseDefender(game);

@@ -53,9 +53,9 @@ void OrderMarch(GameContext& game) {
 Phrase ProvinceReport(const WorldState& w, ProvinceId id) {
   const Province& p = w.province(id);
   return Say(PhraseId::ProvinceReport,
-             {ProvinceArg(ProvinceName(w, id)), NameArg(w.person(p.owner).name),
-              NumberArg(p.farmland), NumberArg(p.town), NumberArg(p.food), NumberArg(p.gold),
-              NumberArg(p.soldiers), NumberArg(p.training), NumberArg(p.armament)});
+             {ProvinceArg(ProvinceName(id)), NameArg(w.person(p.owner).name), NumberArg(p.farmland),
+              NumberArg(p.town), NumberArg(p.food), NumberArg(p.gold), NumberArg(p.soldiers),
+              NumberArg(p.training), NumberArg(p.armament)});
 }
 
 void PressProvinceIcon(GameContext& game, int icon, MouseButton button) {

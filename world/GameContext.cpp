@@ -7,7 +7,6 @@ namespace tarnel {
 GameContext::GameContext(GameView& view, RandomSource& random, Platform& platform,
                          GameAssets assets)
     : view_(view), random_(random), platform_(platform), assets_(std::move(assets)) {
-  world_.tooltips = kInitialTooltips;
   for (PersonId slot = 1; slot < kPersonSlots; ++slot) {
     Person& p = world_.person(slot);
     p.portrait = assets_.rosterPortraits[static_cast<std::size_t>(slot)];

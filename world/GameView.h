@@ -52,8 +52,8 @@ class GameView {
   // Whether anybody looks at what the view is told. A view with nobody in
   // front of it (the simulator's) answers false and is spared the calls:
   // the map labels (the icons' tooltips, the year and the season) and the
-  // strength bars while a battle is fought. The world keeps its tooltip
-  // texts either way, since the rules read the provinces' names from them.
+  // strength bars while a battle is fought. The world keeps the soldiers
+  // each tooltip shows either way, since a saved game holds them.
   virtual bool DrawsMapLabels() const { return true; }
   virtual bool DrawsBattleBars() const { return true; }
   // Whether it reads the texts of messages, of the chooser (its prompt and
@@ -79,7 +79,9 @@ class GameView {
   virtual bool AskExport() = 0;
 
   // The map and the panels of the main window.
-  virtual void SetProvinceTooltip(ProvinceId province, const std::string& text) = 0;
+  // The province's icon shows `soldiers` in its tooltip from now on; the
+  // view words it (ProvinceTooltip, world/WorldRules.h, in Japanese).
+  virtual void SetProvinceTooltip(ProvinceId province, int soldiers) = 0;
   virtual void SetYearLabel(const std::string& text) = 0;
   virtual void SetSeasonLabel(const std::string& text) = 0;
   virtual void ShowProvincePanel(const ProvincePanel& panel) = 0;

@@ -171,27 +171,17 @@ BrokenInvariant CheckBirthYears(const WorldState& w) {
   return {};
 }
 
-// The tooltip keeps the province's name and "：", then its soldiers as the
-// last refresh saw them.
+// Every tooltip shows soldiers a province can hold: it is written when a
+// turn begins and after a battle, never in the thousandths of one.
 BrokenInvariant CheckTooltips(const WorldState& w) {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    const std::string& tip = w.tooltips[static_cast<std::size_t>(p)];
-    const std::string& head = kInitialTooltips[static_cast<std::size_t>(p)];
-    const std::string bad =
-        "province " + Num(p) + ": tooltip \"" + tip + "\" is not \"" + head + "\" and the soldiers";
-    if (tip.compare(0, head.size(), head) != 0) return About(Subject::Tooltip, p, bad);
-    const std::string digits = tip.substr(head.size());
-    int soldiers = -1;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), soldiers);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-        soldiers < 0 || soldiers > 100 || std::to_string(soldiers) != digits)
-      return About(Subject::Tooltip, p, bad);
-    const int checked = w.tooltipSoldiers[static_cast<std::size_t>(p)];
-    if (checked != WorldState::kTooltipNotChecked && checked != soldiers)
-      return About(Subject::Tooltip, p,
-                   "province " + Num(p) + ": tooltip \"" + tip + "\" was last seen with " +
-                       Num(checked) + " soldiers");
+    const int shown = w.shownSoldiers[static_cast<std::size_t>(p)];
+    if (shown == WorldState::kNoneShown)
+      return About(Subject::Tooltip, p, "province " + Num(p) + ": its tooltip shows no soldiers");
+    if (shown < 0 || shown > 100)
+      return About(
+          Subject::Tooltip, p,
+          "province " + Num(p) + ": its tooltip shows " + Num(shown) + " soldiers, outside 0..100");
   }
   return {};
 }

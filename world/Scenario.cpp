@@ -2,9 +2,23 @@
 
 namespace tarnel {
 
-const std::array<std::string, kProvinces + 1> kInitialTooltips = {
-    "",       "魏　：", "洛陽：", "長安：", "許昌：", "寿春：", "会稽：", "呉　：",
-    "襄陽：", "江夏：", "荊州：", "成都：", "漢中：", "永安：", "予章："};
+const std::array<ScenarioProvince, kProvinces + 1> kScenarioProvinces = {{
+    {"", 0, {0, 0, 0}},
+    {"魏　", 1, {2, 5, 0}},
+    {"洛陽", 1, {1, 3, 4}},
+    {"長安", 0, {12, 2, 0}},
+    {"許昌", 1, {8, 5, 2}},
+    {"寿春", 1, {7, 4, 1}},
+    {"会稽", 3, {7, 14, 0}},
+    {"呉　", 3, {14, 5, 6}},
+    {"襄陽", 1, {10, 12, 4}},
+    {"江夏", 3, {10, 14, 0}},
+    {"荊州", 2, {9, 13, 8}},
+    {"成都", 0, {12, 13, 0}},
+    {"漢中", 0, {3, 8, 11}},
+    {"永安", 0, {10, 11, 0}},
+    {"予章", 3, {7, 9, 6}},
+}};
 
 namespace {
 
@@ -58,18 +72,17 @@ constexpr RosterEntry kRoster[kPersonSlots] = {
     {"張昭", 156, 9, 3, ""},
 };
 
-struct MapEntry {
-  LordId owner;
-  std::array<ProvinceId, 3> neighbors;
-};
-
-constexpr MapEntry kMap[kProvinces + 1] = {
-    {0, {0, 0, 0}},  {1, {2, 5, 0}},   {1, {1, 3, 4}},  {0, {12, 2, 0}},  {1, {8, 5, 2}},
-    {1, {7, 4, 1}},  {3, {7, 14, 0}},  {3, {14, 5, 6}}, {1, {10, 12, 4}}, {3, {10, 14, 0}},
-    {2, {9, 13, 8}}, {0, {12, 13, 0}}, {0, {3, 8, 11}}, {0, {10, 11, 0}}, {3, {7, 9, 6}},
-};
-
 }  // namespace
+
+std::string ProvinceName(ProvinceId province) {
+  if (province < 1 || province > kProvinces) return {};
+  return kScenarioProvinces[static_cast<std::size_t>(province)].name;
+}
+
+std::string OpeningLordName(LordId lord) {
+  if (lord < 1 || lord > 3) return {};
+  return kRoster[lord].name;
+}
 
 void LoadRoster(WorldState& world) {
   for (PersonId slot = 1; slot < kPersonSlots; ++slot) {
@@ -94,8 +107,9 @@ bool IsOpeningRosterPerson(PersonId slot, const std::string& name, int birthYear
 void LoadOpeningMap(WorldState& world) {
   for (ProvinceId i = 1; i <= kProvinces; ++i) {
     Province& p = world.province(i);
-    p.owner = kMap[i].owner;
-    p.neighbors = kMap[i].neighbors;
+    const ScenarioProvince& opening = kScenarioProvinces[static_cast<std::size_t>(i)];
+    p.owner = opening.owner;
+    p.neighbors = opening.neighbors;
     p.farmland = 20;
     p.food = 30;
     p.town = (i == 2 || i == 3 || i == 4 || i == 7 || i == 11) ? 40 : 20;

@@ -10,8 +10,8 @@ void RefreshMapLabels(GameContext& game) {
   WorldState& w = game.world();
   const bool draws = game.view().DrawsMapLabels();
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    RewriteTooltipSoldiers(w, p);
-    if (draws) game.view().SetProvinceTooltip(p, w.tooltips[static_cast<std::size_t>(p)]);
+    UpdateShownSoldiers(w, p);
+    if (draws) game.view().SetProvinceTooltip(p, w.shownSoldiers[static_cast<std::size_t>(p)]);
   }
   ShowYear(game);
   ShowSeason(game);
@@ -19,9 +19,9 @@ void RefreshMapLabels(GameContext& game) {
 
 void RewriteTooltip(GameContext& game, ProvinceId province) {
   WorldState& w = game.world();
-  RewriteTooltipSoldiers(w, province);
+  UpdateShownSoldiers(w, province);
   if (game.view().DrawsMapLabels())
-    game.view().SetProvinceTooltip(province, w.tooltips[static_cast<std::size_t>(province)]);
+    game.view().SetProvinceTooltip(province, w.shownSoldiers[static_cast<std::size_t>(province)]);
 }
 
 void ShowYear(GameContext& game) {
@@ -36,7 +36,7 @@ void ShowProvincePanel(GameContext& game) {
   const WorldState& w = game.world();
   const Province& p = w.province(w.currentProvince);
   ProvincePanel panel;
-  panel.provinceName = ProvinceName(w, w.currentProvince);
+  panel.provinceName = ProvinceName(w.currentProvince);
   panel.lordName = w.person(w.currentLord).name;
   panel.values = {p.farmland, p.town, p.food, p.gold, p.soldiers, p.training, p.armament};
   panel.lordPortrait = w.person(w.currentLord).portrait;

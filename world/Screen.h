@@ -10,7 +10,7 @@ namespace tarnel {
 
 // Tooltips of all 14 icons, the year label and the season label.
 void RefreshMapLabels(GameContext& game);
-// Rewrites one icon's tooltip: its name and "：", then its soldiers.
+// Rewrites one icon's tooltip: it shows the province's soldiers from now on.
 void RewriteTooltip(GameContext& game, ProvinceId province);
 // The year label and the season label, from the world's year and season.
 void ShowYear(GameContext& game);

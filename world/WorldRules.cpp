@@ -1,6 +1,5 @@
 #include "world/WorldRules.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -40,46 +39,21 @@ int EffectiveAbility(const Person& person, int ability) {
   return ability - IntOf(person.hasActed * ability * 0.5);
 }
 
-std::string ProvinceName(const WorldState& world, ProvinceId province) {
-  return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 2);
+std::string TrimmedProvinceName(ProvinceId province) {
+  return text::WithoutFullWidthSpaces(ProvinceName(province));
 }
 
-std::string TrimmedProvinceName(const WorldState& world, ProvinceId province) {
-  return text::WithoutFullWidthSpaces(ProvinceName(world, province));
+std::string ProvinceTooltip(ProvinceId province, int soldiers) {
+  std::string tooltip = ProvinceName(province) + "：";
+  if (soldiers != WorldState::kNoneShown) tooltip += std::to_string(soldiers);
+  return tooltip;
 }
 
-std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province) {
-  return text::Left(world.tooltips.at(static_cast<std::size_t>(province)), 3) +
-         std::to_string(world.province(province).soldiers);
-}
-
-namespace {
-// Whether `digits` is exactly how `value` is written in plain decimal,
-// read from the last digit back: no number is converted to text on the
-// way, since most tooltips keep their soldiers from turn to turn.
-bool WrittenAs(std::string_view digits, int value) {
-  if (value < 0) return digits == std::to_string(value);
-  std::size_t i = digits.size();
-  do {
-    if (i == 0 || digits[--i] != static_cast<char>('0' + value % 10)) return false;
-    value /= 10;
-  } while (value != 0);
-  return i == 0;
-}
-}  // namespace
-
-bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province) {
-  const auto at = static_cast<std::size_t>(province);
-  std::string& tooltip = world.tooltips.at(at);
+bool UpdateShownSoldiers(WorldState& world, ProvinceId province) {
+  int& shown = world.shownSoldiers.at(static_cast<std::size_t>(province));
   const int soldiers = world.province(province).soldiers;
-  int& checked = world.tooltipSoldiers[at];
-  if (checked == soldiers) return false;
-  checked = soldiers;
-  const std::size_t kept = text::BytesOfFirst(tooltip, 3);  // the name and "："
-  if (WrittenAs(std::string_view(tooltip).substr(kept), soldiers)) return false;
-  char digits[16];
-  const auto written = std::to_chars(digits, digits + sizeof digits, soldiers);
-  tooltip.replace(kept, std::string::npos, digits, static_cast<std::size_t>(written.ptr - digits));
+  if (shown == soldiers) return false;
+  shown = soldiers;
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "world/Scenario.h"
 #include "world/WorldState.h"
 
 namespace tarnel {
@@ -22,16 +23,16 @@ int Age(const WorldState& world, PersonId person);
 // ability − Int(hasActed × ability × 0.5): half strength, rounded up, after acting.
 int EffectiveAbility(const Person& person, int ability);
 
-// The first two characters of the province's tooltip; one-character names
-// keep their full-width space.
-std::string ProvinceName(const WorldState& world, ProvinceId province);
-// The name without that full-width space.
-std::string TrimmedProvinceName(const WorldState& world, ProvinceId province);
-// The tooltip rule of RefreshMapLabels: first three characters, then soldiers.
-std::string TooltipWithSoldiers(const WorldState& world, ProvinceId province);
-// The same rule on the world's own tooltip, in place; false when the text
-// already was so.
-bool RewriteTooltipSoldiers(WorldState& world, ProvinceId province);
+// The province's name without the full-width space of a one-character
+// name (ProvinceName, world/Scenario.h, keeps it).
+std::string TrimmedProvinceName(ProvinceId province);
+// The tooltip of a province's icon showing `soldiers`: the name, "：", then
+// the soldiers in plain decimal (none for WorldState::kNoneShown). The
+// Japanese windows show it as it is; the rules never read it back.
+std::string ProvinceTooltip(ProvinceId province, int soldiers);
+// The tooltip rule of RefreshMapLabels on the world: the province's icon
+// shows its soldiers from now on. False when it showed them already.
+bool UpdateShownSoldiers(WorldState& world, ProvinceId province);
 
 std::string SeasonChar(int season);
 // The lord of a slot: its first decimal digit (1..3 for lords and officers).

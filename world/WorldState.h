@@ -81,17 +81,16 @@ struct SeasonRecord {
 struct WorldState {
   std::array<Person, kPersonSlots> persons{};
   std::array<Province, kProvinces + 1> provinces{};
-  // Tooltip texts of the 14 province icons, index 1..14: the name in the
-  // first two characters, "：" third, then the soldiers.
-  std::array<std::string, kProvinces + 1> tooltips{};
-  // The soldiers each tooltip was last written or found right for, or
-  // kTooltipNotChecked. Every turn looks at all 14 tooltips and few have
-  // changed. After the world is made only RewriteTooltipSoldiers writes a
-  // tooltip, so a copy of the world carries the two together.
-  static constexpr int kTooltipNotChecked = std::numeric_limits<int>::min();
-  std::array<int, kProvinces + 1> tooltipSoldiers = [] {
+  // The soldiers each province icon's tooltip shows, index 1..14 (the
+  // tooltip is the province's name, "：", then these). A tooltip is
+  // rewritten at the start of every turn and for a province a battle or a
+  // lord's fall has changed, so it lags the soldiers in between: the upkeep
+  // of a new season may halve them after the turn's tooltips were written.
+  // kNoneShown before the first (the tooltip then ends at its "：").
+  static constexpr int kNoneShown = std::numeric_limits<int>::min();
+  std::array<int, kProvinces + 1> shownSoldiers = [] {
     std::array<int, kProvinces + 1> none{};
-    none.fill(kTooltipNotChecked);
+    none.fill(kNoneShown);
     return none;
   }();
 

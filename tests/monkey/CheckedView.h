@@ -32,8 +32,8 @@ class CheckedView final : public GameView {
   }
   bool AskExport() override { return real_.AskExport(); }
 
-  void SetProvinceTooltip(ProvinceId province, const std::string& text) override {
-    real_.SetProvinceTooltip(province, text);
+  void SetProvinceTooltip(ProvinceId province, int soldiers) override {
+    real_.SetProvinceTooltip(province, soldiers);
   }
   void SetYearLabel(const std::string& text) override { real_.SetYearLabel(text); }
   void SetSeasonLabel(const std::string& text) override { real_.SetSeasonLabel(text); }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <sstream>
@@ -111,11 +112,67 @@ TEST(SavedGameText, ALateGameReadsBackToTheSameBytesAndTheSameGame) {
                 x.neighbors == y.neighbors)
         << "province " << p;
   }
-  EXPECT_EQ(a.tooltips, b.tooltips);
+  EXPECT_EQ(a.shownSoldiers, b.shownSoldiers);
   EXPECT_EQ(a.chronicle, b.chronicle);
   EXPECT_EQ(a.history, b.history);
   EXPECT_EQ(read.game->panel, saved.panel);
   EXPECT_EQ(read.game->random, saved.random);
+}
+
+// Versions 1 and 2 kept each province icon's tooltip as its text, where
+// version 3 keeps the soldiers it shows: "shown 3 20" was "tooltip 3 長安：20".
+std::string AsOldTooltipLine(const std::string& line) {
+  if (line.rfind("shown ", 0) != 0) return line;
+  std::istringstream words(line.substr(6));
+  int province = 0, soldiers = 0;
+  words >> province >> soldiers;
+  return "tooltip " + std::to_string(province) + " " + ProvinceTooltip(province, soldiers);
+}
+
+// A file of version 2 is read as the same game: the soldiers its tooltips
+// show are taken from their texts, which must name their own provinces.
+TEST(SavedGameText, AVersionTwoFileIsReadAsTheSameGame) {
+  PlayedGame played(kSeed, kLateTurn);
+  const SavedGame saved = LateSave(played.game);
+  const std::string written = WriteSavedGame(saved);
+  std::istringstream lines(written);
+  std::string versionTwo, line;
+  int tooltips = 0;
+  while (std::getline(lines, line)) {
+    tooltips += line.rfind("shown ", 0) == 0;
+    versionTwo +=
+        (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 2" : AsOldTooltipLine(line)) + "\n";
+  }
+  ASSERT_EQ(tooltips, kProvinces);
+  ASSERT_NE(versionTwo.find("\ntooltip 7 呉　："), std::string::npos);
+  const SaveReadResult read = ReadSavedGame(versionTwo, SeededChecks());
+  ASSERT_TRUE(read.game) << "line " << read.line << ": " << read.reason;
+  EXPECT_EQ(read.game->world.shownSoldiers, saved.world.shownSoldiers);
+  EXPECT_EQ(WriteSavedGame(*read.game), written);
+
+  const struct {
+    const char* tooltip;
+    const char* reason;
+  } broken[] = {
+      {"tooltip 3 火星：20", "province 3: tooltip \"火星：20\" is not \"長安：\" and the soldiers"},
+      {"tooltip 3 長安：", "province 3: tooltip \"長安：\" is not \"長安：\" and the soldiers"},
+      {"tooltip 3 長安：101",
+       "province 3: tooltip \"長安：101\" is not \"長安：\" and the soldiers"},
+      {"tooltip 3 長安：07", "province 3: tooltip \"長安：07\" is not \"長安：\" and the soldiers"},
+      {"tooltip 3 洛陽：20", "province 3: tooltip \"洛陽：20\" is not \"長安：\" and the soldiers"},
+  };
+  const std::size_t at = versionTwo.find("\ntooltip 3 ") + 1;
+  const std::size_t end = versionTwo.find('\n', at);
+  const int lineNumber =
+      1 + int(std::count(versionTwo.begin(), versionTwo.begin() + long(at), '\n'));
+  for (const auto& b : broken) {
+    std::string text = versionTwo;
+    text.replace(at, end - at, b.tooltip);
+    const SaveReadResult refused = ReadSavedGame(text, SeededChecks());
+    EXPECT_FALSE(refused.game) << b.tooltip;
+    EXPECT_EQ(refused.reason, b.reason);
+    EXPECT_EQ(refused.line, lineNumber) << b.tooltip;
+  }
 }
 
 // A file of version 1 keeps the chronicle and the captions only as their
@@ -130,7 +187,8 @@ TEST(SavedGameText, AVersionOneFileIsReadWithItsWords) {
   while (std::getline(written, line)) {
     if (line.rfind("said ", 0) == 0) ++phrases;
     if (line.rfind("said ", 0) == 0 || line.rfind("arg ", 0) == 0) continue;
-    versionOne += (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 1" : line) + "\n";
+    versionOne +=
+        (line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 1" : AsOldTooltipLine(line)) + "\n";
   }
   ASSERT_GE(phrases, 60);
   const SaveReadResult read = ReadSavedGame(versionOne, SeededChecks());
@@ -274,6 +332,13 @@ std::size_t InsertBefore(std::vector<std::string>& lines, const std::string& pre
   return i;
 }
 
+// The same game as a file of version 2, which kept the tooltips' texts.
+std::vector<std::string>& AsVersionTwo(std::vector<std::string>& lines) {
+  for (std::string& line : lines)
+    line = line.rfind("tarnel-save ", 0) == 0 ? "tarnel-save 2" : AsOldTooltipLine(line);
+  return lines;
+}
+
 class RefusedSave : public ::testing::Test {
  protected:
   // Turn 300 of seed 5: spring 215, all three lords alive, a computer's turn.
@@ -339,9 +404,9 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
       {"person has 3 numbers, not 5",
        [](auto& l) { return SetLine(l, "person 4 ", "person 4 0 0"); }},
       {"tooltip \"洛陽：abc\"",
-       [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 洛陽：abc"); }},
+       [](auto& l) { return SetLine(AsVersionTwo(l), "tooltip 2 ", "tooltip 2 洛陽：abc"); }},
       {"tooltip \"長安：20\" is not \"洛陽：\"",
-       [](auto& l) { return SetLine(l, "tooltip 2 ", "tooltip 2 長安：20"); }},
+       [](auto& l) { return SetLine(AsVersionTwo(l), "tooltip 2 ", "tooltip 2 長安：20"); }},
       {"slot 1: birthYear -1 outside 1..32767",
        [](auto& l) { return SetWord(l, "person 1 ", 2, "-1"); }},
       {"slot 1: war 10 outside 3..9", [](auto& l) { return SetWord(l, "person 1 ", 3, "10"); }},
@@ -383,15 +448,17 @@ TEST_F(RefusedSave, EachBrokenRuleIsNamedWithItsLine) {
                   {"panelProvince 火星", "panelLord 曹操"});
          return i + 1;
        }},
+      {"shown soldiers 101 outside 0..100",
+       [](auto& l) { return SetWord(l, "shown 3 ", 2, "101"); }},
       {"colour 12345 is no lord's", [](auto& l) { return SetWord(l, "battle 0 ", 2, "12345"); }},
       {"bar 98 outside 0..97", [](auto& l) { return SetWord(l, "battle 1 ", 4, "98"); }},
       {"the battle panel's face base 9 outside 0..7",
        [](auto& l) { return SetLine(l, "battle 1 ", "battle 1 65280 65280 12 face 9 0 0"); }},
       {"the battle panel names no province",
        [](auto& l) { return SetLine(l, "battleProvince", "battleProvince 火星"); }},
-      {"saved in version 3; this game reads versions 1 to 2",
-       [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 3"); }},
-      {"saved in version 0; this game reads versions 1 to 2",
+      {"saved in version 4; this game reads versions 1 to 3",
+       [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 4"); }},
+      {"saved in version 0; this game reads versions 1 to 3",
        [](auto& l) { return SetLine(l, "tarnel-save ", "tarnel-save 0"); }},
       {"no phrase is called \"shout\"",
        [](auto& l) { return SetLine(l, "said ", "said 0 shout"); }},

@@ -57,8 +57,8 @@ TEST_F(SchedulerTest, NeutralAndForeignTurnsArmTheTimer) {
   EXPECT_EQ(view.markerMoves.back(), 3);
 }
 
-// A view that draws no map labels is not told them, but the world's
-// tooltips follow the soldiers all the same: the rules read names there.
+// A view that draws no map labels is not told them, but the soldiers the
+// world's tooltips show follow the soldiers all the same: a save keeps them.
 TEST_F(SchedulerTest, TooltipsFollowTheSoldiersWhenNoLabelIsDrawn) {
   view.drawsMapLabels = false;
   StartAs(1, DrawFor(3));
@@ -66,8 +66,8 @@ TEST_F(SchedulerTest, TooltipsFollowTheSoldiersWhenNoLabelIsDrawn) {
   world().province(2).soldiers = 100;
   random.Push(DrawFor(5));
   StartNextTurn(*game);
-  EXPECT_EQ(world().tooltips[1], "魏　：7");
-  EXPECT_EQ(world().tooltips[2], "洛陽：100");
+  EXPECT_EQ(world().shownSoldiers[1], 7);
+  EXPECT_EQ(world().shownSoldiers[2], 100);
   EXPECT_TRUE(view.tooltips.empty());
   EXPECT_EQ(view.yearLabel, "");
   EXPECT_EQ(view.seasonLabel, "");

@@ -38,55 +38,60 @@ TEST(TextTest, CountsAndCutsByCharacters) {
   }
 }
 
-// The tooltip keeps its first three characters and takes the soldiers
-// after them, whatever stood there; it says whether the text changed.
-TEST(TextTest, TooltipTakesTheSoldiersAfterItsFirstThreeCharacters) {
+// The tooltip is the province's name (two characters, a one-character
+// name with a full-width space), "：", then the soldiers it shows; updating
+// it says whether they changed.
+TEST(TextTest, TooltipIsTheNameThenTheSoldiersItShows) {
   const struct {
-    std::string before;
+    ProvinceId province;
+    int shownBefore;
     int soldiers;
     std::string after;
     bool changed;
   } cases[] = {
-      {"魏　：5", 5, "魏　：5", false},  {"魏　：5", 100, "魏　：100", true},
-      {"洛陽：100", 7, "洛陽：7", true}, {"洛陽：", 0, "洛陽：0", true},
-      {"ab", 12, "ab12", true},          {"長安：10", -3, "長安：-3", true},
+      {1, 5, 5, "魏　：5", false},  {1, 5, 100, "魏　：100", true},
+      {2, 100, 7, "洛陽：7", true}, {2, WorldState::kNoneShown, 0, "洛陽：0", true},
+      {7, 20, 0, "呉　：0", true},  {3, 10, -3, "長安：-3", true},
   };
   for (const auto& c : cases) {
     WorldState w;
-    w.tooltips[5] = c.before;
-    w.province(5).soldiers = c.soldiers;
-    EXPECT_EQ(TooltipWithSoldiers(w, 5), c.after) << c.before;
-    EXPECT_EQ(RewriteTooltipSoldiers(w, 5), c.changed) << c.before;
-    EXPECT_EQ(w.tooltips[5], c.after) << c.before;
+    w.shownSoldiers[std::size_t(c.province)] = c.shownBefore;
+    w.province(c.province).soldiers = c.soldiers;
+    EXPECT_EQ(UpdateShownSoldiers(w, c.province), c.changed) << c.after;
+    EXPECT_EQ(ProvinceTooltip(c.province, w.shownSoldiers[std::size_t(c.province)]), c.after);
   }
+  EXPECT_EQ(ProvinceTooltip(3, WorldState::kNoneShown), "長安：");
+  EXPECT_EQ(ProvinceTooltip(14, 20), "予章：20");
+  EXPECT_EQ(TrimmedProvinceName(7), "呉");
+  EXPECT_EQ(ProvinceName(0), "");
 }
 
 // A tooltip is rewritten only when its soldiers changed since it was last
-// looked at; a copy of the world (a turn's snapshot) remembers that for
-// itself, and a tooltip loaded from elsewhere is always looked at.
+// shown; a copy of the world (a turn's snapshot) remembers that for
+// itself, and soldiers loaded from elsewhere are always looked at.
 TEST(TextTest, ATooltipIsRewrittenWhenItsOwnWorldsSoldiersChanged) {
   WorldState w;
-  w.tooltips[5] = "魏　：5";
+  w.shownSoldiers[5] = 5;
   w.province(5).soldiers = 5;
-  EXPECT_FALSE(RewriteTooltipSoldiers(w, 5));
+  EXPECT_FALSE(UpdateShownSoldiers(w, 5));
 
   WorldState copy = w;
   copy.province(5).soldiers = 9;
-  EXPECT_TRUE(RewriteTooltipSoldiers(copy, 5));
-  EXPECT_EQ(copy.tooltips[5], "魏　：9");
-  EXPECT_FALSE(RewriteTooltipSoldiers(w, 5));
-  EXPECT_EQ(w.tooltips[5], "魏　：5");
+  EXPECT_TRUE(UpdateShownSoldiers(copy, 5));
+  EXPECT_EQ(ProvinceTooltip(5, copy.shownSoldiers[5]), "寿春：9");
+  EXPECT_FALSE(UpdateShownSoldiers(w, 5));
+  EXPECT_EQ(ProvinceTooltip(5, w.shownSoldiers[5]), "寿春：5");
 
   w = copy;
   w.province(5).soldiers = 5;
-  EXPECT_TRUE(RewriteTooltipSoldiers(w, 5));
-  EXPECT_EQ(w.tooltips[5], "魏　：5");
+  EXPECT_TRUE(UpdateShownSoldiers(w, 5));
+  EXPECT_EQ(ProvinceTooltip(5, w.shownSoldiers[5]), "寿春：5");
 
   WorldState loaded;
-  loaded.tooltips[5] = "魏　：3";
+  loaded.shownSoldiers[5] = 3;
   loaded.province(5).soldiers = 5;
-  EXPECT_TRUE(RewriteTooltipSoldiers(loaded, 5));
-  EXPECT_EQ(loaded.tooltips[5], "魏　：5");
+  EXPECT_TRUE(UpdateShownSoldiers(loaded, 5));
+  EXPECT_EQ(ProvinceTooltip(5, loaded.shownSoldiers[5]), "寿春：5");
 }
 
 }  // namespace

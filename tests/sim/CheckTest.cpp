@@ -64,8 +64,10 @@ TEST_F(CheckTest, EachBrokenStateIsNamedAfterATurnBegan) {
        [](WorldState& w) { w.province(5).hasMoved = 0; }},
       {"the turn of province 5 went to lord 9, its owner is",
        [](WorldState& w) { w.currentLord = kDemoPlayer; }},
-      {"province 3: tooltip \"長安：7\" was last seen with 0 soldiers",
-       [](WorldState& w) { w.tooltips[3] = "長安：7"; }},
+      {"province 3: its tooltip shows 101 soldiers, outside 0..100",
+       [](WorldState& w) { w.shownSoldiers[3] = 101; }},
+      {"province 4: its tooltip shows no soldiers",
+       [](WorldState& w) { w.shownSoldiers[4] = WorldState::kNoneShown; }},
   };
   for (const auto& c : cases) {
     Reset();

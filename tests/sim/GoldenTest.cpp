@@ -16,6 +16,7 @@
 #include "support/FakePlatform.h"
 #include "support/GameFixture.h"
 #include "world/GameView.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::testing {
 namespace {
@@ -97,8 +98,9 @@ class CallLogView : public GameView {
     Line("export?");
     return false;
   }
-  void SetProvinceTooltip(ProvinceId p, const std::string& t) override {
-    Line("tooltip " + std::to_string(p) + " " + t);
+  // The tooltip's text as the Japanese window shows it, so the hash stays.
+  void SetProvinceTooltip(ProvinceId p, int soldiers) override {
+    Line("tooltip " + std::to_string(p) + " " + ProvinceTooltip(p, soldiers));
   }
   void SetYearLabel(const std::string& t) override { Line("year " + t); }
   void SetSeasonLabel(const std::string& t) override { Line("season " + t); }

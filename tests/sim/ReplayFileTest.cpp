@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <sstream>
 
 #include "Replay.h"
@@ -15,6 +16,7 @@
 #include "support/FakeSaveStore.h"
 #include "support/GameFixture.h"
 #include "support/PlayerBot.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::sim {
 namespace {
@@ -69,7 +71,7 @@ int LineOf(const std::string& text, const std::string& start) {
 
 TEST(ReplayFile, ASavedGameArrivesAtExactlyItsState) {
   const std::string saved = SavedPlayerGame();
-  ASSERT_EQ(saved.rfind("tarnel-save 2\n", 0), 0u);
+  ASSERT_EQ(saved.rfind("tarnel-save " + std::to_string(kSaveVersion) + "\n", 0), 0u);
   ASSERT_NE(saved.find("\nrecord random seed 166\n"), std::string::npos);
   const ReplayRun run = ReplaySaved(saved);
   EXPECT_EQ(run.exit, kReplayArrived) << run.err;
@@ -120,9 +122,18 @@ TEST(ReplayFile, ASaveWithoutRecordLinesResumesButIsNotReplayed) {
     if (line.rfind("record ", 0) != 0) withoutRecord += line + "\n";
   for (const char* version : {"tarnel-save 2", "tarnel-save 1"}) {
     SCOPED_TRACE(version);
-    std::string text = withoutRecord;
+    // Before version 3 a tooltip was kept as its text: "tooltip 3 長安：20".
+    std::string text;
+    std::istringstream v3(withoutRecord);
+    while (std::getline(v3, line)) {
+      int province = 0, soldiers = 0;
+      if (line.rfind("shown ", 0) == 0 &&
+          std::sscanf(line.c_str(), "shown %d %d", &province, &soldiers) == 2)
+        line = "tooltip " + std::to_string(province) + " " + ProvinceTooltip(province, soldiers);
+      text += line + "\n";
+    }
+    text.replace(0, text.find('\n'), version);
     if (std::string(version) == "tarnel-save 1") {
-      text.replace(0, text.find('\n'), version);
       std::string v1;
       std::istringstream v2(text);
       while (std::getline(v2, line))

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/GameView.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::testing {
 
@@ -81,7 +82,9 @@ class FakeView : public GameView {
     exportAnswers.pop_front();
     return a;
   }
-  void SetProvinceTooltip(ProvinceId p, const std::string& t) override { tooltips[p] = t; }
+  void SetProvinceTooltip(ProvinceId p, int soldiers) override {
+    tooltips[p] = ProvinceTooltip(p, soldiers);
+  }
   void SetYearLabel(const std::string& t) override { yearLabel = t; }
   void SetSeasonLabel(const std::string& t) override { seasonLabel = t; }
   void ShowProvincePanel(const ProvincePanel& p) override { panels.push_back(p); }

@@ -83,8 +83,7 @@ TEST(Romanisation, ComposedNamesAndProvincesReadRight) {
   WorldState world;
   LoadOpeningMap(world);
   for (ProvinceId p = 1; p <= kProvinces; ++p)
-    EXPECT_FALSE(HasJapanese(
-        QString::fromStdString(RomanisedProvince(text::Left(world.tooltips[std::size_t(p)], 2)))));
+    EXPECT_FALSE(HasJapanese(QString::fromStdString(RomanisedProvince(ProvinceName(p)))));
 }
 
 // ---- choosing the edition ---------------------------------------------------
@@ -381,7 +380,7 @@ TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
 TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
   const std::tuple<QByteArray, const char*, QMessageBox::StandardButton> files[] = {
       {"tarnel-save 1\ncalendar 209 3\n", "UnreadableSave", QMessageBox::Ok},
-      {"tarnel-save 3\nsomething newer\n", "NewerSave", QMessageBox::No}};
+      {"tarnel-save 4\nsomething newer\n", "NewerSave", QMessageBox::No}};
   for (const auto& [bytes, boxName, answer] : files) {
     SCOPED_TRACE(boxName);
     {

@@ -42,7 +42,7 @@ std::string Describe(const WorldState& w) {
   for (const Province& p : w.provinces)
     out << p.owner << ',' << p.farmland << ',' << p.town << ',' << p.food << ',' << p.gold << ','
         << p.soldiers << ',' << p.training << ',' << p.armament << ',' << p.hasMoved << ';';
-  for (const std::string& t : w.tooltips) out << t << ';';
+  for (const int shown : w.shownSoldiers) out << shown << ';';
   out << w.year << ',' << w.season << ',' << w.currentProvince << ',' << w.currentLord << ','
       << w.targetProvince << ',' << w.playerLord << ',' << w.actingPerson << ','
       << w.defendingPerson << ',' << w.battleScale << ';';

@@ -114,7 +114,8 @@ TEST_F(MainWindowTest, TheWindowIsToldEveryMapLabelAndTheBattleBars) {
 
   const WorldState& w = game->world();
   for (ProvinceId p = 1; p <= kProvinces; ++p)
-    EXPECT_EQ(mainWindow->command2(p - 1)->toolTip().toStdString(), w.tooltips[std::size_t(p)]);
+    EXPECT_EQ(mainWindow->command2(p - 1)->toolTip().toStdString(),
+              ProvinceTooltip(p, w.shownSoldiers[std::size_t(p)]));
   EXPECT_EQ(mainWindow->findChild<QLabel*>("Label7")->text(), QString::number(w.year));
   ASSERT_GT(battles, 0);
   EXPECT_GE(bars.resizes, battles);
