@@ -69,8 +69,9 @@ def descendants(acc, depth=3):
 
 
 def focused():
+    # The active window's focus: every window keeps a focus of its own.
     for window in windows():
-        if not showing(window):
+        if not showing(window) or not window.getState().contains(pyatspi.STATE_ACTIVE):
             continue
         for child in descendants(window):
             if child.getState().contains(pyatspi.STATE_FOCUSED):
