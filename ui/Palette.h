@@ -27,8 +27,8 @@ QString ColoursText(Colours colours);
 // white, and blue, orange and brown from Okabe and Ito's palette for
 // colour-blind viewers. Apart from each other under every simulated
 // deficiency by a CIEDE2000 difference of 31 or more.
-inline constexpr std::array<Rgb, 4> kSafeLordColours = {
-    Rgb(255, 255, 255), Rgb(0, 114, 178), Rgb(230, 159, 0), Rgb(140, 70, 20)};
+inline constexpr std::array<Rgb, 4> kSafeLordColours = {Rgb(255, 255, 255), Rgb(0, 114, 178),
+                                                        Rgb(230, 159, 0), Rgb(140, 70, 20)};
 
 // How `colour`, which the rules chose, is shown: a lord's colour in the
 // chosen palette; every other colour as it is.

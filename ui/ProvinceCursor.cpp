@@ -28,6 +28,8 @@ std::optional<int> NearestInDirection(const std::array<QPoint, kProvinces>& icon
   return best;
 }
 
-int NextInOrder(int from, int step) { return ((from + step) % kProvinces + kProvinces) % kProvinces; }
+int NextInOrder(int from, int step) {
+  return ((from + step) % kProvinces + kProvinces) % kProvinces;
+}
 
 }  // namespace tarnel::ui

@@ -136,15 +136,23 @@ TEST(ProvinceCursor, ArrowsGoToTheNearestProvinceThatWayAndTabGoesRound) {
     std::optional<int> to;  // provinces, 1..14
   };
   const std::vector<Case> cases = {
-      {1, Direction::Down, 4},   {4, Direction::Up, 1},    {1, Direction::Left, 2},
-      {2, Direction::Left, 3},   {3, Direction::Left, 11}, {13, Direction::Right, 10},
-      {7, Direction::Right, 6},  {12, Direction::Up, 3},
+      {1, Direction::Down, 4},
+      {4, Direction::Up, 1},
+      {1, Direction::Left, 2},
+      {2, Direction::Left, 3},
+      {3, Direction::Left, 11},
+      {13, Direction::Right, 10},
+      {7, Direction::Right, 6},
+      {12, Direction::Up, 3},
       // Nothing that way: the edges of the map, and 予章 far off to the side of 荊州.
-      {11, Direction::Left, std::nullopt}, {6, Direction::Right, std::nullopt},
-      {1, Direction::Up, std::nullopt},    {10, Direction::Down, std::nullopt}};
+      {11, Direction::Left, std::nullopt},
+      {6, Direction::Right, std::nullopt},
+      {1, Direction::Up, std::nullopt},
+      {10, Direction::Down, std::nullopt}};
   for (const Case& c : cases) {
     const std::optional<int> to = NearestInDirection(icons, c.from - 1, c.direction);
-    EXPECT_EQ(to ? std::optional(*to + 1) : std::nullopt, c.to) << c.from << " " << int(c.direction);
+    EXPECT_EQ(to ? std::optional(*to + 1) : std::nullopt, c.to)
+        << c.from << " " << int(c.direction);
   }
   EXPECT_EQ(NextInOrder(0, +1), 1);
   EXPECT_EQ(NextInOrder(13, +1), 0);
