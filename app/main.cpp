@@ -34,6 +34,7 @@
 #include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pace.h"
+#include "ui/Palette.h"
 #include "ui/Pixels.h"
 #include "ui/PlayOn.h"
 #include "ui/QtGameView.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv) {
 
   const Pace pace = options.pace.value_or(settings.paceOrDefault());
   SetPace(pace);
+  UseColours(ColoursFromText(settings.colours.value_or(QString())).value_or(Colours::Standard));
 
   // A replay writes nothing of the game's (no saved game, no replay, no
   // export): it neither takes the data folder's lock nor waits for it, and

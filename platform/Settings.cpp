@@ -21,6 +21,12 @@ std::optional<QString> LanguageFromText(const QString& text) {
   return std::nullopt;
 }
 const QString kPaceKey = QStringLiteral("pace");
+const QString kColoursKey = QStringLiteral("colours");
+
+std::optional<QString> ColoursFromText(const QString& text) {
+  if (text == QLatin1String("standard") || text == QLatin1String("safe")) return text;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -72,11 +78,12 @@ GameSettings SettingsFile::Read() const {
   settings.zoom = ZoomFromText(file.value(kZoomKey).toString());
   settings.pace = PaceFromText(file.value(kPaceKey).toString());
   settings.language = LanguageFromText(file.value(kLanguageKey).toString());
+  settings.colours = ColoursFromText(file.value(kColoursKey).toString());
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language) return true;
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours) return true;
   // The keys already there (a row of another choice) stay; a damaged file
   // is replaced by the choices alone.
   std::map<QString, QString> keys;
@@ -89,6 +96,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
   if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
   if (chosen.language) keys[kLanguageKey] = *chosen.language;
+  if (chosen.colours) keys[kColoursKey] = *chosen.colours;
   if (!QDir().mkpath(info.absolutePath())) return false;
   // Written as QSettings writes its INI files, through the game's one safe
   // save: a failed write leaves the older file as it was.

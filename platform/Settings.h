@@ -25,6 +25,7 @@ struct GameSettings {
   std::optional<Zoom> zoom;
   std::optional<Pace> pace;
   std::optional<QString> language;  // the edition: "ja" or "en"
+  std::optional<QString> colours;  // the palette: "standard" or "safe"
 
   Zoom zoomOrDefault() const { return zoom.value_or(Zoom::Auto); }
   Pace paceOrDefault() const { return pace.value_or(Pace::Standard); }

@@ -7,7 +7,9 @@
 #         Qt's Japanese texts, Qt's translation tools and the IPA P Gothic font
 #   test  also GoogleTest, GoogleMock, Google Benchmark, Xvfb, xdotool,
 #         Python with Pillow, the menu entry, AppStream and Debian package
-#         tools, lintian, and clang with its libFuzzer runtime
+#         tools, lintian, clang with its libFuzzer runtime, and the
+#         accessibility bus with its Python client (at-spi2-core,
+#         python3-pyatspi) for the screen reader's test
 #
 # What counts is what the shell and CMake find, not which packages are
 # installed: a machine that has everything some other way is not refused.
@@ -32,6 +34,7 @@ declare -A debian=(
   [dpkg-shlibdeps]="dpkg-dev" [file]="file" [lintian]="lintian" [clang++]="clang"
   [clang-format]="clang-format"
   [libfuzzer]="" # named after the clang found: libclang-rt-<version>-dev
+  [at-spi-bus]="at-spi2-core dbus" [python3-pyatspi]="python3-pyatspi"
 )
 
 have() { command -v "$1" >/dev/null 2>&1; }
@@ -72,6 +75,8 @@ missing_needs() {
       have "$tool" || needs+=("$tool")
     done
     "${TARNEL_ASSETS_PYTHON:-/usr/bin/python3}" -c 'import PIL' 2>/dev/null || needs+=(python3-pillow)
+    [ -x /usr/libexec/at-spi-bus-launcher ] && have dbus-run-session || needs+=(at-spi-bus)
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || needs+=(python3-pyatspi)
     if have clang++ && ! libfuzzer_works; then needs+=(libfuzzer); fi
   fi
   # CMake can only be asked once it and a compiler are there.

@@ -4,6 +4,14 @@
 <context>
     <name>Accessibility</name>
     <message>
+        <source>隣：%1。</source>
+        <translation>Next to %1. </translation>
+    </message>
+    <message>
+        <source>%1年%2、%3の番です。</source>
+        <translation>%2 %1: your turn in %3.</translation>
+    </message>
+    <message>
         <source>産</source>
         <translation>Farmland</translation>
     </message>
@@ -1283,6 +1291,14 @@ A new game begins.</translation>
 <context>
     <name>SettingsControl</name>
     <message>
+        <source>配色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>色覚に配慮</source>
+        <translation>Colour-blind safe</translation>
+    </message>
+    <message>
         <source>画面の大きさ</source>
         <translation>Window size</translation>
     </message>
@@ -1336,6 +1352,14 @@ They hold for this run only.</translation>
 </context>
 <context>
     <name>WarChart</name>
+    <message>
+        <source>%1：%2国、兵 %3</source>
+        <translation>%1: %2 provinces, %3 soldiers</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
     <message>
         <source>戦況グラフ</source>
         <translation>War chart</translation>

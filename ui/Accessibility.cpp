@@ -96,6 +96,12 @@ class ProvinceIconAccessible final : public QAccessibleWidget {
  public:
   explicit ProvinceIconAccessible(ProvinceIcon* icon)
       : QAccessibleWidget(icon, QAccessible::Button) {}
+  // The keyboard's cursor stands on provinces, though a click never focuses one.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focusable = true;
+    return s;
+  }
   QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
   void doAction(const QString& action) override {
     auto* icon = static_cast<ProvinceIcon*>(widget());
@@ -167,7 +173,7 @@ QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
     return new ClickableAccessible<PortraitLabel>(picture, QAccessible::Graphic);
   if (auto* label = qobject_cast<ClickLabel*>(object))
     return new ClickableAccessible<ClickLabel>(label, QAccessible::StaticText);
-  if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new Decoration(shape);
+  if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new Decoration(shape);  // FocusMark too
   return nullptr;
 }
 
@@ -212,6 +218,18 @@ QString ProvinceIconName(const QString& tooltip, const QString& ownerName) {
   if (!ownerName.isEmpty()) parts << ownerName;
   if (!soldiers.isEmpty()) parts << QCoreApplication::translate("Accessibility", "兵 ") + soldiers;
   return parts.join(QCoreApplication::translate("Accessibility", "、"));
+}
+
+QString ProvinceIconDescription(const QStringList& neighbours) {
+  return QCoreApplication::translate("Accessibility", "隣：%1。")
+             .arg(neighbours.join(QCoreApplication::translate("Accessibility", "、"))) +
+         QCoreApplication::translate("Accessibility",
+                                     "国。左クリックで進軍、右クリックで国の様子。");
+}
+
+QString PlayersTurnText(const QString& year, const QString& season, const QString& province) {
+  return QCoreApplication::translate("Accessibility", "%1年%2、%3の番です。")
+      .arg(year, season, province.trimmed());
 }
 
 QString PanelValueName(int index, const QString& value) {

@@ -11,6 +11,7 @@
 // panel's values, portraits) are set by the windows as they change.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -31,6 +32,12 @@ void DescribeMessageWindow(QWidget& messageWindow);
 // owner: "魏、曹操、兵 20"; a neutral province's owner is "空き国", and an
 // unknown owner (empty) is left out.
 QString ProvinceIconName(const QString& tooltip, const QString& ownerName);
+// A province icon's description: its neighbours, then how it is used
+// ("隣：洛陽、許昌、寿春。" and the keys and clicks).
+QString ProvinceIconDescription(const QStringList& neighbours);
+// What a screen reader is told when the turn passes to the player:
+// "210年春、魏の番です。"
+QString PlayersTurnText(const QString& year, const QString& season, const QString& province);
 // A status panel value with its caption: "産 20". index 0..6.
 QString PanelValueName(int index, const QString& value);
 // The readable form of a text with line breaks: one line, every break and

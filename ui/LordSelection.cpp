@@ -6,6 +6,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/Edition.h"
+#include "ui/FocusMark.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 #include "world/Scenario.h"
@@ -55,6 +56,7 @@ LordSelection::LordSelection(QWidget* parent)
     connect(label, &ClickLabel::clicked, this, [this, i] { Choose(i); });
     label2_[std::size_t(i)] = label;
   }
+  cursorMark_ = new FocusMark(this, "FocusMark");
   DescribeLordSelection(*this);
 }
 
@@ -64,6 +66,8 @@ void LordSelection::SetGameIcon(const QImage& icon) {
 
 int LordSelection::Select(const std::array<QImage, 3>& lordPortraits) {
   for (std::size_t i = 0; i < 3; ++i) image1_[i]->setImage(lordPortraits[i]);
+  cursor_ = -1;
+  cursorMark_->hide();
   CentreOnScreen();
   return RunModal(kQuit);
 }
@@ -78,7 +82,27 @@ bool LordSelection::HandleKey(QKeyEvent* event) {
     StartDemo();
     return true;
   }
+  if (held != Qt::NoModifier) return false;
+  if (MoveCursor(event->key())) return true;
+  if ((enter || event->key() == Qt::Key_Space) && cursor_ >= 0) {
+    Choose(cursor_);
+    return true;
+  }
   return false;
+}
+
+bool LordSelection::MoveCursor(int key) {
+  int step = 0;
+  if (key == Qt::Key_Left || key == Qt::Key_Up) step = -1;
+  if (key == Qt::Key_Right || key == Qt::Key_Down) step = +1;
+  if (step == 0) return false;
+  cursor_ = cursor_ < 0 ? 0 : (cursor_ + step + 3) % 3;
+  // The name gets the focus, so a screen reader says it.
+  label2_[std::size_t(cursor_)]->setFocus();
+  cursorMark_->Surround(image1_[std::size_t(cursor_)]);
+  cursorMark_->setGeometry(cursorMark_->geometry().united(
+      label2_[std::size_t(cursor_)]->geometry().adjusted(-4, -4, 4, 4)));
+  return true;
 }
 
 void LordSelection::StartDemo() {

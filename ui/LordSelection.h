@@ -30,6 +30,7 @@ class LordSelection : public ModalWindow {
 
   ClickLabel* label2(int i) const { return label2_[std::size_t(i)]; }
   PortraitLabel* image1(int i) const { return image1_[std::size_t(i)]; }
+  int cursor() const { return cursor_; }
 
  protected:
   void OnCloseRequest() override;
@@ -37,11 +38,16 @@ class LordSelection : public ModalWindow {
 
  private:
   void Choose(int index);
+  // The arrows move the cursor over the three lords; Enter (or Space)
+  // chooses the one it is on. Before an arrow, Enter alone does nothing.
+  bool MoveCursor(int key);
   void StartDemo();
 
   std::array<ClickLabel*, 3> label2_{};  // the lords' names
   std::array<PortraitLabel*, 3> image1_{};  // the lords' portraits
   ClickLabel* label3_;  // the prompt
+  int cursor_ = -1;
+  class FocusMark* cursorMark_;
 };
 
 }  // namespace tarnel::ui

@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -20,14 +21,18 @@
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
+#include "ui/FocusMark.h"
 #include "ui/KeyRouter.h"
 #include "ui/MainMenu.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/Pace.h"
+#include "ui/Palette.h"
 #include "ui/Pixels.h"
 #include "ui/Placement.h"
+#include "ui/ProvinceCursor.h"
 #include "ui/Style.h"
 #include "ui/WarChart.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::ui {
 
@@ -51,7 +56,6 @@ QColor ValueColor(int index) {
   return QColor(255, 0, 0);  // the army
 }
 
-QColor ToQColor(Rgb c) { return QColor(c.red(), c.green(), c.blue()); }
 
 // A label that is as large as its text, from its top-left corner.
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
@@ -118,6 +122,7 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
   DescribeMainWindow(*this);
 
   connect(&clock_, &TurnClock::noticeRequested, this, &MainWindow::noticeRequested);
+  connect(&PaletteNotifier::Instance(), &PaletteNotifier::changed, this, &MainWindow::ShowColours);
 
   // The window sees every key before the control that has the focus.
   KeyRouter::Instance().Add(KeyRouter::Stage::GameKeys, this,
@@ -220,6 +225,10 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   list1_->setGeometry(8, 72, 481, 62);
   list1_->setFont(DefaultFont());
   list1_->hide();
+
+  cursorMark_ = new FocusMark(this, "FocusMark");
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 
 void MainWindow::SetDocumentOpener(std::function<void(const QString&)> open) {
@@ -257,9 +266,13 @@ void MainWindow::OpenManual() { OpenPage(QStringLiteral("vorak.htm")); }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
+  ShowMenuAt(event->globalPos());
+}
+
+void MainWindow::ShowMenuAt(QPoint global) {
   if (clock_.detached()) return;
   HoldComputer(true);
-  ShowMainMenu(*this, event->globalPos());
+  ShowMainMenu(*this, global);
   HoldComputer(false);
 }
 
@@ -278,7 +291,18 @@ void MainWindow::NameProvinceIcon(ProvinceId province) {
     const LordId lord = game->world().province(province).owner;
     owner = lord == 0 ? FormText(QT_TRANSLATE_NOOP("MainWindow", "空き国")) : PersonName(lord);
   }
-  icon->setAccessibleName(ProvinceIconName(icon->toolTip(), owner));
+  // Told to a screen reader only when it changes: every turn rewrites
+  // every tooltip, and a reader would hear each one again.
+  const QString name = ProvinceIconName(icon->toolTip(), owner);
+  if (icon->accessibleName() != name) icon->setAccessibleName(name);
+  if (const Game* game = clock_.shownGame()) {
+    QStringList neighbours;
+    for (ProvinceId n : game->world().province(province).neighbors)
+      if (n >= 1 && n <= kProvinces)
+        neighbours << ShownProvince(ProvinceName(game->world(), n)).trimmed();
+    const QString description = ProvinceIconDescription(neighbours);
+    if (icon->accessibleDescription() != description) icon->setAccessibleDescription(description);
+  }
 }
 
 QString MainWindow::PersonName(PersonId person) const {
@@ -333,7 +357,8 @@ void MainWindow::ShowProvincePanel(const ProvincePanel& panel) {
 void MainWindow::PaintProvince(ProvinceId province, Rgb color) {
   if (province < 1 || province > kProvinces) return;
   const QPoint seed = command2_[std::size_t(province - 1)]->pos();
-  const QRect changed = map_.FloodFill(seed, qRgb(color.red(), color.green(), color.blue()));
+  const Rgb shown = ShownColour(color);
+  const QRect changed = map_.FloodFill(seed, qRgb(shown.red(), shown.green(), shown.blue()));
   if (!changed.isEmpty()) update(changed);
   NameProvinceIcon(province);  // a new colour is a new owner
 }
@@ -349,6 +374,25 @@ void MainWindow::SetMarkerVisible(bool visible) { shapeTrg_->setShown(visible); 
 
 void MainWindow::SetCommandButtons(const std::array<bool, 8>& enabled) {
   for (std::size_t k = 0; k < command1_.size(); ++k) command1_[k]->setEnabled(enabled[k]);
+  const bool playersTurn = std::find(enabled.begin(), enabled.end(), true) != enabled.end();
+  if (playersTurn) AnnouncePlayersTurn();
+  playersTurn_ = playersTurn;
+}
+
+// The turn has passed to the player (the panel already shows the province):
+// a screen reader is told the date and the province, and a cursor the keys
+// have been moving goes to the province whose turn it is.
+void MainWindow::AnnouncePlayersTurn() {
+  // Two of the player's turns never share date and province: the same
+  // words are the same turn, told once.
+  const QString text = PlayersTurnText(label7_->text(), label8_->text(), label11_->text());
+  if (accessibleDescription() == text) return;
+  setAccessibleDescription(text);
+  QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+  if (provinceCursor() >= 0) PlaceCursor(MarkerIcon());
 }
 
 void MainWindow::SetComputerTimer(bool armed) { clock_.SetComputerArmed(armed); }
@@ -368,7 +412,8 @@ void MainWindow::SetBattleCaption(BattleSide side, const QString& text) {
 }
 
 void MainWindow::SetBattleCaptionColor(BattleSide side, Rgb color) {
-  SetLabelTextColor(BattleCaption(side), ToQColor(color));
+  captionColours_[side == BattleSide::Attacker ? 0 : 1] = color;
+  SetLabelTextColor(BattleCaption(side), ShownQColor(color));
 }
 
 void MainWindow::SetBattlePortrait(BattleSide side, const QImage& portrait) {
@@ -376,7 +421,20 @@ void MainWindow::SetBattlePortrait(BattleSide side, const QImage& portrait) {
 }
 
 void MainWindow::SetBattleBarColor(BattleSide side, Rgb color) {
-  BattleBar(side)->setFill(ToQColor(color));
+  barColours_[side == BattleSide::Attacker ? 0 : 1] = color;
+  BattleBar(side)->setFill(ShownQColor(color));
+}
+
+// Another palette: every province, bar and caption again in its lord's colour.
+void MainWindow::ShowColours() {
+  if (const Game* game = clock_.shownGame())
+    for (ProvinceId p = 1; p <= kProvinces; ++p)
+      PaintProvince(p, LordColor(game->world().province(p).owner));
+  for (BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
+    const std::size_t s = side == BattleSide::Attacker ? 0 : 1;
+    if (barColours_[s]) BattleBar(side)->setFill(ShownQColor(*barColours_[s]));
+    if (captionColours_[s]) SetLabelTextColor(BattleCaption(side), ShownQColor(*captionColours_[s]));
+  }
 }
 
 void MainWindow::SetBattleBars(int attackerWidth, int defenderWidth) {
@@ -425,6 +483,7 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* keyEvent) {
   if (!widget) return false;
   const QWidget* window = widget->window();
   auto* event = static_cast<QKeyEvent*>(keyEvent);
+  if (window == this && HandleCursorKey(*event)) return true;
   const std::optional<Key> key = KeyOf(event->key());
   if (!key) return false;
   const Qt::KeyboardModifiers m = event->modifiers();
@@ -445,6 +504,86 @@ bool MainWindow::HandleKey(QObject* watched, QEvent* keyEvent) {
   if (!commandKey && !ctrlLetter) return false;
   if (Game* game = clock_.game()) game->PressKey(*key, modifiers);
   return true;
+}
+
+int MainWindow::provinceCursor() const {
+  if (!cursorMark_->isVisible()) return -1;
+  auto* icon = qobject_cast<ProvinceIcon*>(focusWidget());
+  return icon && icon->window() == this ? icon->index() : -1;
+}
+
+// The icon under the turn marker: where the cursor first appears.
+int MainWindow::MarkerIcon() const {
+  for (int i = 0; i < kProvinces; ++i)
+    if (command2_[std::size_t(i)]->pos() == shapeTrg_->pos()) return i;
+  return 0;
+}
+
+void MainWindow::PlaceCursor(int icon) {
+  ProvinceIcon* target = command2_[std::size_t(icon)];
+  target->setFocus(Qt::OtherFocusReason);
+  cursorMark_->Surround(target);
+}
+
+// The mark follows the focus within this window: a click on a button takes
+// it away; a message or chooser over the window leaves it where it was.
+void MainWindow::FollowFocus(QWidget* now) {
+  if (!now || now->window() != this) return;
+  if (auto* icon = qobject_cast<ProvinceIcon*>(now))
+    cursorMark_->Surround(icon);
+  else
+    cursorMark_->hide();
+}
+
+bool MainWindow::HandleCursorKey(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers held =
+      event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+  const int cursor = provinceCursor();
+  const auto press = [this](int icon, MouseButton button) {
+    if (Game* game = clock_.game()) game->PressProvinceIcon(icon, button);
+  };
+  const auto move = [&](Direction direction) {
+    if (focusWidget() == list1_ && list1_->isVisible()) return false;  // the chronicle scrolls
+    if (cursor < 0)
+      PlaceCursor(MarkerIcon());
+    else if (const auto next = NearestInDirection(layout::kIconPositions, cursor, direction))
+      PlaceCursor(*next);
+    return true;
+  };
+  const bool plain = held == Qt::NoModifier;
+  switch (event.key()) {
+    case Qt::Key_Left: return plain && move(Direction::Left);
+    case Qt::Key_Right: return plain && move(Direction::Right);
+    case Qt::Key_Up: return plain && move(Direction::Up);
+    case Qt::Key_Down: return plain && move(Direction::Down);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      if (held != Qt::NoModifier && held != Qt::ShiftModifier) return false;
+      const int step = event.key() == Qt::Key_Backtab || held == Qt::ShiftModifier ? -1 : +1;
+      PlaceCursor(cursor < 0 ? MarkerIcon() : NextInOrder(cursor, step));
+      return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!plain || cursor < 0) return false;
+      press(cursor, MouseButton::Left);  // the march order
+      return true;
+    case Qt::Key_Menu:
+    case Qt::Key_F10: {
+      const bool menuKey = event.key() == Qt::Key_Menu ? plain : held == Qt::ShiftModifier;
+      if (!menuKey) return false;
+      if (cursor >= 0) {
+        press(cursor, MouseButton::Other);  // the report
+      } else {
+        const QWidget* focus = focusWidget();
+        ShowMenuAt(focus && focus != this ? focus->mapToGlobal(focus->rect().center())
+                                          : mapToGlobal(rect().center()));
+      }
+      return true;
+    }
+    default: return false;
+  }
 }
 
 }  // namespace tarnel::ui

@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/Game.h"
@@ -28,6 +29,7 @@ class QPushButton;
 namespace tarnel::ui {
 
 class ClickLabel;
+class FocusMark;
 class PortraitLabel;
 class ShapeWidget;
 class WarChart;
@@ -117,6 +119,11 @@ class MainWindow : public QWidget {
   // The name of the person in a slot, for screen readers; empty without a game.
   QString PersonName(PersonId person) const;
 
+  // The keyboard's province cursor: the icon it stands on (0..13), or -1
+  // before the keys have moved it.
+  int provinceCursor() const;
+  FocusMark* cursorMark() const { return cursorMark_; }
+
   // The controls, by their names in the layout.
   QListWidget* list1() const { return list1_; }
   QPushButton* command1(int k) const { return command1_[std::size_t(k)]; }
@@ -152,6 +159,14 @@ class MainWindow : public QWidget {
   void BuildControls(const LoadedAssets& assets);
   void FitTheDateFrameToTheSeasons();
   bool HandleKey(QObject* watched, QEvent* event);
+  // Arrows, Tab, Enter/Space, the Menu key and Shift+F10 on this window.
+  bool HandleCursorKey(const QKeyEvent& event);
+  void PlaceCursor(int icon);
+  void FollowFocus(QWidget* now);
+  int MarkerIcon() const;
+  void ShowMenuAt(QPoint global);
+  void AnnouncePlayersTurn();
+  void ShowColours();
   void NameProvinceIcon(ProvinceId province);
   void OpenPage(const QString& name);
   QLabel* BattleCaption(BattleSide side) const;
@@ -182,6 +197,10 @@ class MainWindow : public QWidget {
   PortraitLabel* image1Help_ = nullptr;
   PortraitLabel* image1Home_ = nullptr;
   ShapeWidget* shapeTrg_ = nullptr;
+  FocusMark* cursorMark_ = nullptr;
+  bool playersTurn_ = false;  // some command button is enabled
+  // The battle's colours as the rules gave them, shown in the chosen palette.
+  std::array<std::optional<Rgb>, 2> barColours_{}, captionColours_{};
   // A window of its own, not a control: it is not blocked behind this one.
   std::unique_ptr<WarChart> warChart_;
 };

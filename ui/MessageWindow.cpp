@@ -1,5 +1,7 @@
 #include "ui/MessageWindow.h"
 
+#include <QKeyEvent>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -145,6 +147,14 @@ void MessageWindow::ShowMessage(const QString& text, const QImage& portrait, boo
   if (autoClose) timer1_.start();
   RunModal(0);
   timer1_.stop();
+}
+
+bool MessageWindow::HandleKey(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+    return false;
+  Close();
+  return true;
 }
 
 void MessageWindow::Close() {

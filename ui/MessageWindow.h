@@ -36,6 +36,9 @@ class MessageWindow : public ModalWindow {
   const QTimer& timer1() const { return timer1_; }
 
  protected:
+  // Enter presses OK, the window's default button (Space does too, as the
+  // focused button's own key).
+  bool HandleKey(QKeyEvent* event) override;
   // Alt+F4 and the like count as OK.
   void OnCloseRequest() override { Close(); }
 

@@ -1,11 +1,14 @@
 #include "ui/PersonChooser.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
 #include "ui/Accessibility.h"
+#include "ui/FocusMark.h"
 #include "ui/Edition.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
@@ -53,6 +56,11 @@ PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Q
   command1_->setFont(DefaultFont());
   command1_->setAutoDefault(true);
   connect(command1_, &QPushButton::clicked, this, [this] { Finish(0); });
+  cursorMark_ = new FocusMark(this, "FocusMark");
+  // Once on screen, before any arrow: the focus on the question.
+  connect(this, &ModalWindow::opened, this, [this] {
+    if (cursor_ < 0) label4_->setFocus(Qt::ActiveWindowFocusReason);
+  });
   DescribeChooser(*this);
 }
 
@@ -71,6 +79,11 @@ void PersonChooser::Fill(const tarnel::ChooserRequest& request, QWidget* mainWin
   command1_->setDown(false);
   ClearSlots();
   label4_->setText(ToDisplayText(QString::fromStdString(request.prompt)));
+  // A screen reader hears the question first: the window opens with the
+  // focus on it, and the window tells it as its description.
+  setAccessibleDescription(SpokenText(label4_->text()));
+  cursor_ = -1;
+  cursorMark_->hide();
   const int count = std::min<int>(kSlots, int(request.entries.size()));
   for (int k = 0; k < count; ++k) FillSlot(k, request.entries[std::size_t(k)]);
 }
@@ -137,16 +150,51 @@ bool PersonChooser::HandleKey(QKeyEvent* event) {
     PickSlot(key - Qt::Key_F1);
     return true;
   }
-  // Only the F keys choose here. Return, Enter, Space (and Select) would
-  // otherwise press the focused Cancel button, so they go with F12.
+  const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                              Qt::ShiftModifier | Qt::MetaModifier));
+  if (plain && MoveCursor(key)) return true;
+  // Otherwise only the F keys choose here. Return, Enter, Space (and Select)
+  // choose the slot the arrows went to, and else nothing: they would press
+  // the focused Cancel button, so they go with F12.
   switch (key) {
-    case Qt::Key_F12:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+      if (plain && cursor_ >= 0) PickSlot(cursor_);
+      return true;
+    case Qt::Key_F12:
     case Qt::Key_Select: return true;
     default: return false;
   }
+}
+
+int PersonChooser::FilledSlots() const {
+  int n = 0;
+  while (n < kSlots && !image1_[std::size_t(n)]->isHidden()) ++n;
+  return n;
+}
+
+bool PersonChooser::MoveCursor(int key) {
+  constexpr int kRow = 6;  // slots 0..5 above, 6..10 below
+  const int filled = FilledSlots();
+  if (filled == 0) return false;
+  int next = cursor_;
+  switch (key) {
+    case Qt::Key_Left: next = cursor_ < 0 ? 0 : std::max(0, cursor_ - 1); break;
+    case Qt::Key_Right: next = cursor_ < 0 ? 0 : std::min(filled - 1, cursor_ + 1); break;
+    case Qt::Key_Up: next = cursor_ < 0 ? 0 : (cursor_ >= kRow ? cursor_ - kRow : cursor_); break;
+    case Qt::Key_Down:
+      next = cursor_ < 0 ? 0 : (cursor_ < kRow ? std::min(filled - 1, cursor_ + kRow) : cursor_);
+      break;
+    default: return false;
+  }
+  cursor_ = next;
+  // The caption gets the focus: a screen reader hears the name and figures.
+  label2_[std::size_t(next)]->setFocus();
+  cursorMark_->Surround(image1_[std::size_t(next)]);
+  cursorMark_->setGeometry(cursorMark_->geometry().united(
+      label2_[std::size_t(next)]->geometry().adjusted(-4, -4, 4, 4)));
+  return true;
 }
 
 // Closing is a cancel, even when the Cancel button is hidden.

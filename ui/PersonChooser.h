@@ -39,6 +39,7 @@ class PersonChooser : public ModalWindow {
   ClickLabel* label2(int k) const { return label2_[std::size_t(k)]; }
   ClickLabel* label4() const { return label4_; }
   QPushButton* command1() const { return command1_; }
+  int cursor() const { return cursor_; }
 
  protected:
   void OnCloseRequest() override;
@@ -50,6 +51,10 @@ class PersonChooser : public ModalWindow {
   void FillSlot(int k, const tarnel::ChooserEntry& entry);
   void PickSlot(int k);
   void Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow);
+  // The keyboard's cursor: the arrows move it over the filled slots (a row
+  // of six above a row of five), Enter or Space chooses the slot it is on.
+  bool MoveCursor(int key);
+  int FilledSlots() const;
 
   std::array<PortraitLabel*, kSlots> image1_{};
   std::array<ClickLabel*, kSlots> label2_{};
@@ -57,6 +62,8 @@ class PersonChooser : public ModalWindow {
   std::array<tarnel::PersonId, kSlots> label3_{};
   ClickLabel* label4_;  // the prompt
   QPushButton* command1_;  // Cancel
+  int cursor_ = -1;  // the slot the arrows put the cursor on; -1 none yet
+  class FocusMark* cursorMark_;
 };
 
 }  // namespace tarnel::ui

@@ -12,6 +12,7 @@
 #include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
 #include "ui/Pace.h"
+#include "ui/Palette.h"
 #include "ui/SettingsWindow.h"
 #include "ui/Style.h"
 
@@ -67,6 +68,19 @@ SettingRow LanguageRow(Language language) {
   return row;
 }
 
+// 配色: the lords' colours as the rules give them, or colours that players
+// with a colour vision deficiency tell apart (ui/Palette).
+constexpr std::array<Colours, 2> kColourChoices = {Colours::Standard, Colours::Safe};
+
+SettingRow ColoursRow(Colours colours) {
+  SettingRow row;
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "配色"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "標準")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "色覚に配慮"))};
+  row.chosen = IndexOf(kColourChoices, colours);
+  return row;
+}
+
 enum class SettingsKey { Window, Larger, Smaller, Auto };
 
 // Ctrl with the key; Shift may be held (Ctrl++ is Ctrl+Shift+= on most
@@ -119,10 +133,11 @@ void SettingsControl::OpenWindow() {
   if (!window_) window_ = std::make_unique<SettingsWindow>();
   if (window_->isOpen()) return;
   if (windowShown_) windowShown_(true);
-  const std::optional<std::vector<int>> chosen =
-      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_)});
+  const std::optional<std::vector<int>> chosen = window_->Ask(
+      {ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_), ColoursRow(CurrentColours())});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
+  ApplyColours(kColourChoices[std::size_t(chosen->at(3))]);
   Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))],
         kLanguages[std::size_t(chosen->at(2))]);
 }
@@ -162,6 +177,15 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
   restarting_ = true;
   restart_(zoom_.chosen, pace_, newLanguage);
   restarting_ = false;
+}
+
+// A new palette shows at once on every window, and is remembered.
+void SettingsControl::ApplyColours(Colours colours) {
+  if (colours == CurrentColours()) return;
+  GameSettings changed;
+  changed.colours = ColoursText(colours);
+  if (!file_.Write(changed)) TellWriteFailed();
+  UseColours(colours);
 }
 
 // The choice still holds for this run; only the next start will not know it.

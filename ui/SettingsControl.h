@@ -16,6 +16,7 @@
 
 #include "platform/Settings.h"
 #include "ui/Edition.h"
+#include "ui/Palette.h"
 
 class QWidget;
 
@@ -70,6 +71,7 @@ class SettingsControl : public QObject {
  private:
   bool HandleKey(QObject* watched, QEvent* event);
   void Apply(Zoom zoom, Pace pace, Language language);
+  void ApplyColours(Colours colours);
   void TellWriteFailed() const;
 
   SettingsFile file_;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "ui/Edition.h"
+#include "ui/Palette.h"
 #include "ui/Style.h"
 #include "world/WorldRules.h"
 
@@ -35,12 +36,35 @@ constexpr std::array<double, 4> kLineApart = {3, -3, -1, 1};
 // The yellow of the main window's turn marker, let through.
 const QColor kSeasonMark{255, 255, 0, 120};
 
-// Lord 1..3 in their map colours; the neutral provinces in grey, since
-// their map colour, white, would not show on the white panel.
+// Lord 1..3 in their map colours (in the chosen palette); the neutral
+// provinces in grey, since their map colour, white, would not show on the
+// white panel.
 QColor SeriesColour(int series) {
   if (series == 0) return kNeutralGrey;
-  const Rgb c = LordColor(series);
-  return QColor(c.red(), c.green(), c.blue());
+  return ShownQColor(LordColor(series));
+}
+
+// No colour alone tells the lines apart: each has a dash of its own and,
+// where the seasons stand apart, dots of a shape of its own.
+Qt::PenStyle SeriesDash(int series) {
+  constexpr std::array<Qt::PenStyle, 4> kDashes = {Qt::DashDotLine, Qt::SolidLine, Qt::DashLine,
+                                                   Qt::DotLine};
+  return kDashes[static_cast<std::size_t>(series)];
+}
+
+void PaintMarker(QPainter& painter, QPointF at, int series) {
+  constexpr double r = 2.5;
+  switch (series) {
+    case 1: painter.drawEllipse(at, r, r); break;
+    case 2: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
+    case 3:
+      painter.drawPolygon(QPolygonF({at + QPointF(0, -r - 0.5), at + QPointF(r + 0.5, r),
+                                     at + QPointF(-r - 0.5, r)}));
+      break;
+    default:
+      painter.drawPolygon(QPolygonF({at + QPointF(0, -r - 0.5), at + QPointF(r + 0.5, 0),
+                                     at + QPointF(0, r + 0.5), at + QPointF(-r - 0.5, 0)}));
+  }
 }
 
 int Value(const SeasonRecord& record, int chart, int series) {
@@ -138,11 +162,34 @@ WarChart::WarChart()
   ApplyWindowBackground(this);
   resize(kDefaultSize);
   setMinimumSize(kLeastSize);
+  connect(&PaletteNotifier::Instance(), &PaletteNotifier::changed, this,
+          qOverload<>(&QWidget::update));
+  DescribeFigures();
+}
+
+// A screen reader reads the chart as a table of the latest figures: a row
+// per side with its provinces and soldiers.
+void WarChart::DescribeFigures() {
+  const SeasonRecord& latest = history_.empty() ? opening_ : history_.back();
+  QStringList rows;
+  for (int series : {1, 2, 3, 0}) {
+    const auto s = static_cast<std::size_t>(series);
+    const QString name = series == 0 ? QCoreApplication::translate("WarChart", "空き国")
+                                     : ShownPersonName(lordNames_[s]);
+    rows << QCoreApplication::translate("WarChart", "%1：%2国、兵 %3")
+                .arg(name.isEmpty() ? QStringLiteral("-") : name)
+                .arg(latest.provinces[s])
+                .arg(latest.soldiers[s]);
+  }
+  setAccessibleName(windowTitle());
+  setAccessibleDescription(rows.join(QCoreApplication::translate("WarChart", "。")) +
+                           QCoreApplication::translate("WarChart", "。"));
 }
 
 void WarChart::SetData(const WarChartData& data) {
   history_ = data.history;
   lordNames_ = data.lordNames;
+  DescribeFigures();
   update();
 }
 
@@ -317,14 +364,14 @@ void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const
     for (const SeasonRecord& record : history_) add(record);
     path.moveTo(points.front());
     for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
-    painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(colour, 2, SeriesDash(series), Qt::FlatCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(path);
     // Dots while the seasons stand well apart: each close can be told.
     if (pixelsPerSeason >= 10) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(colour);
-      for (const QPointF& p : points) painter.drawEllipse(p, 2.5, 2.5);
+      for (const QPointF& p : points) PaintMarker(painter, p, series);
     }
   }
   painter.restore();
@@ -340,7 +387,14 @@ void WarChart::PaintLegend(QPainter& painter) const {
     const QString name = series == 0 ? QCoreApplication::translate("WarChart", "空き国")
                                      : ShownPersonName(lordNames_[static_cast<std::size_t>(series)]);
     const int middle = row.top() + row.height() / 2;
-    painter.fillRect(QRect(x, middle - 1, 20, 2), SeriesColour(series));
+    painter.save();
+    painter.setPen(QPen(SeriesColour(series), 2, SeriesDash(series), Qt::FlatCap));
+    painter.drawLine(QPointF(x, middle), QPointF(x + 20, middle));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(SeriesColour(series));
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintMarker(painter, QPointF(x + 10, middle), series);
+    painter.restore();
     x += 24;
     painter.setPen(Qt::black);
     const int textWidth = metrics.horizontalAdvance(name);

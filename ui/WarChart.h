@@ -88,6 +88,7 @@ class WarChart : public QWidget {
   void PaintLines(QPainter& painter, int chart, const QRect& plot, const Span& span,
                   const AxisScale& scale) const;
   void PaintLegend(QPainter& painter) const;
+  void DescribeFigures();
   AxisScale ScaleOf(int chart) const;
   void StayOpenTo(QWindow* modal);
   void LeaveModal();

@@ -144,6 +144,24 @@ TEST_F(SettingsFileTest, OnlyTheChoicesMadeAreWrittenAndOtherKeysStay) {
   EXPECT_EQ(read.pace, Pace::Fastest);
 }
 
+// 配色 is kept as a word of its own; any other word reads as no choice.
+TEST_F(SettingsFileTest, ThePaletteIsKeptBesideTheOtherChoices) {
+  GameSettings chosen;
+  chosen.colours = QStringLiteral("safe");
+  ASSERT_TRUE(SettingsFile(path).Write(chosen));
+  ASSERT_TRUE(SettingsFile(path).Write({{}, Pace::Fast}));
+  GameSettings read = SettingsFile(path).Read();
+  EXPECT_EQ(read.colours, QStringLiteral("safe"));
+  EXPECT_EQ(read.pace, Pace::Fast);
+  {
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue("colours", "pink");
+  }
+  read = SettingsFile(path).Read();
+  EXPECT_EQ(read.colours, std::nullopt);
+  EXPECT_EQ(read.pace, Pace::Fast);
+}
+
 TEST(SettingsOnFailingDisks, AWriteThatFailsSaysSoAndTheOldFileStays) {
   for (const auto kind :
        {testing::FailingFolder::Kind::ReadOnly, testing::FailingFolder::Kind::FullDisk}) {

@@ -116,7 +116,8 @@ TEST(KeyRouter, EveryKeyPassesTheGuardThenTheSettingsThenTheGame) {
       probe.seen.clear();
       probe.takeAt.reset();
       PressOnly(&window, Qt::Key_A, Qt::NoModifier);
-      EXPECT_EQ(probe.seen, (std::vector{Stage::ReplayGuard, Stage::SettingsKeys, Stage::GameKeys}));
+      EXPECT_EQ(probe.seen,
+                (std::vector{Stage::ReplayGuard, Stage::SettingsKeys, Stage::GameKeys}));
 
       // The first stage that takes a key ends its way.
       probe.seen.clear();
