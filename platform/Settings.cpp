@@ -21,6 +21,13 @@ std::optional<QString> LanguageFromText(const QString& text) {
   return std::nullopt;
 }
 const QString kPaceKey = QStringLiteral("pace");
+const QString kProvinceNamesKey = QStringLiteral("province_names");
+
+std::optional<bool> ShownFromText(const QString& text) {
+  if (text == QLatin1String("show")) return true;
+  if (text == QLatin1String("hide")) return false;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -72,11 +79,12 @@ GameSettings SettingsFile::Read() const {
   settings.zoom = ZoomFromText(file.value(kZoomKey).toString());
   settings.pace = PaceFromText(file.value(kPaceKey).toString());
   settings.language = LanguageFromText(file.value(kLanguageKey).toString());
+  settings.provinceNames = ShownFromText(file.value(kProvinceNamesKey).toString());
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language) return true;
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.provinceNames) return true;
   // The keys already there (a row of another choice) stay; a damaged file
   // is replaced by the choices alone.
   std::map<QString, QString> keys;
@@ -89,6 +97,8 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
   if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
   if (chosen.language) keys[kLanguageKey] = *chosen.language;
+  if (chosen.provinceNames)
+    keys[kProvinceNamesKey] = *chosen.provinceNames ? QStringLiteral("show") : QStringLiteral("hide");
   if (!QDir().mkpath(info.absolutePath())) return false;
   // Written as QSettings writes its INI files, through the game's one safe
   // save: a failed write leaves the older file as it was.

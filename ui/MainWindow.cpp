@@ -25,6 +25,7 @@
 #include "ui/Placement.h"
 #include "ui/Style.h"
 #include "ui/WarChart.h"
+#include "world/WorldRules.h"
 
 namespace tarnel::ui {
 
@@ -64,6 +65,33 @@ constexpr std::array<const char*, 7> kValueCaptions = {
     QT_TRANSLATE_NOOP("MainWindow", "糧"),  QT_TRANSLATE_NOOP("MainWindow", "金"),
     QT_TRANSLATE_NOOP("MainWindow", "兵"),  QT_TRANSLATE_NOOP("MainWindow", "訓練"),
     QT_TRANSLATE_NOOP("MainWindow", "武備")};
+
+// Where each province's name stands on the map: the middle of its top edge,
+// just under the province's icon and clear of every other icon, of the
+// date and of the panels, whichever edition's name it is.
+constexpr std::array<QPoint, kProvinces> kNameAnchors = {{
+    {312, 161},
+    {264, 201},
+    {184, 201},
+    {304, 233},
+    {368, 257},
+    {440, 313},
+    {416, 273},
+    {248, 265},
+    {312, 313},
+    {240, 329},
+    {120, 313},
+    {168, 249},
+    {184, 321},
+    {368, 337},
+}};
+
+QFont MapNameFont() { return GameFont(9.75, true); }
+
+// The name the map shows for a province, in the edition's own script.
+QString MapNameOf(const WorldState& world, ProvinceId province) {
+  return ShownProvince(TrimmedProvinceName(world, province));
+}
 
 QString FormText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
@@ -126,6 +154,7 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       map_(assets.map),
+      namesShown_(InEnglish()),
       open_(OpenDocument),
       computerTickMs_(timing.computerTickMs),
       warChart_(std::make_unique<WarChart>()) {
@@ -154,6 +183,33 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+void MainWindow::Attach(Game* game) {
+  game_ = game;
+  update();  // the names on the map are the game's
+}
+
+void MainWindow::SetProvinceNamesShown(bool shown) {
+  if (namesShown_ == shown) return;
+  namesShown_ = shown;
+  update();
+}
+
+// Each name is centred under its anchor, with a pixel of white halo around
+// its letters so that it reads on every lord's colour.
+std::vector<MapName> MainWindow::ProvinceNames() const {
+  std::vector<MapName> names;
+  if (!namesShown_ || !game_) return names;
+  const QFontMetrics metrics(MapNameFont());
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    const QString text = MapNameOf(game_->world(), p);
+    const QPoint anchor = kNameAnchors[std::size_t(p - 1)];
+    const int width = metrics.horizontalAdvance(text) + 2;
+    const int height = metrics.height() + 2;
+    names.push_back({text, QRect(anchor.x() - width / 2, anchor.y(), width, height)});
+  }
+  return names;
+}
 
 void MainWindow::BuildControls(const LoadedAssets& assets) {
   // Back to front: each new sibling lies over the ones made before it.
@@ -222,7 +278,11 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   for (int i = kProvinces - 1; i >= 0; --i) {
     auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
     connect(icon, &ProvinceIcon::pressed, this, [this](int index, MouseButton button) {
-      if (game_ && !detached_) game_->PressProvinceIcon(index, button);
+      if (!game_ || detached_) return;
+      // Any button but the left one asks for the province's report.
+      reportAsked_ = button != MouseButton::Left;
+      game_->PressProvinceIcon(index, button);
+      reportAsked_ = false;
     });
     command2_[std::size_t(i)] = icon;
   }
@@ -498,7 +558,13 @@ void MainWindow::SetChronicleVisible(bool visible) { list1_->setVisible(visible)
 
 void MainWindow::ToggleWarChart(const WarChartData& data) {
   warChart_->SetData(data);
-  warChart_->ToggleBeside(*this);
+  warChart_->ToggleBeside(*this, MapOnScreen());
+}
+
+// The map between the window's top edge and the command buttons: what a
+// window may cover on a screen with no room beside this one.
+QRect MainWindow::MapOnScreen() const {
+  return QRect(mapToGlobal(QPoint(0, 0)), kMapArea.size());
 }
 
 void MainWindow::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
@@ -507,6 +573,25 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.drawImage(QPoint(0, 0), map_.image());
+  PaintProvinceNames(painter);
+}
+
+// Drawn as text at the window's scale, never as an enlarged picture, so
+// the names stay sharp at every zoom.
+void MainWindow::PaintProvinceNames(QPainter& painter) const {
+  const std::vector<MapName> names = ProvinceNames();
+  if (names.empty()) return;
+  painter.setFont(MapNameFont());
+  const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
+  for (const MapName& name : names) {
+    const QRect text = name.rect.adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::white);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+      painter.drawText(text.translated(offset), flags, name.text);
+    painter.setPen(Qt::black);
+    painter.drawText(text, flags, name.text);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

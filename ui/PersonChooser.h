@@ -49,6 +49,7 @@ class PersonChooser : public ModalWindow {
   void ClearSlots();
   void FillSlot(int k, const tarnel::ChooserEntry& entry);
   void PickSlot(int k);
+  void DescribeFigures(int k, const tarnel::ChooserEntry& entry);
   void Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow);
 
   std::array<PortraitLabel*, kSlots> image1_{};

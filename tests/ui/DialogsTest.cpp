@@ -487,6 +487,22 @@ TEST_F(Dialogs, ChooserFillsOnlyTheListedSlots) {
   EXPECT_EQ(chooser.Choose(Request(1, true), nullptr), 1);
 }
 
+// Esc is Cancel where Cancel is shown; a defence, which shows none, waits
+// for a person.
+TEST_F(Dialogs, ChooserEscCancelsOnlyWhereCancelIsShown) {
+  PersonChooser chooser;
+  WhenOpen(chooser, [&] { SendKey(chooser.label2(0), Qt::Key_Escape, Qt::NoModifier); });
+  EXPECT_EQ(chooser.Choose(Request(3, true), nullptr), 0);
+  bool stillOpen = false;
+  WhenOpen(chooser, [&] {
+    SendKey(chooser.label2(0), Qt::Key_Escape, Qt::NoModifier);
+    stillOpen = chooser.isOpen();
+    Click(chooser.label2(2));
+  });
+  EXPECT_EQ(chooser.Choose(Request(3, false), nullptr), 12);
+  EXPECT_TRUE(stillOpen);
+}
+
 TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
   struct Case {
     int key;
