@@ -71,12 +71,12 @@ constexpr std::array<const char*, 7> kValueCaptions = {
 // date and of the panels, whichever edition's name it is.
 constexpr std::array<QPoint, kProvinces> kNameAnchors = {{
     {312, 161},
-    {264, 201},
-    {184, 201},
+    {264, 151},
+    {184, 151},
     {304, 233},
     {368, 257},
     {440, 313},
-    {416, 273},
+    {416, 223},
     {248, 265},
     {312, 313},
     {240, 329},
@@ -197,16 +197,29 @@ void MainWindow::SetProvinceNamesShown(bool shown) {
 
 // Each name is centred under its anchor, with a pixel of white halo around
 // its letters so that it reads on every lord's colour.
+namespace {
+
+// Where a name's letters start, and the rectangle they and their halo
+// take: the top of the rectangle on the anchor, centred under it.
+MapName PlacedName(const QString& text, QPoint anchor, QPoint* baseline) {
+  const QFontMetrics metrics(MapNameFont());
+  const int advance = metrics.horizontalAdvance(text);
+  const QRect box(0, -metrics.ascent(), advance, metrics.height());
+  // The ink may reach past the letters' box (a tall kanji, a wide glyph).
+  const QRect drawn = box.united(metrics.boundingRect(text)).adjusted(-1, -1, 1, 1);
+  *baseline = QPoint(anchor.x() - advance / 2, anchor.y() - drawn.top());
+  return {text, drawn.translated(*baseline)};
+}
+
+}  // namespace
+
 std::vector<MapName> MainWindow::ProvinceNames() const {
   std::vector<MapName> names;
   if (!namesShown_ || !game_) return names;
-  const QFontMetrics metrics(MapNameFont());
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
-    const QString text = MapNameOf(game_->world(), p);
-    const QPoint anchor = kNameAnchors[std::size_t(p - 1)];
-    const int width = metrics.horizontalAdvance(text) + 2;
-    const int height = metrics.height() + 2;
-    names.push_back({text, QRect(anchor.x() - width / 2, anchor.y(), width, height)});
+    QPoint baseline;
+    names.push_back(
+        PlacedName(MapNameOf(game_->world(), p), kNameAnchors[std::size_t(p - 1)], &baseline));
   }
   return names;
 }
@@ -582,15 +595,15 @@ void MainWindow::PaintProvinceNames(QPainter& painter) const {
   const std::vector<MapName> names = ProvinceNames();
   if (names.empty()) return;
   painter.setFont(MapNameFont());
-  const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine;
-  for (const MapName& name : names) {
-    const QRect text = name.rect.adjusted(1, 1, -1, -1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    QPoint baseline;
+    PlacedName(names[i].text, kNameAnchors[i], &baseline);
     painter.setPen(Qt::white);
     for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
                                 QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
-      painter.drawText(text.translated(offset), flags, name.text);
+      painter.drawText(baseline + offset, names[i].text);
     painter.setPen(Qt::black);
-    painter.drawText(text, flags, name.text);
+    painter.drawText(baseline, names[i].text);
   }
 }
 

@@ -56,7 +56,8 @@ class MessageText final : public ClickLabel {
   int heightForWidth(int width) const override {
     return int(std::ceil(LayOut(width) * kLinePitch));
   }
-  // The rectangles of the painted lines, in the label's pixels.
+  // The rows of the painted lines, in the label's pixels: each a pitch
+  // high (the glyphs keep inside it) and as wide as its letters.
   std::vector<QRectF> LineRects() const {
     std::vector<QRectF> rects;
     LayOut(width(), nullptr, &rects);
@@ -95,7 +96,8 @@ class MessageText final : public ClickLabel {
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(WidthAt(y, width));
         line.setPosition(QPointF(0, y - (line.ascent() + line.descent() - kLinePitch) / 2));
-        if (rects) rects->push_back(line.naturalTextRect());
+        // A line's row: its pitch high, as wide as its letters.
+        if (rects) rects->push_back(QRectF(0, y, line.naturalTextWidth(), kLinePitch));
         ++lines;
         y += kLinePitch;
       }

@@ -491,11 +491,11 @@ TEST_F(Dialogs, ChooserFillsOnlyTheListedSlots) {
 // for a person.
 TEST_F(Dialogs, ChooserEscCancelsOnlyWhereCancelIsShown) {
   PersonChooser chooser;
-  WhenOpen(chooser, [&] { SendKey(chooser.label2(0), Qt::Key_Escape, Qt::NoModifier); });
+  WhenOpen(chooser, [&] { Key(chooser.label2(0), Qt::Key_Escape); });
   EXPECT_EQ(chooser.Choose(Request(3, true), nullptr), 0);
   bool stillOpen = false;
   WhenOpen(chooser, [&] {
-    SendKey(chooser.label2(0), Qt::Key_Escape, Qt::NoModifier);
+    Key(chooser.label2(0), Qt::Key_Escape);
     stillOpen = chooser.isOpen();
     Click(chooser.label2(2));
   });
@@ -515,7 +515,6 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_F11, Qt::NoModifier, 0},  // slot 10 is empty here
                                 {Qt::Key_F4, Qt::NoModifier, 0},
                                 {Qt::Key_F12, Qt::NoModifier, 0},
-                                {Qt::Key_Escape, Qt::NoModifier, 0},
                                 {Qt::Key_1, Qt::NoModifier, 0},
                                 // Only the F keys choose: the keys that press a
                                 // focused button do nothing here.
@@ -524,6 +523,7 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_Space, Qt::NoModifier, 0},
                                 {Qt::Key_Return, Qt::ControlModifier, 0},
                                 {Qt::Key_Space, Qt::ShiftModifier, 0}};
+  // (Esc cancels where Cancel is shown: ChooserEscCancelsOnlyWhereCancelIsShown.)
   PersonChooser chooser;
   // With all eleven slots filled F11 picks the last one; the shorter lists
   // below must not reach the persons this left in the hidden slots.
@@ -601,13 +601,18 @@ TEST_F(Dialogs, MessageLayoutAndText) {
   QImage face = Solid(QColor(1, 2, 3));
   WhenOpen(message, [&] {
     EXPECT_EQ(text->text(), QString(longText).replace("\r\n", "\n"));
-    EXPECT_EQ(text->geometry(), QRect(32, 72, 353, 73));  // the label never grows
+    // A text longer than the label makes the window taller, so none of it
+    // is cut off; the label keeps its place and width.
+    EXPECT_EQ(text->geometry().topLeft(), QPoint(32, 72));
+    EXPECT_EQ(text->width(), 353);
+    EXPECT_GT(message.height(), 208);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
     EXPECT_EQ(message.imageK()->image(), face);
     // The portrait lies in front of the text.
     EXPECT_GT(message.children().indexOf(message.imageK()),
               message.children().indexOf(message.labelMsg()));
-    // A pixel under the portrait shows the face, not the text.
-    EXPECT_EQ(PixelAt(message, {340, 130}), qRgb(1, 2, 3));
+    // A pixel of the portrait shows the face, not the text.
+    EXPECT_EQ(PixelAt(message, message.imageK()->pos() + QPoint(12, 10)), qRgb(1, 2, 3));
     message.command1()->click();
   });
   message.ShowMessage(longText, face, true);

@@ -25,11 +25,12 @@ PhraseArg Name(const char* name) { return {PhraseArg::Kind::Name, name, 0}; }
 PhraseArg Number(int n) { return {PhraseArg::Kind::Number, {}, n}; }
 
 // A phrase with the widest arguments it can be given: the longest names, a
-// province of the longest English name, four-digit values.
+// province of the longest English name, the largest values.
 Phrase Widest(PhraseId id) {
   if (id == PhraseId::ProvinceReport) {
     Phrase report{id, {{PhraseArg::Kind::Province, "襄陽", 0}, Name("夏侯淵")}};
-    for (int i = 0; i < 7; ++i) report.args.push_back(Number(9999));
+    // The largest values a province can have.
+    for (int value : {100, 100, 200, 200, 100, 100, 100}) report.args.push_back(Number(value));
     return report;
   }
   return {id,
@@ -90,7 +91,7 @@ TEST_P(Layout, TheProvinceReportKeepsEveryValueInSight) {
   const QString text =
       QString::fromStdString(EditionWording().Say(Widest(PhraseId::ProvinceReport)));
   window.ShowMessage(text, ToQImage(assets.rosterPortraits[1]), true);
-  std::size_t lines = window.PaintedLines().size();
+  const std::size_t lines = window.PaintedLines().size();
   EXPECT_GE(lines, 4u);
   if (GetParam() == Language::Japanese && qApp->devicePixelRatio() == 1.0) {
     EXPECT_EQ(window.size(), QSize(416, 208));
