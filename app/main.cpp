@@ -292,6 +292,9 @@ int main(int argc, char** argv) {
   // Ctrl+, and the zoom keys work from the first window on.
   SettingsControl settingsControl(settingsFile, zoom, pace);
   settingsControl.WatchKeys();
+  settingsControl.SetProvinceNamesShown([&windows](bool shown) {
+    if (windows) windows->mainWindow.SetProvinceNamesShown(shown);
+  });
   // The main window's clock pauses the computer and a replay's decisions alike.
   settingsControl.SetWindowShown([&windows](bool shown) {
     if (windows) windows->mainWindow.HoldComputer(shown);
@@ -324,6 +327,7 @@ int main(int argc, char** argv) {
   const auto makeWindows = [&] {
     loadError = LoadOtherAssets(pictures, assets);
     if (!loadError) windows = std::make_unique<GameWindows>(assets, std::move(record));
+    if (windows) windows->mainWindow.SetProvinceNamesShown(settingsControl.provinceNames());
     assets = LoadedAssets();
   };
   const Beginning beginning = BeginningOf(options);

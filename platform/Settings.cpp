@@ -21,6 +21,14 @@ std::optional<QString> LanguageFromText(const QString& text) {
   return std::nullopt;
 }
 const QString kPaceKey = QStringLiteral("pace");
+const QString kProvinceNamesKey = QStringLiteral("province_names");
+
+std::optional<bool> ShownFromText(const QString& text) {
+  if (text == QLatin1String("show")) return true;
+  if (text == QLatin1String("hide")) return false;
+  return std::nullopt;
+}
+
 const QString kColoursKey = QStringLiteral("colours");
 
 std::optional<QString> ColoursFromText(const QString& text) {
@@ -79,11 +87,13 @@ GameSettings SettingsFile::Read() const {
   settings.pace = PaceFromText(file.value(kPaceKey).toString());
   settings.language = LanguageFromText(file.value(kLanguageKey).toString());
   settings.colours = ColoursFromText(file.value(kColoursKey).toString());
+  settings.provinceNames = ShownFromText(file.value(kProvinceNamesKey).toString());
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours) return true;
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours && !chosen.provinceNames)
+    return true;
   // The keys already there (a row of another choice) stay; a damaged file
   // is replaced by the choices alone.
   std::map<QString, QString> keys;
@@ -97,6 +107,8 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
   if (chosen.language) keys[kLanguageKey] = *chosen.language;
   if (chosen.colours) keys[kColoursKey] = *chosen.colours;
+  if (chosen.provinceNames)
+    keys[kProvinceNamesKey] = *chosen.provinceNames ? QStringLiteral("show") : QStringLiteral("hide");
   if (!QDir().mkpath(info.absolutePath())) return false;
   // Written as QSettings writes its INI files, through the game's one safe
   // save: a failed write leaves the older file as it was.

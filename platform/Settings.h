@@ -1,6 +1,7 @@
 #pragma once
 // The player's choices that outlive a game: the zoom of every window, the
-// pace of the computer's turns and the edition's language. Kept with QSettings in the usual place
+// pace of the computer's turns, the edition's language and whether the map
+// names its provinces. Kept with QSettings in the usual place
 // (~/.config/tarnel/tarnel.ini), read before the application object is
 // made. A choice the player never made is never written; a damaged or
 // unreadable file gives the defaults.
@@ -26,6 +27,7 @@ struct GameSettings {
   std::optional<Pace> pace;
   std::optional<QString> language;  // the edition: "ja" or "en"
   std::optional<QString> colours;  // the palette: "standard" or "safe"
+  std::optional<bool> provinceNames;  // the provinces' names on the map
 
   Zoom zoomOrDefault() const { return zoom.value_or(Zoom::Auto); }
   Pace paceOrDefault() const { return pace.value_or(Pace::Standard); }

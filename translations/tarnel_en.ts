@@ -553,6 +553,10 @@
         <source>なし</source>
         <translation>Nobody</translation>
     </message>
+    <message>
+        <source>政治 %1、武力 %2</source>
+        <translation>Politics %1, war %2</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -594,7 +598,7 @@
         <source>%1<byte value="xd"/>
 政%2 武%3</source>
         <translation>%1<byte value="xd"/>
-P%2 W%3</translation>
+Pol %2 · War %3</translation>
     </message>
     <message>
         <source>誰に実行させますか？</source>
@@ -1329,6 +1333,18 @@ A new game begins.</translation>
     <message>
         <source>言語</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>地名</source>
+        <translation>Province names</translation>
+    </message>
+    <message>
+        <source>表示</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>非表示</source>
+        <translation>Hide</translation>
     </message>
     <message>
         <source>設定を保存できませんでした。

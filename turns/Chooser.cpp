@@ -54,7 +54,7 @@ PersonId ChoosePerson(GameContext& game, LordId lord, const Phrase& prompt, bool
   for (PersonId id : candidates) {
     const Person& p = w.person(id);
     request.entries.push_back({id, readsTexts ? game.Render(ChooserCaption(p)) : std::string(),
-                               p.hasActed > 0, p.portrait});
+                               p.hasActed > 0, p.portrait, p.politics, p.war});
   }
   return game.AskForPerson(request);
 }

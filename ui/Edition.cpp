@@ -158,14 +158,6 @@ std::string EnglishWording::Say(const Phrase& phrase) const {
     case PhraseId::YearLine: return FillTemplate(PhraseTemplate(phrase.id), args);
     case PhraseId::RosterLord:
     case PhraseId::RosterOfficer: return RosterLine(args);
-    case PhraseId::ChooserCaption:
-      // A romanised name is too wide for the chooser's caption: surname and
-      // given name each take a line of their own.
-      if (!args.empty()) {
-        const std::size_t space = args[0].find(' ');
-        if (space != std::string::npos) args[0].replace(space, 1, "\r\n");
-      }
-      break;
     default: break;
   }
   const QString pattern = QCoreApplication::translate("Phrase", PhraseTemplate(phrase.id));

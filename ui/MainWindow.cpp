@@ -48,6 +48,33 @@ constexpr std::array<const char*, 7> kValueCaptions = {
     QT_TRANSLATE_NOOP("MainWindow", "兵"),  QT_TRANSLATE_NOOP("MainWindow", "訓練"),
     QT_TRANSLATE_NOOP("MainWindow", "武備")};
 
+// Where each province's name stands on the map: the middle of its top edge,
+// just under the province's icon and clear of every other icon, of the
+// date and of the panels, whichever edition's name it is.
+constexpr std::array<QPoint, kProvinces> kNameAnchors = {{
+    {312, 161},
+    {264, 151},
+    {184, 151},
+    {304, 233},
+    {368, 257},
+    {440, 313},
+    {416, 223},
+    {248, 265},
+    {312, 313},
+    {240, 329},
+    {120, 313},
+    {168, 249},
+    {184, 321},
+    {368, 337},
+}};
+
+QFont MapNameFont() { return GameFont(9.75, true); }
+
+// The name the map shows for a province, in the edition's own script.
+QString MapNameOf(const WorldState& world, ProvinceId province) {
+  return ShownProvince(TrimmedProvinceName(world, province));
+}
+
 QString FormText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
 QColor ValueColor(int index) {
@@ -109,6 +136,7 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
                            Qt::WindowCloseButtonHint),
       map_(assets.map),
       clock_(timing),
+      namesShown_(InEnglish()),
       open_(OpenDocument),
       warChart_(std::make_unique<WarChart>()) {
   InstallAccessibleRoles();  // before any control can be asked for
@@ -132,6 +160,57 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
 }
 
 MainWindow::~MainWindow() { KeyRouter::Instance().Remove(KeyRouter::Stage::GameKeys, this); }
+
+void MainWindow::Attach(Game* game) {
+  clock_.Attach(game);
+  update();  // the names on the map are the game's
+}
+
+// Any button but the left one asks for the province's report, which the
+// player reads at his own pace.
+void MainWindow::PressProvince(int icon, MouseButton button) {
+  Game* game = clock_.game();
+  if (!game) return;
+  reportAsked_ = button != MouseButton::Left;
+  game->PressProvinceIcon(icon, button);
+  reportAsked_ = false;
+}
+
+void MainWindow::SetProvinceNamesShown(bool shown) {
+  if (namesShown_ == shown) return;
+  namesShown_ = shown;
+  update();
+}
+
+// Each name is centred under its anchor, with a pixel of white halo around
+// its letters so that it reads on every lord's colour.
+namespace {
+
+// Where a name's letters start, and the rectangle they and their halo
+// take: the top of the rectangle on the anchor, centred under it.
+MapName PlacedName(const QString& text, QPoint anchor, QPoint* baseline) {
+  const QFontMetrics metrics(MapNameFont());
+  const int advance = metrics.horizontalAdvance(text);
+  const QRect box(0, -metrics.ascent(), advance, metrics.height());
+  // The ink may reach past the letters' box (a tall kanji, a wide glyph).
+  const QRect drawn = box.united(metrics.boundingRect(text)).adjusted(-1, -1, 1, 1);
+  *baseline = QPoint(anchor.x() - advance / 2, anchor.y() - drawn.top());
+  return {text, drawn.translated(*baseline)};
+}
+
+}  // namespace
+
+std::vector<MapName> MainWindow::ProvinceNames() const {
+  std::vector<MapName> names;
+  const Game* game = clock_.game();
+  if (!namesShown_ || !game) return names;
+  for (ProvinceId p = 1; p <= kProvinces; ++p) {
+    QPoint baseline;
+    names.push_back(
+        PlacedName(MapNameOf(game->world(), p), kNameAnchors[std::size_t(p - 1)], &baseline));
+  }
+  return names;
+}
 
 void MainWindow::BuildControls(const LoadedAssets& assets) {
   // Back to front: each new sibling lies over the ones made before it.
@@ -201,7 +280,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   for (int i = kProvinces - 1; i >= 0; --i) {
     auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
     connect(icon, &ProvinceIcon::pressed, this, [this](int index, MouseButton button) {
-      if (Game* game = clock_.game()) game->PressProvinceIcon(index, button);
+      PressProvince(index, button);
     });
     command2_[std::size_t(i)] = icon;
   }
@@ -459,7 +538,13 @@ void MainWindow::SetChronicleVisible(bool visible) { list1_->setVisible(visible)
 
 void MainWindow::ToggleWarChart(const WarChartData& data) {
   warChart_->SetData(data);
-  warChart_->ToggleBeside(*this);
+  warChart_->ToggleBeside(*this, MapOnScreen());
+}
+
+// The map between the window's top edge and the command buttons: what a
+// window may cover on a screen with no room beside this one.
+QRect MainWindow::MapOnScreen() const {
+  return QRect(mapToGlobal(QPoint(0, 0)), kMapArea.size());
 }
 
 void MainWindow::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
@@ -468,6 +553,25 @@ void MainWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   painter.drawImage(QPoint(0, 0), map_.image());
+  PaintProvinceNames(painter);
+}
+
+// Drawn as text at the window's scale, never as an enlarged picture, so
+// the names stay sharp at every zoom.
+void MainWindow::PaintProvinceNames(QPainter& painter) const {
+  const std::vector<MapName> names = ProvinceNames();
+  if (names.empty()) return;
+  painter.setFont(MapNameFont());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    QPoint baseline;
+    PlacedName(names[i].text, kNameAnchors[i], &baseline);
+    painter.setPen(Qt::white);
+    for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1),
+                                QPoint(-1, -1), QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)})
+      painter.drawText(baseline + offset, names[i].text);
+    painter.setPen(Qt::black);
+    painter.drawText(baseline, names[i].text);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -539,9 +643,7 @@ bool MainWindow::HandleCursorKey(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held =
       event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
   const int cursor = provinceCursor();
-  const auto press = [this](int icon, MouseButton button) {
-    if (Game* game = clock_.game()) game->PressProvinceIcon(icon, button);
-  };
+  const auto press = [this](int icon, MouseButton button) { PressProvince(icon, button); };
   const auto move = [&](Direction direction) {
     if (focusWidget() == list1_ && list1_->isVisible()) return false;  // the chronicle scrolls
     if (cursor < 0)

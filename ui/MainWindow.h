@@ -24,6 +24,7 @@
 
 class QLabel;
 class QListWidget;
+class QPainter;
 class QPushButton;
 
 namespace tarnel::ui {
@@ -58,17 +59,26 @@ class ProvinceIcon : public QWidget {
   QImage picture_;
 };
 
+// A province's name as the map shows it: its text and where it is drawn,
+// in the window's pixels at 1×.
+struct MapName {
+  QString text;
+  QRect rect;
+};
+
 class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr QSize kClientSize{700, 460};
+  // The map as far as it shows: left of the panels, above the command buttons.
+  static constexpr QRect kMapArea{0, 0, 497, 408};
 
   explicit MainWindow(const LoadedAssets& assets, MainWindowTiming timing = {});
   ~MainWindow() override;
 
   // Every event from here on goes to this game.
-  void Attach(Game* game) { clock_.Attach(game); }
+  void Attach(Game* game);
   // The program is ending: the timers stop and no event reaches the game again.
   void Detach();
   // How the link pages are opened (tests record it instead, or fail it).
@@ -116,6 +126,21 @@ class MainWindow : public QWidget {
   void ToggleWarChart(const WarChartData& data);
   void UpdateWarChart(const WarChartData& data);
 
+  // The provinces' names on the map (地名): shown by default in the English
+  // edition, hidden in the Japanese one, whose map stays as it always was.
+  void SetProvinceNamesShown(bool shown);
+  bool provinceNamesShown() const { return namesShown_; }
+  // The names the map shows now and where: none while they are hidden or
+  // before a game is attached.
+  std::vector<MapName> ProvinceNames() const;
+
+  // Whether the game is answering the player's own request to read (a
+  // province's report): its message is not hurried by the pace.
+  bool playerAskedToRead() const { return reportAsked_; }
+
+  // The map area in screen coordinates.
+  QRect MapOnScreen() const;
+
   // The name of the person in a slot, for screen readers; empty without a game.
   QString PersonName(PersonId person) const;
 
@@ -157,6 +182,8 @@ class MainWindow : public QWidget {
 
  private:
   void BuildControls(const LoadedAssets& assets);
+  void PaintProvinceNames(QPainter& painter) const;
+  void PressProvince(int icon, MouseButton button);
   void FitTheDateFrameToTheSeasons();
   bool HandleKey(QObject* watched, QEvent* event);
   // Arrows, Tab, Enter/Space, the Menu key and Shift+F10 on this window.
@@ -174,6 +201,8 @@ class MainWindow : public QWidget {
 
   MapSurface map_;
   TurnClock clock_;
+  bool namesShown_;
+  bool reportAsked_ = false;
   DocumentOpenerFn open_;
   QString pageFolder_;  // empty: the game's data folder
 

@@ -8,6 +8,8 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "ui/Accessibility.h"
 #include "ui/Pace.h"
@@ -44,11 +46,24 @@ class MessageText final : public ClickLabel {
   using ClickLabel::ClickLabel;
 
   void SetLastLineIsPath(bool isPath) { lastLineIsPath_ = isPath; }
+  // Lines from `top` down (in the label's pixels) end at `width`, short of
+  // the portrait beside them; a large `top` leaves every line its width.
+  void KeepClearBelow(int top, int width) {
+    portraitTop_ = top;
+    besidePortrait_ = width;
+  }
 
   // The height the painted lines take, so that a check of the label (and
   // any layout) sees what is drawn rather than the font's own leading.
   int heightForWidth(int width) const override {
     return int(std::ceil(LayOut(width) * kLinePitch));
+  }
+  // The rows of the painted lines, in the label's pixels: each a pitch
+  // high (the glyphs keep inside it) and as wide as its letters.
+  std::vector<QRectF> LineRects() const {
+    std::vector<QRectF> rects;
+    LayOut(width(), nullptr, &rects);
+    return rects;
   }
 
  protected:
@@ -60,22 +75,31 @@ class MessageText final : public ClickLabel {
   }
 
  private:
+  // The width of the line that starts at `y`.
+  int WidthAt(qreal y, int width) const {
+    return y + kLinePitch > portraitTop_ ? std::min(width, besidePortrait_) : width;
+  }
+
   // Lays the text out at `width`, line by line at the fixed pitch, and
   // draws it when given a painter; the number of lines.
-  int LayOut(int width, QPainter* painter = nullptr) const {
+  int LayOut(int width, QPainter* painter = nullptr, std::vector<QRectF>* rects = nullptr) const {
     int lines = 0;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
     QStringList paragraphs = text().split(QChar('\n'));
-    if (lastLineIsPath_) paragraphs.last() = ShortenedPath(paragraphs.last(), fontMetrics(), width);
-    for (const QString& paragraph : paragraphs) {
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+      const bool path = lastLineIsPath_ && i == paragraphs.size() - 1;
+      const QString paragraph =
+          path ? ShortenedPath(paragraphs[i], fontMetrics(), WidthAt(y, width)) : paragraphs[i];
       QTextLayout layout(paragraph, font());
       layout.setTextOption(option);
       layout.beginLayout();
       for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+        line.setLineWidth(WidthAt(y, width));
         line.setPosition(QPointF(0, y - (line.ascent() + line.descent() - kLinePitch) / 2));
+        // A line's row: its pitch high, as wide as its letters.
+        if (rects) rects->push_back(QRectF(0, y, line.naturalTextWidth(), kLinePitch));
         ++lines;
         y += kLinePitch;
       }
@@ -86,33 +110,44 @@ class MessageText final : public ClickLabel {
   }
 
   bool lastLineIsPath_ = false;
+  int portraitTop_ = std::numeric_limits<int>::max();
+  int besidePortrait_ = std::numeric_limits<int>::max();
 };
+
+// The window's layout at its first size; a message of more lines than the
+// text area holds makes the window taller by whole lines, and everything
+// below the text moves down with its bottom edge.
+constexpr QSize kWindowSize{416, 208};
+constexpr QRect kTextArea{32, 72, 353, 73};
+constexpr QRect kPortrait{328, 120, 48, 64};
+constexpr int kPortraitGap = 4;  // between a line's end and the portrait
+constexpr int kMostLines = 24;  // far more than any message of the game has
 
 }  // namespace
 
 MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("@@MessageWindow@@");
   setWindowTitle("@@MessageWindow@@");
-  setFixedSize(416, 208);
+  setFixedSize(kWindowSize);
   ApplyWindowBackground(this);
 
   // Back to front; the portrait lies over the end of the text, the button
   // over everything.
-  MakePanel(this, "Shape3_10", QRect(16, 16, 385, 177));
-  MakeCornerSquare(this, "Shape3_1", {392, 184});
-  MakeCornerSquare(this, "Shape3_0", {8, 184});
+  panel_ = MakePanel(this, "Shape3_10", QRect(16, 16, 385, 177));
+  lowerCorners_[1] = MakeCornerSquare(this, "Shape3_1", {392, 184});
+  lowerCorners_[0] = MakeCornerSquare(this, "Shape3_0", {8, 184});
   MakeCornerSquare(this, "Shape3_13", {392, 8});
   MakeCornerSquare(this, "Shape3_11", {8, 8});
-  MakeOuterFrame(this, "Shape1", QRect(0, 0, 417, 209));
+  frame_ = MakeOuterFrame(this, "Shape1", QRect(0, 0, 417, 209));
   image2_ = new PortraitLabel(this, "Image2", QRect(192, 8, 32, 32));
   labelMsg_ = new MessageText(this);
   labelMsg_->setObjectName("LabelMsg");
-  labelMsg_->setGeometry(32, 72, 353, 73);
+  labelMsg_->setGeometry(kTextArea);
   labelMsg_->setFont(GameFont(14.25));
   labelMsg_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labelMsg_->setWordWrap(true);
   SetLabelTextColor(labelMsg_, kTextBlue);
-  imageK_ = new PortraitLabel(this, "ImageK", QRect(328, 120, 48, 64));
+  imageK_ = new PortraitLabel(this, "ImageK", kPortrait);
   command1_ = new QPushButton(QStringLiteral("O  K"), this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(168, 160, 81, 25);
@@ -131,19 +166,20 @@ MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Q
 void MessageWindow::SetGameIcon(const QImage& icon) { image2_->setImage(icon); }
 
 void MessageWindow::ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
-                        bool lastLineIsPath) {
+                                bool lastLineIsPath, MessageTiming timing) {
   labelMsg_->setText(ToDisplayText(text));
   static_cast<MessageText*>(labelMsg_)->SetLastLineIsPath(lastLineIsPath);
   // The whole path, however it was shortened on screen.
   labelMsg_->setToolTip(lastLineIsPath ? labelMsg_->text().section(QChar('\n'), -1) : QString());
   setAccessibleDescription(SpokenText(text));  // read out with the window
   imageK_->setImage(portrait);
+  FitToText(!portrait.isNull());
   CentreOnScreen();
   command1_->setFocus();
   // A fresh start for every message: nothing left over from the last one
   // can close this one early.
   timer1_.stop();
-  timer1_.setInterval(PacedMs(kAutoCloseMs));
+  timer1_.setInterval(timing == MessageTiming::Full ? kAutoCloseMs : PacedMs(kAutoCloseMs));
   if (autoClose) timer1_.start();
   RunModal(0);
   timer1_.stop();
@@ -155,6 +191,42 @@ bool MessageWindow::HandleKey(QKeyEvent* event) {
     return false;
   Close();
   return true;
+}
+
+// No line runs under the portrait: the lines beside it end short of it.
+// What does not fit in the text area then makes the window taller, a line
+// at a time, so nothing is cut off at the bottom either. A message that
+// fits, clear of the portrait, keeps the window as it always was.
+void MessageWindow::FitToText(bool portraitShown) {
+  auto* text = static_cast<MessageText*>(labelMsg_);
+  const int pitch = int(MessageText::kLinePitch);
+  for (int extra = 0;; extra += pitch) {
+    Grow(extra);
+    const int portraitTop = portraitShown ? imageK_->y() - labelMsg_->y()
+                                          : std::numeric_limits<int>::max();
+    text->KeepClearBelow(portraitTop, imageK_->x() - kPortraitGap - labelMsg_->x());
+    if (text->heightForWidth(labelMsg_->width()) <= labelMsg_->height() ||
+        extra >= kMostLines * pitch)
+      return;
+  }
+}
+
+// Everything below the text area moves down by `extra` pixels.
+void MessageWindow::Grow(int extra) {
+  setFixedSize(kWindowSize + QSize(0, extra));
+  labelMsg_->setGeometry(kTextArea.adjusted(0, 0, 0, extra));
+  imageK_->move(kPortrait.topLeft() + QPoint(0, extra));
+  command1_->move(168, 160 + extra);
+  for (ShapeWidget* corner : lowerCorners_) corner->move(corner->x(), 184 + extra);
+  panel_->resize(385, 177 + extra);
+  frame_->resize(417, 209 + extra);
+}
+
+std::vector<QRect> MessageWindow::PaintedLines() const {
+  std::vector<QRect> lines;
+  for (const QRectF& line : static_cast<const MessageText*>(labelMsg_)->LineRects())
+    lines.push_back(line.toAlignedRect().translated(labelMsg_->pos()));
+  return lines;
 }
 
 void MessageWindow::Close() {

@@ -4,6 +4,9 @@
 
 #include <QTimer>
 
+#include <array>
+#include <vector>
+
 #include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
@@ -11,6 +14,10 @@
 class QPushButton;
 
 namespace tarnel::ui {
+
+// How long a message that closes by itself stays: three seconds divided by
+// the pace, or the full three seconds for what the player asked to read.
+enum class MessageTiming { Paced, Full };
 
 class MessageWindow : public ModalWindow {
   Q_OBJECT
@@ -28,7 +35,10 @@ class MessageWindow : public ModalWindow {
   // With lastLineIsPath the last line stays one line, shortened in the
   // middle when too long, and the label's tooltip holds it whole.
   void ShowMessage(const QString& text, const QImage& portrait, bool autoClose,
-                   bool lastLineIsPath = false);
+                   bool lastLineIsPath = false, MessageTiming timing = MessageTiming::Paced);
+
+  // Where the message's lines are painted, in the window's pixels.
+  std::vector<QRect> PaintedLines() const;
 
   ClickLabel* labelMsg() const { return labelMsg_; }
   PortraitLabel* imageK() const { return imageK_; }
@@ -44,11 +54,16 @@ class MessageWindow : public ModalWindow {
 
  private:
   void Close();
+  void FitToText(bool portraitShown);
+  void Grow(int extra);
 
   ClickLabel* labelMsg_;
   PortraitLabel* imageK_;
   QPushButton* command1_;
   PortraitLabel* image2_;  // the game's icon, decoration
+  ShapeWidget* panel_;
+  std::array<ShapeWidget*, 2> lowerCorners_{};
+  ShapeWidget* frame_;
   QTimer timer1_;
 };
 

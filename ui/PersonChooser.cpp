@@ -17,8 +17,27 @@ namespace tarnel::ui {
 
 namespace {
 
-QPoint SlotOrigin(int k) {
-  return k < 6 ? QPoint(32 + 56 * k, 24) : QPoint(32 + 56 * (k - 6), 120);
+// The window's measures. The Japanese edition's slots are as wide as a
+// portrait, for names of three characters at most. A romanised name
+// ("Xiahou Yuan") and its figures ("Pol 9 · War 7") need a wider caption:
+// the English edition's slots stand further apart, each portrait centred
+// over its caption, and the window is as much wider.
+struct ChooserLayout {
+  int pitch;  // from one slot to the next
+  int captionWidth;
+  double captionPoints;
+  int width;  // of the window
+};
+
+ChooserLayout LayoutOfEdition() {
+  if (InEnglish()) return {88, 84, 9.0, 32 + 88 * 5 + 84 + 32};
+  return {56, 48, 9.75, 408};
+}
+
+constexpr int kHeight = 272;
+
+QPoint SlotOrigin(int k, const ChooserLayout& layout) {
+  return k < 6 ? QPoint(32 + layout.pitch * k, 24) : QPoint(32 + layout.pitch * (k - 6), 120);
 }
 
 }  // namespace
@@ -26,25 +45,28 @@ QPoint SlotOrigin(int k) {
 PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("@@PersonChooser@@");
   setWindowTitle(QStringLiteral("Tarnel"));
-  setFixedSize(408, 272);
+  const ChooserLayout layout = LayoutOfEdition();
+  const int w = layout.width;
+  setFixedSize(w, kHeight);
   ApplyWindowBackground(this);
 
   // Back to front.
-  MakePanel(this, "Shape3_10", QRect(16, 16, 377, 241));
-  MakeCornerSquare(this, "Shape3_14", {384, 248});
-  MakeCornerSquare(this, "Shape3_13", {384, 8});
+  MakePanel(this, "Shape3_10", QRect(16, 16, w - 31, 241));
+  MakeCornerSquare(this, "Shape3_14", {w - 24, 248});
+  MakeCornerSquare(this, "Shape3_13", {w - 24, 8});
   MakeCornerSquare(this, "Shape3_12", {8, 248});
   MakeCornerSquare(this, "Shape3_11", {8, 8});
-  MakeOuterFrame(this, "Shape1", QRect(0, 0, 409, 273));
-  label4_ = MakeLabel(this, "Label4", QRect(16, 224, 377, 25), QString(),
+  MakeOuterFrame(this, "Shape1", QRect(0, 0, w + 1, kHeight + 1));
+  label4_ = MakeLabel(this, "Label4", QRect(16, 224, w - 31, 25), QString(),
                       {GameFont(14.25), kTextBlue, std::nullopt});
+  const int portraitInset = (layout.captionWidth - 48) / 2;
   for (int k = kSlots - 1; k >= 0; --k) {
-    const QPoint origin = SlotOrigin(k);
-    auto* caption =
-        MakeLabel(this, QString("Label2_%1").arg(k), QRect(origin + QPoint(0, 64), QSize(48, 33)),
-                  QString(), {GameFont(InEnglish() ? 7.5 : 9.75), Qt::black, kPanelWhite});
-    auto* portrait =
-        new PortraitLabel(this, QString("Image1_%1").arg(k), QRect(origin, QSize(48, 64)));
+    const QPoint origin = SlotOrigin(k, layout);
+    auto* caption = MakeLabel(this, QString("Label2_%1").arg(k),
+                              QRect(origin + QPoint(0, 64), QSize(layout.captionWidth, 33)),
+                              QString(), {GameFont(layout.captionPoints), Qt::black, kPanelWhite});
+    auto* portrait = new PortraitLabel(this, QString("Image1_%1").arg(k),
+                                       QRect(origin + QPoint(portraitInset, 0), QSize(48, 64)));
     connect(caption, &ClickLabel::clicked, this, [this, k] { PickSlot(k); });
     connect(portrait, &PortraitLabel::clicked, this, [this, k] { PickSlot(k); });
     label2_[std::size_t(k)] = caption;
@@ -52,7 +74,7 @@ PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Q
   }
   command1_ = new QPushButton(QCoreApplication::translate("PersonChooser", "キャンセル"), this);
   command1_->setObjectName("Command1");
-  command1_->setGeometry(320, 192, 65, 25);
+  command1_->setGeometry(w - 88, 192, 65, 25);
   command1_->setFont(DefaultFont());
   command1_->setAutoDefault(true);
   connect(command1_, &QPushButton::clicked, this, [this] { Finish(0); });
@@ -130,13 +152,29 @@ void PersonChooser::FillSlot(int k, const tarnel::ChooserEntry& entry) {
   image1_[std::size_t(k)]->setPicture(entry.portrait);
   // The caption's first line is the name (never cut: names have three
   // characters at most); slot 0 of a neutral province holds nobody.
-  // (The English edition gives surname and given name a line each.)
-  const int lastNameLine = InEnglish() && caption->text().count(QChar('\n')) > 1 ? 1 : 0;
-  const QString name = SpokenText(caption->text().section(QChar('\n'), 0, lastNameLine));
+  const QString name = SpokenText(caption->text().section(QChar('\n'), 0, 0));
   image1_[std::size_t(k)]->setAccessibleName(
       name.isEmpty() ? QCoreApplication::translate("PersonChooser", "なし") : name);
+  DescribeFigures(k, entry);
   caption->show();
   image1_[std::size_t(k)]->show();
+}
+
+// The English caption's figures are short ("Pol 9 · War 7"): its tooltip
+// and what a screen reader says spell them out. The Japanese caption is
+// as it always was.
+void PersonChooser::DescribeFigures(int k, const tarnel::ChooserEntry& entry) {
+  if (!InEnglish()) return;
+  const QString figures = QCoreApplication::translate("PersonChooser", "政治 %1、武力 %2")
+                              .arg(entry.politics)
+                              .arg(entry.war);
+  const QString key =
+      QCoreApplication::translate("Accessibility", "F%1 でこの人物を選びます。").arg(k + 1);
+  for (QWidget* control : {static_cast<QWidget*>(label2_[std::size_t(k)]),
+                           static_cast<QWidget*>(image1_[std::size_t(k)])}) {
+    control->setToolTip(figures);
+    control->setAccessibleDescription(figures + QLatin1Char(' ') + key);
+  }
 }
 
 void PersonChooser::PickSlot(int k) {
@@ -148,6 +186,12 @@ bool PersonChooser::HandleKey(QKeyEvent* event) {
   const int key = event->key();
   if (key >= Qt::Key_F1 && key <= Qt::Key_F11) {
     PickSlot(key - Qt::Key_F1);
+    return true;
+  }
+  // Esc is the Cancel button where it is shown, and nothing where it is not
+  // (the defender must be chosen).
+  if (key == Qt::Key_Escape) {
+    if (!command1_->isHidden()) Finish(0);
     return true;
   }
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |

@@ -50,6 +50,7 @@ class PersonChooser : public ModalWindow {
   void ClearSlots();
   void FillSlot(int k, const tarnel::ChooserEntry& entry);
   void PickSlot(int k);
+  void DescribeFigures(int k, const tarnel::ChooserEntry& entry);
   void Fill(const tarnel::ChooserRequest& request, QWidget* mainWindow);
   // The keyboard's cursor: the arrows move it over the filled slots (a row
   // of six above a row of five), Enter or Space chooses the slot it is on.

@@ -47,7 +47,9 @@ void QtGameView::ShowMessage(const std::string& text, PersonId person, const Pic
                              bool autoClose) {
   ThrowIfEnding();
   message_.imageK()->setAccessibleName(main_.PersonName(person));
-  message_.ShowMessage(Q(text), ToQImage(portrait), autoClose);
+  message_.ShowMessage(
+      Q(text), ToQImage(portrait), autoClose, false,
+      main_.playerAskedToRead() ? MessageTiming::Full : MessageTiming::Paced);
   ThrowIfEnding();
 }
 

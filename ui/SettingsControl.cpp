@@ -68,6 +68,16 @@ SettingRow LanguageRow(Language language) {
   return row;
 }
 
+// 地名: the provinces' names on the map, shown or hidden.
+SettingRow ProvinceNamesRow(bool shown) {
+  SettingRow row;
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "地名"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "表示")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "非表示"))};
+  row.chosen = shown ? 0 : 1;
+  return row;
+}
+
 // 配色: the lords' colours as the rules give them, or colours that players
 // with a colour vision deficiency tell apart (ui/Palette).
 constexpr std::array<Colours, 2> kColourChoices = {Colours::Standard, Colours::Safe};
@@ -113,6 +123,7 @@ SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace
       zoom_(zoom),
       pace_(pace),
       language_(language),
+      provinceNames_(file_.Read().provinceNames.value_or(language == Language::English)),
       factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
@@ -133,13 +144,14 @@ void SettingsControl::OpenWindow() {
   if (!window_) window_ = std::make_unique<SettingsWindow>();
   if (window_->isOpen()) return;
   if (windowShown_) windowShown_(true);
-  const std::optional<std::vector<int>> chosen = window_->Ask(
-      {ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_), ColoursRow(CurrentColours())});
+  const std::optional<std::vector<int>> chosen =
+      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_),
+                    ProvinceNamesRow(provinceNames_), ColoursRow(CurrentColours())});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
-  ApplyColours(kColourChoices[std::size_t(chosen->at(3))]);
+  ApplyColours(kColourChoices[std::size_t(chosen->at(4))]);
   Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))],
-        kLanguages[std::size_t(chosen->at(2))]);
+        kLanguages[std::size_t(chosen->at(2))], chosen->at(3) == 0);
 }
 
 void SettingsControl::StepZoom(int step) {
@@ -153,7 +165,8 @@ void SettingsControl::ResetZoom() {
   if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_);
 }
 
-void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
+void SettingsControl::Apply(Zoom zoom, Pace pace, Language language,
+                            std::optional<bool> provinceNames) {
   if (restarting_) return;
   // Only what the player changed is written: a setting never chosen stays
   // out of the file, and a value from the command line stays this run's.
@@ -161,8 +174,14 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
   if (zoom != zoom_.chosen && !zoom_.fixedByEnvironment) changed.zoom = zoom;
   if (pace != pace_) changed.pace = pace;
   if (language != language_) changed.language = CodeOf(language);
-  if (!changed.zoom && !changed.pace && !changed.language) return;
+  if (provinceNames && *provinceNames != provinceNames_) changed.provinceNames = provinceNames;
+  if (!changed.zoom && !changed.pace && !changed.language && !changed.provinceNames) return;
   if (!file_.Write(changed)) TellWriteFailed();
+  // The names come and go at once, like the pace.
+  if (changed.provinceNames) {
+    provinceNames_ = *provinceNames;
+    if (namesShown_) namesShown_(provinceNames_);
+  }
   if (changed.pace) {
     pace_ = pace;
     SetPace(pace);

@@ -2,11 +2,11 @@
 // The player's settings while the game runs: the settings window (Ctrl+,
 // from every window of the game, or the main window's context menu), the
 // zoom keys (Ctrl+= and Ctrl++ one step larger, Ctrl+- one smaller, Ctrl+0
-// back to 自動) and what a choice does. The pace applies at once; a zoom
-// that changes the windows' size asks for a restart, since Qt reads its
-// scale factor once, at start-up, and so does another language (every
-// window's texts are set as it is made). Each choice is written to the settings
-// file when the player makes it, and only then.
+// back to 自動) and what a choice does. The pace and the names on the map
+// apply at once; a zoom that changes the windows' size asks for a restart,
+// since Qt reads its scale factor once, at start-up, and so does another
+// language (every window's texts are set as it is made). Each choice is
+// written to the settings file when the player makes it, and only then.
 
 #include <QObject>
 #include <QSize>
@@ -54,6 +54,8 @@ class SettingsControl : public QObject {
   // Told true when the settings window opens and false when it closes (the
   // main window holds the computer's turns meanwhile).
   void SetWindowShown(std::function<void(bool)> shown) { windowShown_ = std::move(shown); }
+  // Where a new choice of 地名 goes (the main window), applied at once.
+  void SetProvinceNamesShown(std::function<void(bool)> shown) { namesShown_ = std::move(shown); }
   // Takes the settings keys of every window (the key router's second stage).
   void WatchKeys();
 
@@ -66,11 +68,15 @@ class SettingsControl : public QObject {
   Zoom zoom() const { return zoom_.chosen; }
   Pace pace() const { return pace_; }
   Language language() const { return language_; }
+  // Whether the map names its provinces: the player's choice, else shown in
+  // the English edition and hidden in the Japanese one.
+  bool provinceNames() const { return provinceNames_; }
   SettingsWindow* window() const { return window_.get(); }
 
  private:
   bool HandleKey(QObject* watched, QEvent* event);
-  void Apply(Zoom zoom, Pace pace, Language language);
+  void Apply(Zoom zoom, Pace pace, Language language,
+             std::optional<bool> provinceNames = std::nullopt);
   void ApplyColours(Colours colours);
   void TellWriteFailed() const;
 
@@ -78,7 +84,9 @@ class SettingsControl : public QObject {
   ZoomInEffect zoom_;
   Pace pace_;
   Language language_;
+  bool provinceNames_;
   RestartFn restart_;
+  std::function<void(bool)> namesShown_;
   FactorFn factorOf_;
   std::function<void(bool)> windowShown_;
   std::unique_ptr<SettingsWindow> window_;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ui/Style.h"
 
 namespace tarnel::ui {
@@ -15,6 +17,7 @@ namespace {
 // The layout, in pixels like the game's other windows: a white panel with
 // the red frame, a row of 32 pixels for each choice, the buttons below.
 constexpr int kWidth = 320;
+constexpr int kNameWidth = 112;  // the column of the rows' names
 constexpr int kRowTop = 32;
 constexpr int kRowPitch = 32;
 constexpr int kButtonsHeight = 56;
@@ -61,20 +64,28 @@ void SettingsWindow::ClearRows() {
 
 void SettingsWindow::BuildRows(const std::vector<SettingRow>& rows) {
   ClearRows();
+  // The names' column is as wide as the widest name needs ("Province
+  // names"), and the window as much wider.
+  const QFontMetrics nameMetrics(GameFont(12));
+  int nameWidth = kNameWidth;
+  for (const SettingRow& row : rows)
+    nameWidth = std::max(nameWidth, nameMetrics.horizontalAdvance(row.name) + 1);
+  const int wider = nameWidth - kNameWidth;
+  const int width = kWidth + wider;
   const int height = WindowHeight(rows.size());
-  setFixedSize(kWidth, height);
+  setFixedSize(width, height);
   panel_ = new QWidget(this);
-  panel_->setGeometry(0, 0, kWidth, height);
-  MakePanel(panel_, "SettingsPanel", QRect(8, 8, kWidth - 16, height - 16));
+  panel_->setGeometry(0, 0, width, height);
+  MakePanel(panel_, "SettingsPanel", QRect(8, 8, width - 16, height - 16));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const SettingRow& row = rows[i];
     const int y = kRowTop + int(i) * kRowPitch;
     QLabel* name =
-        MakeLabel(panel_, QStringLiteral("SettingName_%1").arg(i), QRect(24, y + 4, 112, 20),
+        MakeLabel(panel_, QStringLiteral("SettingName_%1").arg(i), QRect(24, y + 4, nameWidth, 20),
                   row.name, {GameFont(12), Qt::black, std::nullopt, Qt::AlignLeft | Qt::AlignTop});
     auto* box = new QComboBox(panel_);
     box->setObjectName(QStringLiteral("SettingChoice_%1").arg(i));
-    box->setGeometry(144, y, 152, 26);
+    box->setGeometry(144 + wider, y, 152, 26);
     box->setFont(DefaultFont());
     box->addItems(row.choices);
     box->setCurrentIndex(row.chosen);
@@ -87,8 +98,8 @@ void SettingsWindow::BuildRows(const std::vector<SettingRow>& rows) {
     choices_.push_back(box);
   }
   const int buttonsY = height - kButtonsHeight + 8;
-  ok_->setGeometry(kWidth / 2 - 96, buttonsY, 88, 26);
-  cancel_->setGeometry(kWidth / 2 + 8, buttonsY, 88, 26);
+  ok_->setGeometry(width / 2 - 96, buttonsY, 88, 26);
+  cancel_->setGeometry(width / 2 + 8, buttonsY, 88, 26);
   panel_->lower();
   panel_->show();
   // The buttons come after the rows when the focus moves with Tab.

@@ -15,6 +15,7 @@
 
 #include "ui/Edition.h"
 #include "ui/Palette.h"
+#include "ui/Placement.h"
 #include "ui/Style.h"
 #include "world/WorldRules.h"
 
@@ -25,7 +26,6 @@ namespace {
 constexpr int kMargin = 8;  // around and between the panels
 constexpr int kLegendHeight = 24;  // the row of names under the panels
 constexpr int kFrameWidth = 2;  // the red frame of a panel, as on the main window
-constexpr int kGapBeside = 8;  // between the main window and the chart
 
 const QColor kNeutralGrey{128, 128, 128};
 const QColor kGridGrey{224, 224, 224};
@@ -95,39 +95,6 @@ double PixelCentre(double position) { return std::floor(position) + 0.5; }
 
 }  // namespace
 
-QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available) {
-  const int roomRight = available.right() - mainFrame.right() - kGapBeside;
-  const int roomLeft = mainFrame.left() - available.left() - kGapBeside;
-  const int roomBelow = available.bottom() - mainFrame.bottom() - kGapBeside;
-  const int roomAbove = mainFrame.top() - available.top() - kGapBeside;
-  // Beside it: as tall as the main window, level with it as far as the area lets.
-  const int tall = std::min(mainFrame.height(), available.height());
-  const int top = std::clamp(mainFrame.top(), available.top(), available.bottom() - tall + 1);
-  if (roomRight >= least.width())
-    return QRect(mainFrame.right() + 1 + kGapBeside, top, std::min(wanted.width(), roomRight),
-                 tall);
-  if (roomLeft >= least.width()) {
-    const int width = std::min(wanted.width(), roomLeft);
-    return QRect(mainFrame.left() - kGapBeside - width, top, width, tall);
-  }
-  // Under or over it: as wide as the main window.
-  const int wide = std::min(mainFrame.width(), available.width());
-  const int left = std::clamp(mainFrame.left(), available.left(), available.right() - wide + 1);
-  if (roomBelow >= least.height())
-    return QRect(left, mainFrame.bottom() + 1 + kGapBeside, wide,
-                 std::min(wanted.height(), roomBelow));
-  if (roomAbove >= least.height()) {
-    const int height = std::min(wanted.height(), roomAbove);
-    return QRect(left, mainFrame.top() - kGapBeside - height, wide, height);
-  }
-  const QSize size = wanted.boundedTo(available.size());
-  const int x = roomRight >= roomLeft ? mainFrame.right() + 1 + kGapBeside
-                                      : mainFrame.left() - kGapBeside - size.width();
-  return QRect(std::clamp(x, available.left(), available.right() - size.width() + 1),
-               std::clamp(mainFrame.top(), available.top(), available.bottom() - size.height() + 1),
-               size.width(), size.height());
-}
-
 AxisScale ScaleFor(int largest, int least) {
   // No war has more than 1400 soldiers; a damaged record must not overflow.
   const int value = std::clamp(std::max(largest, least), 1, 100'000'000);
@@ -193,14 +160,14 @@ void WarChart::SetData(const WarChartData& data) {
   update();
 }
 
-void WarChart::ToggleBeside(const QWidget& main) {
+void WarChart::ToggleBeside(const QWidget& main, const QRect& crowded) {
   if (isVisible())
     hide();
   else
-    ShowBeside(main);
+    ShowBeside(main, crowded);
 }
 
-void WarChart::ShowBeside(const QWidget& main) {
+void WarChart::ShowBeside(const QWidget& main, const QRect& crowded) {
   // Before it is first shown the window system has not told us how thick
   // our frame is; the main window's is the best guess.
   const QRect mainFrame = main.frameGeometry();
@@ -210,8 +177,9 @@ void WarChart::ShowBeside(const QWidget& main) {
                        mainFrame.bottom() - mainClient.bottom());
   const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
   if (screen) {
-    const QRect place = PlaceBeside(mainFrame, size().grownBy(frame), kLeastSize.grownBy(frame),
-                                    screen->availableGeometry());
+    // A chart made small where room was short grows again where there is room.
+    const QRect place = PlaceBeside(mainFrame, size().expandedTo(kDefaultSize).grownBy(frame),
+                                    kLeastSize.grownBy(frame), screen->availableGeometry(), crowded);
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());  // a window's position is its frame's
   }

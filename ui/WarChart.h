@@ -21,13 +21,6 @@
 
 namespace tarnel::ui {
 
-// Where the chart's frame goes, on the available area: to the right or the
-// left of the main window's frame and as tall as it, else below or above it
-// and as wide, on the first side with room for at least `least`, taking up
-// to `wanted` of that room. When no side has room enough it goes, `wanted`
-// in size, to the side with the most room, over part of the main window.
-QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available);
-
 // Round numbers for a value axis from 0: the top and the step between ticks,
 // at most five steps, the top at least `least`.
 struct AxisScale {
@@ -49,7 +42,9 @@ class WarChart : public QWidget {
 
  public:
   static constexpr QSize kDefaultSize{460, 460};
-  static constexpr QSize kLeastSize{300, 200};
+  // Narrow enough to stand beside a main window centred on a screen of
+  // 1280 pixels across (2560×1440 at 2×, 3840×2160 at 3×).
+  static constexpr QSize kLeastSize{240, 200};
   static constexpr int kProvinceChart = 0;
   static constexpr int kSoldierChart = 1;
 
@@ -58,9 +53,11 @@ class WarChart : public QWidget {
   // The history and the lords' names to draw, kept as a copy.
   void SetData(const WarChartData& data);
   // Shows the chart beside `main` without taking the keyboard from it, or
-  // hides it when it is shown.
-  void ToggleBeside(const QWidget& main);
-  void ShowBeside(const QWidget& main);
+  // hides it when it is shown. On a screen with no room beside, it goes
+  // over `crowded` (in screen coordinates): the map, never the panels and
+  // the command buttons.
+  void ToggleBeside(const QWidget& main, const QRect& crowded);
+  void ShowBeside(const QWidget& main, const QRect& crowded);
 
   const std::vector<SeasonRecord>& history() const { return history_; }
   // The season after the last one closed, marked on both charts.

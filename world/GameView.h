@@ -21,6 +21,8 @@ struct ChooserEntry {
   std::string caption;  // two lines joined by CR LF
   bool greyed = false;  // the person has acted this round
   Picture portrait;
+  int politics = 0;  // the two figures the caption shows, for a tooltip
+  int war = 0;
 };
 
 struct ChooserRequest {

@@ -487,6 +487,22 @@ TEST_F(Dialogs, ChooserFillsOnlyTheListedSlots) {
   EXPECT_EQ(chooser.Choose(Request(1, true), nullptr), 1);
 }
 
+// Esc is Cancel where Cancel is shown; a defence, which shows none, waits
+// for a person.
+TEST_F(Dialogs, ChooserEscCancelsOnlyWhereCancelIsShown) {
+  PersonChooser chooser;
+  WhenOpen(chooser, [&] { Key(chooser.label2(0), Qt::Key_Escape); });
+  EXPECT_EQ(chooser.Choose(Request(3, true), nullptr), 0);
+  bool stillOpen = false;
+  WhenOpen(chooser, [&] {
+    Key(chooser.label2(0), Qt::Key_Escape);
+    stillOpen = chooser.isOpen();
+    Click(chooser.label2(2));
+  });
+  EXPECT_EQ(chooser.Choose(Request(3, false), nullptr), 12);
+  EXPECT_TRUE(stillOpen);
+}
+
 TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
   struct Case {
     int key;
@@ -499,7 +515,6 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_F11, Qt::NoModifier, 0},  // slot 10 is empty here
                                 {Qt::Key_F4, Qt::NoModifier, 0},
                                 {Qt::Key_F12, Qt::NoModifier, 0},
-                                {Qt::Key_Escape, Qt::NoModifier, 0},
                                 {Qt::Key_1, Qt::NoModifier, 0},
                                 // Only the F keys choose: the keys that press a
                                 // focused button do nothing here.
@@ -508,6 +523,7 @@ TEST_F(Dialogs, ChooserFKeysPickVisibleSlotsWhicheverControlHasFocus) {
                                 {Qt::Key_Space, Qt::NoModifier, 0},
                                 {Qt::Key_Return, Qt::ControlModifier, 0},
                                 {Qt::Key_Space, Qt::ShiftModifier, 0}};
+  // (Esc cancels where Cancel is shown: ChooserEscCancelsOnlyWhereCancelIsShown.)
   PersonChooser chooser;
   // With all eleven slots filled F11 picks the last one; the shorter lists
   // below must not reach the persons this left in the hidden slots.
@@ -585,13 +601,18 @@ TEST_F(Dialogs, MessageLayoutAndText) {
   QImage face = Solid(QColor(1, 2, 3));
   WhenOpen(message, [&] {
     EXPECT_EQ(text->text(), QString(longText).replace("\r\n", "\n"));
-    EXPECT_EQ(text->geometry(), QRect(32, 72, 353, 73));  // the label never grows
+    // A text longer than the label makes the window taller, so none of it
+    // is cut off; the label keeps its place and width.
+    EXPECT_EQ(text->geometry().topLeft(), QPoint(32, 72));
+    EXPECT_EQ(text->width(), 353);
+    EXPECT_GT(message.height(), 208);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
     EXPECT_EQ(message.imageK()->image(), face);
     // The portrait lies in front of the text.
     EXPECT_GT(message.children().indexOf(message.imageK()),
               message.children().indexOf(message.labelMsg()));
-    // A pixel under the portrait shows the face, not the text.
-    EXPECT_EQ(PixelAt(message, {340, 130}), qRgb(1, 2, 3));
+    // A pixel of the portrait shows the face, not the text.
+    EXPECT_EQ(PixelAt(message, message.imageK()->pos() + QPoint(12, 10)), qRgb(1, 2, 3));
     message.command1()->click();
   });
   message.ShowMessage(longText, face, true);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "MainWindowFixture.h"
+#include "ui/Pace.h"
 #include "ui/Style.h"
 #include "world/WorldRules.h"
 
@@ -226,6 +227,22 @@ TEST_F(MainWindowTest, PressesOnTheIconsAreOrdersOrReports) {
   // A transfer into the own neighbour 洛陽 ends the turn.
   SendPress(mainWindow->command2(1), Qt::LeftButton);
   EXPECT_EQ(MovedProvinces(), 2);
+}
+
+// The pace hurries the computer, not what the player asked to read: his
+// report stays its three seconds at 最速; the computer's messages do not.
+TEST_F(MainWindowTest, AReportThePlayerAskedForKeepsItsThreeSecondsAtAnyPace) {
+  StartAsLordOneOnItsTurn();
+  SetPace(Pace::Fastest);
+  std::vector<int> intervals;
+  onMessage = [&] {
+    intervals.push_back(messageWindow->timer1().interval());
+    messageWindow->command1()->click();
+  };
+  SendPress(mainWindow->command2(3), Qt::RightButton);  // the report of 許昌
+  view->ShowMessage("x", 0, Picture(), true);  // a message of the game's own
+  SetPace(Pace::Standard);
+  EXPECT_EQ(intervals, (std::vector<int>{MessageWindow::kAutoCloseMs, 750}));
 }
 
 TEST_F(MainWindowTest, IconsDoNothingOnAComputerTurn) {

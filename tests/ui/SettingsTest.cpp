@@ -78,6 +78,43 @@ class Settings : public MainWindowTest {
   QSettings File() const { return QSettings(settingsPath, QSettings::IniFormat); }
 };
 
+// 地名: hidden by default in the Japanese edition, shown in the English
+// one; a choice applies at once, is written, is read back by the next
+// start, and restarts nothing.
+TEST_F(Settings, TheProvinceNamesRowShowsOrHidesTheNamesAtOnceAndIsRemembered) {
+  MakeControl({Zoom::Auto, 1, false});
+  EXPECT_FALSE(control->provinceNames());
+  EXPECT_TRUE(SettingsControl(SettingsFile(settingsPath), {Zoom::Auto, 1, false}, Pace::Standard,
+                              Language::English)
+                  .provinceNames());
+  std::vector<bool> told;
+  control->SetProvinceNamesShown([&](bool shown) { told.push_back(shown); });
+  for (const auto& [index, shown, text] :
+       {std::tuple{0, true, "show"}, std::tuple{1, false, "hide"}}) {
+    WhenSettingsOpen(*control, [index = index](SettingsWindow& w) {
+      EXPECT_EQ(w.choice(3)->accessibleName(), "地名");
+      EXPECT_EQ(w.choice(3)->itemText(0), "表示");
+      EXPECT_EQ(w.choice(3)->itemText(1), "非表示");
+      Choose(w, 3, index);
+      w.okButton()->click();
+    });
+    control->OpenWindow();
+    EXPECT_EQ(control->provinceNames(), shown);
+    EXPECT_EQ(File().value("province_names").toString(), text);
+    EXPECT_EQ(SettingsFile(settingsPath).Read().provinceNames, shown);
+    // What the player chose wins over either edition's default.
+    for (const Language language : {Language::Japanese, Language::English})
+      EXPECT_EQ(SettingsControl(SettingsFile(settingsPath), {Zoom::Auto, 1, false},
+                                Pace::Standard, language)
+                    .provinceNames(),
+                shown);
+  }
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(File().contains("zoom"));
+  EXPECT_FALSE(File().contains("pace"));
+  EXPECT_TRUE(restarts.empty());
+}
+
 TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   MakeControl({Zoom::Auto, 1, false});
   // OK with nothing changed: no file at all.

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "MainWindowFixture.h"
+#include "ui/Placement.h"
 #include "ui/WarChart.h"
 #include "world/WorldRules.h"
 
@@ -39,13 +40,15 @@ TEST(WarChartPlaceTest, BesideTheMainWindowOnTheFirstSideWithRoom) {
        {289, 534, 702, 482},
        {289, 44, 702, 482}},
       {"on a second screen", {1920, 0, 1280, 1024}, {1920, 100, 702, 482}, {2630, 100, 462, 482}},
-      {"over it, on the area, when no side has room",
+      {"over the map, on the area, when no side has room",
        {0, 0, 1024, 768},
        {161, 143, 702, 482},
-       {562, 143, 462, 482}},
+       {197, 174, 462, 408}},
   };
   for (const auto& c : cases) {
-    const QRect place = PlaceBeside(c.mainFrame, wanted, least, c.available);
+    // The map of a main window with a 1-pixel border and a 30-pixel title bar.
+    const QRect map(c.mainFrame.topLeft() + QPoint(1, 31), QSize(497, 408));
+    const QRect place = PlaceBeside(c.mainFrame, wanted, least, c.available, map);
     EXPECT_EQ(place, c.expected) << c.name;
     EXPECT_TRUE(c.available.contains(place)) << c.name;
   }
