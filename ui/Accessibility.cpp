@@ -239,7 +239,7 @@ QString PanelValueName(int index, const QString& value) {
 
 void DescribeMainWindow(QWidget& mainWindow) {
   Describe(mainWindow,
-           {{"@@MainWindow@@", {}, QCoreApplication::translate("Accessibility", "地図と命令の画面")},
+           {{"Form1", {}, QCoreApplication::translate("Accessibility", "地図と命令の画面")},
             {"List1", QCoreApplication::translate("Accessibility", "年表"),
              QCoreApplication::translate("Accessibility",
                                          "出来事の記録。Ctrl+L で表示と非表示、Ctrl+P で保存。")},
@@ -279,7 +279,7 @@ void DescribeMainWindow(QWidget& mainWindow) {
 }
 
 void DescribeLordSelection(QWidget& lordSelection) {
-  Describe(lordSelection, {{"@@LordSelection@@",
+  Describe(lordSelection, {{"Form2",
                     {},
                     QCoreApplication::translate(
                         "Accessibility", "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
@@ -299,7 +299,7 @@ void DescribeLordSelection(QWidget& lordSelection) {
 void DescribeChooser(QWidget& personChooser) {
   Describe(
       personChooser,
-      {{"@@PersonChooser@@", QCoreApplication::translate("Accessibility", "人物の選択"),
+      {{"Form3", QCoreApplication::translate("Accessibility", "人物の選択"),
         QCoreApplication::translate("Accessibility",
                                     "実行する人物を選ぶ窓。F1 から F11 で選びます。")},
        {"Label4", {}, QCoreApplication::translate("Accessibility", "問い")},
@@ -314,7 +314,7 @@ void DescribeChooser(QWidget& personChooser) {
 }
 
 void DescribeSplash(QWidget& splash) {
-  Describe(splash, {{"@@Splash@@", QStringLiteral("Tarnel"),
+  Describe(splash, {{"Form4", QStringLiteral("Tarnel"),
                     QCoreApplication::translate("Accessibility", "題字の画面")},
                    {"Image1", QStringLiteral("Tarnel"),
                     QCoreApplication::translate("Accessibility", "題字")},
@@ -324,7 +324,7 @@ void DescribeSplash(QWidget& splash) {
 }
 
 void DescribeMessageWindow(QWidget& messageWindow) {
-  Describe(messageWindow, {{"@@MessageWindow@@", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
+  Describe(messageWindow, {{"Form5", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
                    {"LabelMsg", {}, QCoreApplication::translate("Accessibility", "メッセージ")},
                    {"ImageK", {}, QCoreApplication::translate("Accessibility", "知らせの人物の顔")},
                    {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),

@@ -20,7 +20,7 @@ const QString kTitle = QStringLiteral("Tarnel");
 LordSelection::LordSelection(QWidget* parent)
     : ModalWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName("@@LordSelection@@");
+  setObjectName("Form2");
   setWindowTitle(kTitle);
   setFixedSize(418, 241);
   ApplyWindowBackground(this);

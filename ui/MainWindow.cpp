@@ -140,7 +140,7 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
       open_(OpenDocument),
       warChart_(std::make_unique<WarChart>()) {
   InstallAccessibleRoles();  // before any control can be asked for
-  setObjectName("@@MainWindow@@");
+  setObjectName("Form1");
   setWindowTitle(QStringLiteral("Tarnel"));
   setFixedSize(kClientSize);
   setWindowIcon(QIcon(QPixmap::fromImage(assets.gameIcon)));
@@ -326,7 +326,7 @@ void MainWindow::OpenPage(const QString& name) {
   });
   if (!page.missing.isEmpty())
     QueueNotice(FormText(QT_TRANSLATE_NOOP(
-                    "@@MainWindow@@", "英語のページがないため、日本語のページを開きました。")) +
+                    "MainWindow", "英語のページがないため、日本語のページを開きました。")) +
                 "\r\n" + page.missing);
 }
 

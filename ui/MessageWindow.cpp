@@ -126,8 +126,8 @@ constexpr int kMostLines = 24;  // far more than any message of the game has
 }  // namespace
 
 MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("@@MessageWindow@@");
-  setWindowTitle("@@MessageWindow@@");
+  setObjectName("Form5");
+  setWindowTitle("Form5");
   setFixedSize(kWindowSize);
   ApplyWindowBackground(this);
 

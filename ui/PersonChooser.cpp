@@ -43,7 +43,7 @@ QPoint SlotOrigin(int k, const ChooserLayout& layout) {
 }  // namespace
 
 PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("@@PersonChooser@@");
+  setObjectName("Form3");
   setWindowTitle(QStringLiteral("Tarnel"));
   const ChooserLayout layout = LayoutOfEdition();
   const int w = layout.width;

@@ -8,8 +8,8 @@
 namespace tarnel::ui {
 
 Splash::Splash(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
-  setObjectName("@@Splash@@");
-  setWindowTitle("@@Splash@@");
+  setObjectName("Form4");
+  setWindowTitle("Form4");
   setFixedSize(336, 256);
   ApplyWindowBackground(this);
 

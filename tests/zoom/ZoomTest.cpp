@@ -43,12 +43,12 @@ struct Area {
 // The map below the year box and above the buttons: the painted regions,
 // the province icons and the turn marker, no text.
 const std::vector<Area> kPictureAreas = {
-    {"@@MainWindow@@", QRect(0, 60, 497, 347)},  {"@@MainWindow@@", QRect(528, 48, 48, 64)},
-    {"@@MainWindow@@", QRect(528, 288, 48, 64)}, {"@@MainWindow@@", QRect(320, 8, 72, 32)},
-    {"@@MainWindow@@", QRect(216, 8, 96, 32)},   {"@@Splash@@", QRect(24, 56, 288, 160)},
-    {"@@Splash@@", QRect(136, 8, 56, 56)},   {"@@LordSelection@@", QRect(64, 56, 48, 64)},
-    {"@@LordSelection@@", QRect(304, 56, 48, 64)},  {"@@MessageWindow@@", QRect(328, 120, 48, 64)},
-    {"@@MessageWindow@@", QRect(192, 8, 32, 32)},
+    {"Form1", QRect(0, 60, 497, 347)},  {"Form1", QRect(528, 48, 48, 64)},
+    {"Form1", QRect(528, 288, 48, 64)}, {"Form1", QRect(320, 8, 72, 32)},
+    {"Form1", QRect(216, 8, 96, 32)},   {"Form4", QRect(24, 56, 288, 160)},
+    {"Form4", QRect(136, 8, 56, 56)},   {"Form2", QRect(64, 56, 48, 64)},
+    {"Form2", QRect(304, 56, 48, 64)},  {"Form5", QRect(328, 120, 48, 64)},
+    {"Form5", QRect(192, 8, 32, 32)},
 };
 
 // The windows, on the game's own pictures, each with something to show.
@@ -85,8 +85,8 @@ struct Windows {
   }
 
   std::vector<std::pair<QString, QWidget*>> All() {
-    return {{"@@MainWindow@@", mainWindow.get()}, {"@@LordSelection@@", &lordSelection}, {"@@PersonChooser@@", &personChooser},
-            {"@@Splash@@", &splash},      {"@@MessageWindow@@", &messageWindow}, {"WarChart", &chart}};
+    return {{"Form1", mainWindow.get()}, {"Form2", &lordSelection}, {"Form3", &personChooser},
+            {"Form4", &splash},      {"Form5", &messageWindow}, {"WarChart", &chart}};
   }
 };
 
@@ -136,7 +136,7 @@ TEST(ZoomTwo, EveryWindowIsTwiceItsSizeAndEveryPictureIsEnlargedByWholePixels) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(at2[name].size(), image.size() * 2);
   }
-  EXPECT_EQ(at1["@@MainWindow@@"].size(), QSize(700, 460));
+  EXPECT_EQ(at1["Form1"].size(), QSize(700, 460));
 
   for (const Area& area : kPictureAreas) {
     SCOPED_TRACE(std::string(area.window) + " at " + std::to_string(area.rect.x()) + "," +
