@@ -71,8 +71,8 @@ constexpr std::array<QPoint, kProvinces> kNameAnchors = {{
 QFont MapNameFont() { return GameFont(9.75, true); }
 
 // The name the map shows for a province, in the edition's own script.
-QString MapNameOf(const WorldState& world, ProvinceId province) {
-  return ShownProvince(TrimmedProvinceName(world, province));
+QString MapNameOf(ProvinceId province) {
+  return ShownProvince(TrimmedProvinceName(province));
 }
 
 QString FormText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
@@ -207,7 +207,7 @@ std::vector<MapName> MainWindow::ProvinceNames() const {
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
     QPoint baseline;
     names.push_back(
-        PlacedName(MapNameOf(game->world(), p), kNameAnchors[std::size_t(p - 1)], &baseline));
+        PlacedName(MapNameOf(p), kNameAnchors[std::size_t(p - 1)], &baseline));
   }
   return names;
 }
@@ -378,7 +378,7 @@ void MainWindow::NameProvinceIcon(ProvinceId province) {
     QStringList neighbours;
     for (ProvinceId n : game->world().province(province).neighbors)
       if (n >= 1 && n <= kProvinces)
-        neighbours << ShownProvince(ProvinceName(game->world(), n)).trimmed();
+        neighbours << ShownProvince(TrimmedProvinceName(n));
     const QString description = ProvinceIconDescription(neighbours);
     if (icon->accessibleDescription() != description) icon->setAccessibleDescription(description);
   }
