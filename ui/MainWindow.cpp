@@ -187,6 +187,12 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
                   QRect(kValuePositions[std::size_t(i)], QSize(41, 25)), QStringLiteral("--"),
                   {GameFont(15.75, true), ValueColor(i), std::nullopt,
                    Qt::AlignHCenter | Qt::AlignTop, false});
+  // A caption wider than the room before its value (the English "Troops")
+  // ends where the value's box begins.
+  for (std::size_t i = 0; i < label10_.size(); ++i) {
+    const int overrun = label10_[i]->geometry().right() + 1 - kValuePositions[i].x();
+    if (overrun > 0) label10_[i]->move(label10_[i]->x() - overrun, label10_[i]->y());
+  }
   MakeCornerSquare(this, "Shape3_4", {680, 224});
   MakeCornerSquare(this, "Shape3_3", {680, 8});
   MakeCornerSquare(this, "Shape3_2", {504, 224});
@@ -263,7 +269,7 @@ void MainWindow::OpenPage(const QString& name) {
   });
   if (!page.missing.isEmpty())
     QueueNotice(FormText(QT_TRANSLATE_NOOP(
-                    "@@MainWindow@@", "英語のページがないため、日本語のページを開きました。")) +
+                    "MainWindow", "英語のページがないため、日本語のページを開きました。")) +
                 "\r\n" + page.missing);
 }
 
@@ -357,29 +363,38 @@ void MainWindow::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
   label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("MainWindow", "%1年")).arg(text));
 }
-void MainWindow::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
+void MainWindow::SetSeasonLabel(const QString& text) {
+  SetFittedText(label8_, text);
+  // A season said first ends where the year begins, whatever its length.
+  if (seasonFirst_) label8_->move(label7_->x() - kDateGap - label8_->width(), label8_->y());
+}
 
 // The year and a one-character season fit between the date frame's corner
-// squares where they always sat. Season words of several letters (the
-// English edition's "Sum", "Win") would run into the right-hand squares
-// there, so the frame grows to its left, once, to hold the widest of them.
+// squares where they always sat. The English edition says the season in
+// full and before the year ("Spring 210"), as English dates run: the year
+// keeps to the right-hand squares and the frame grows to its left, once,
+// to hold the widest season in front of it.
 void MainWindow::FitTheDateFrameToTheSeasons() {
-  constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kGap = 4, kTextToFrame = 17;
+  constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kTextToFrame = 17;
   int widest = 0;
   for (const char* season : {"春", "夏", "秋", "冬"})
     widest = std::max(widest, label8_->fontMetrics().horizontalAdvance(
                                   QCoreApplication::translate("SeasonLabel", season)));
-  const int seasonRight = kRightSquareX - kClearance;
-  if (kSeasonX + widest <= seasonRight) return;
-  const int seasonX = seasonRight - widest;
-  const int yearX = seasonX - kGap - label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+  seasonFirst_ = InEnglish();
+  const int textRight = kRightSquareX - kClearance;
+  if (!seasonFirst_ && kSeasonX + widest <= textRight) return;
+  const int yearWidth = label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+  const int yearX = seasonFirst_ ? textRight - yearWidth : textRight - widest - kDateGap - yearWidth;
+  const int seasonX = seasonFirst_ ? yearX - kDateGap - widest : textRight - widest;
+  const int textLeft = std::min(yearX, seasonX);
   auto* frame = findChild<QWidget*>(QStringLiteral("Shape3_5"));
-  const int grow = frame->x() - (yearX - kTextToFrame);
-  if (grow <= 0) return;
-  frame->setGeometry(frame->geometry().adjusted(-grow, 0, 0, 0));
-  for (const char* square : {"Shape3_6", "Shape3_7"}) {
-    auto* corner = findChild<QWidget*>(QLatin1String(square));
-    corner->move(corner->x() - grow, corner->y());
+  const int grow = frame->x() - (textLeft - kTextToFrame);
+  if (grow > 0) {
+    frame->setGeometry(frame->geometry().adjusted(-grow, 0, 0, 0));
+    for (const char* square : {"Shape3_6", "Shape3_7"}) {
+      auto* corner = findChild<QWidget*>(QLatin1String(square));
+      corner->move(corner->x() - grow, corner->y());
+    }
   }
   label7_->move(yearX, label7_->y());
   label8_->move(seasonX, label8_->y());

@@ -187,6 +187,8 @@ class MainWindow : public QWidget {
   std::array<ProvinceIcon*, kProvinces> command2_{};
   QLabel* label7_ = nullptr;  // year
   QLabel* label8_ = nullptr;  // season
+  bool seasonFirst_ = false;  // the English date: "Spring 210"
+  static constexpr int kDateGap = 4;  // between the season and the year
   ShapeWidget* shape1_ = nullptr;  // attacker's bar
   ShapeWidget* shape2_ = nullptr;  // defender's bar
   QLabel* label2_ = nullptr;  // attacker's caption

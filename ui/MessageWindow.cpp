@@ -1,5 +1,6 @@
 #include "ui/MessageWindow.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -90,7 +91,8 @@ class MessageText final : public ClickLabel {
 
 MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("@@MessageWindow@@");
-  setWindowTitle("@@MessageWindow@@");
+  // Seen only in a task bar or a window list.
+  setWindowTitle(QCoreApplication::translate("MessageWindow", "Tarnel - メッセージ"));
   setFixedSize(416, 208);
   ApplyWindowBackground(this);
 
@@ -111,7 +113,8 @@ MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Q
   labelMsg_->setWordWrap(true);
   SetLabelTextColor(labelMsg_, kTextBlue);
   imageK_ = new PortraitLabel(this, "ImageK", QRect(328, 120, 48, 64));
-  command1_ = new QPushButton(QStringLiteral("O  K"), this);
+  // "O  K", spaced as the game always had it; other editions say OK plainly.
+  command1_ = new QPushButton(QCoreApplication::translate("MessageWindow", "O  K"), this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(168, 160, 81, 25);
   command1_->setFont(DefaultFont());

@@ -22,7 +22,7 @@ QPoint SlotOrigin(int k) {
 
 PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("@@PersonChooser@@");
-  setWindowTitle(QStringLiteral("Tarnel"));
+  setWindowTitle(QCoreApplication::translate("PersonChooser", "Tarnel - 人物の選択"));
   setFixedSize(408, 272);
   ApplyWindowBackground(this);
 

@@ -27,7 +27,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     : ModalWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("SettingsWindow");
-  setWindowTitle(QCoreApplication::translate("SettingsWindow", "設定"));
+  setWindowTitle(QCoreApplication::translate("SettingsWindow", "Tarnel - 設定"));
   ApplyWindowBackground(this);
   ok_ = new QPushButton(QStringLiteral("O  K"), this);
   ok_->setObjectName("SettingsOk");

@@ -82,7 +82,7 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   MakeControl({Zoom::Auto, 1, false});
   // OK with nothing changed: no file at all.
   WhenSettingsOpen(*control, [](SettingsWindow& w) {
-    EXPECT_EQ(w.windowTitle(), "設定");
+    EXPECT_EQ(w.windowTitle(), "Tarnel - 設定");
     EXPECT_EQ(w.choice(0)->currentText(), "自動");
     EXPECT_EQ(w.choice(1)->currentText(), "標準");
     EXPECT_EQ(w.choice(0)->count(), 4);
