@@ -663,7 +663,7 @@ P%2 W%3</translation>
     </message>
     <message>
         <source>%1(%2 配下) 死す</source>
-        <translation>%2's officer %1 died</translation>
+        <translation>%2&apos;s officer %1 died</translation>
     </message>
     <message>
         <source>%1(%2 の子) が継ぎました</source>
@@ -752,7 +752,7 @@ The demo is over.</translation>
     <message>
         <source>%1(%2軍)</source>
         <comment>in a sentence: a lord&apos;s general</comment>
-        <translation>%2's %1</translation>
+        <translation>%2&apos;s %1</translation>
     </message>
     <message>
         <source>空き国</source>
@@ -1392,6 +1392,10 @@ They hold for this run only.</translation>
     <message>
         <source>Tarnel - 設定</source>
         <translation>Tarnel - Settings</translation>
+    </message>
+    <message>
+        <source>O  K</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -187,12 +187,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
                   QRect(kValuePositions[std::size_t(i)], QSize(41, 25)), QStringLiteral("--"),
                   {GameFont(15.75, true), ValueColor(i), std::nullopt,
                    Qt::AlignHCenter | Qt::AlignTop, false});
-  // A caption wider than the room before its value (the English "Troops")
-  // ends where the value's box begins.
-  for (std::size_t i = 0; i < label10_.size(); ++i) {
-    const int overrun = label10_[i]->geometry().right() + 1 - kValuePositions[i].x();
-    if (overrun > 0) label10_[i]->move(label10_[i]->x() - overrun, label10_[i]->y());
-  }
+  FitCaptionsBesideValues();
   MakeCornerSquare(this, "Shape3_4", {680, 224});
   MakeCornerSquare(this, "Shape3_3", {680, 8});
   MakeCornerSquare(this, "Shape3_2", {504, 224});
@@ -251,6 +246,32 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   list1_->setGeometry(8, 72, 481, 62);
   list1_->setFont(DefaultFont());
   list1_->hide();
+}
+
+// The Japanese captions sit well clear of their values. A wider one (the
+// English "Troops") would run into the widest value ("100"): its column's
+// values move right as far as the panel's inside allows, then the column's
+// captions move left, so that a gap stays between each caption and value.
+void MainWindow::FitCaptionsBesideValues() {
+  constexpr int kPanelInsideRight = 686, kGap = 3;
+  const int widest = label9_[0]->fontMetrics().horizontalAdvance(QStringLiteral("100"));
+  for (const auto [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
+    int overrun = 0;
+    for (int i = first; i <= last; ++i) {
+      const QLabel* value = label9_[std::size_t(i)];
+      const int valueText = value->x() + (value->width() - widest) / 2;
+      overrun = std::max(overrun, label10_[std::size_t(i)]->geometry().right() + 1 + kGap - valueText);
+    }
+    if (overrun <= 0) continue;
+    const int right = std::clamp(kPanelInsideRight - label9_[std::size_t(first)]->geometry().right(), 0,
+                                 overrun);
+    for (int i = first; i <= last; ++i) {
+      QLabel* value = label9_[std::size_t(i)];
+      QLabel* caption = label10_[std::size_t(i)];
+      value->move(value->x() + right, value->y());
+      caption->move(caption->x() - (overrun - right), caption->y());
+    }
+  }
 }
 
 void MainWindow::SetDocumentOpener(std::function<void(const QString&)> open) {

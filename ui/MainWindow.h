@@ -155,6 +155,7 @@ class MainWindow : public QWidget {
  private:
   void BuildControls(const LoadedAssets& assets);
   void FitTheDateFrameToTheSeasons();
+  void FitCaptionsBesideValues();
   void OnComputerTimer();
   void StartComputerTimer();
   void OnBlinkTimer();

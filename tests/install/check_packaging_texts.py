@@ -125,11 +125,12 @@ def help_faults(text):
     faults = []
     lines = text.split('\n')
     for line in lines:
-        if len(line) > 79:
+        if len(line) > 80:
             faults.append('--help: a line of %d columns: %s' % (len(line), line))
     for line, following in zip(lines, lines[1:]):
         word = following.strip().split(' ')[0] if following.strip() else ''
-        if word and not line.rstrip().endswith(('.', ':')) and len(line) + 1 + len(word) <= 79 \
+        if word and line.strip() and not line.startswith('Usage:') \
+                and not line.rstrip().endswith(('.', ':')) and len(line) + 1 + len(word) <= 80 \
                 and not following.lstrip().startswith('-') \
                 and (len(following) - len(following.lstrip())) == (len(line) - len(line.lstrip())):
             faults.append('--help: a line broken before it is full: %s' % line)

@@ -373,6 +373,8 @@ TEST_F(EnglishWindows, TheSettingsWindowSpeaksEnglish) {
     poll->deleteLater();
     Walk(control.window());
     EXPECT_EQ(control.window()->choice(2)->currentText(), "English");
+    EXPECT_EQ(control.window()->okButton()->text(), "OK");
+    EXPECT_EQ(control.window()->windowTitle(), "Tarnel - Settings");
     seen = true;
     control.window()->cancelButton()->click();
   });
