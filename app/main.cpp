@@ -207,8 +207,7 @@ int RunReplay(QApplication& app, GameWindows& windows, const QString& path) {
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
   const WorldState& w = windows.game.world();
-  MarkAsReplay(windows.mainWindow,
-               ReplayTitle(path, w.person(windows.replay->record().lord).name));
+  MarkAsReplay(windows.mainWindow, ReplayTitle(path, w.person(windows.replay->record().lord).name));
   windows.mainWindow.CentreOnScreen();
   windows.mainWindow.show();
   OnQuitSignals([&windows] { windows.mainWindow.close(); });

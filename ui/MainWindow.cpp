@@ -260,11 +260,12 @@ void MainWindow::FitCaptionsBesideValues() {
     for (int i = first; i <= last; ++i) {
       const QLabel* value = label9_[std::size_t(i)];
       const int valueText = value->x() + (value->width() - widest) / 2;
-      overrun = std::max(overrun, label10_[std::size_t(i)]->geometry().right() + 1 + kGap - valueText);
+      overrun =
+          std::max(overrun, label10_[std::size_t(i)]->geometry().right() + 1 + kGap - valueText);
     }
     if (overrun <= 0) continue;
-    const int right = std::clamp(kPanelInsideRight - label9_[std::size_t(first)]->geometry().right(), 0,
-                                 overrun);
+    const int right =
+        std::clamp(kPanelInsideRight - label9_[std::size_t(first)]->geometry().right(), 0, overrun);
     for (int i = first; i <= last; ++i) {
       QLabel* value = label9_[std::size_t(i)];
       QLabel* caption = label10_[std::size_t(i)];
@@ -405,7 +406,8 @@ void MainWindow::FitTheDateFrameToTheSeasons() {
   const int textRight = kRightSquareX - kClearance;
   if (!seasonFirst_ && kSeasonX + widest <= textRight) return;
   const int yearWidth = label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
-  const int yearX = seasonFirst_ ? textRight - yearWidth : textRight - widest - kDateGap - yearWidth;
+  const int yearX =
+      seasonFirst_ ? textRight - yearWidth : textRight - widest - kDateGap - yearWidth;
   const int seasonX = seasonFirst_ ? yearX - kDateGap - widest : textRight - widest;
   const int textLeft = std::min(yearX, seasonX);
   auto* frame = findChild<QWidget*>(QStringLiteral("Shape3_5"));

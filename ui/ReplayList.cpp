@@ -59,7 +59,8 @@ QString ReplayLord(const KeptReplay& replay) {
 }
 
 QString ReplayYears(int firstYear, int lastYear) {
-  if (lastYear <= firstYear) return QCoreApplication::translate("ReplayList", "%1年").arg(firstYear);
+  if (lastYear <= firstYear)
+    return QCoreApplication::translate("ReplayList", "%1年").arg(firstYear);
   return QCoreApplication::translate("ReplayList", "%1～%2年").arg(firstYear).arg(lastYear);
 }
 
@@ -69,10 +70,9 @@ QString ReplayLine(const KeptReplay& replay) {
     return QCoreApplication::translate("ReplayList", "%1　%2　%3")
         .arg(when, ReplayLord(replay), RecordEndText(replay.end));
   const int years = replay.lastYear - replay.firstYear;
-  const QString length =
-      years <= 0   ? QCoreApplication::translate("ReplayList", "1年未満")
-      : years == 1 ? QCoreApplication::translate("ReplayList", "1年間")
-                   : QCoreApplication::translate("ReplayList", "%1年間").arg(years);
+  QString length = QCoreApplication::translate("ReplayList", "%1年間").arg(years);
+  if (years <= 0) length = QCoreApplication::translate("ReplayList", "1年未満");
+  if (years == 1) length = QCoreApplication::translate("ReplayList", "1年間");
   return QCoreApplication::translate("ReplayList", "%1　%2　%3（%4）　%5")
       .arg(when, ReplayLord(replay), ReplayYears(replay.firstYear, replay.lastYear), length,
            RecordEndText(replay.end));

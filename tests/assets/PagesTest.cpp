@@ -202,11 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Bundled, EnglishPage,
 // its command names, names romanised, its files in UTF-8, the language setting.
 TEST(EnglishHelpPage, UsesTheEnglishEditionsWords) {
   const QString html = readPage(QStringLiteral("vorak-en.htm"));
-  const char* const words[] = {"Farm",      "Build",       "Recruit",  "Drill",       "Arms",
-                               "Buy food",  "Inspect",     "Pass",     "Cao Cao",     "Liu Bei",
-                               "Sun Quan",  "Zhuge Liang", "Jingzhou", "Kuaiji",      "Demo mode",
-                               "War chart", "UTF-8",       "CR LF",    "kelto-en.htm", "Troops",
-                               "Spring 210"};
+  const char* const words[] = {
+      "Farm",      "Build",     "Recruit", "Drill",    "Arms",         "Buy food", "Inspect",
+      "Pass",      "Cao Cao",   "Liu Bei", "Sun Quan", "Zhuge Liang",  "Jingzhou", "Kuaiji",
+      "Demo mode", "War chart", "UTF-8",   "CR LF",    "kelto-en.htm", "Troops",   "Spring 210"};
   for (const char* text : words) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
   // The words the edition no longer says for its values and commands.
   for (const char* word : {"Men", "Train", "Rest"})

@@ -18,8 +18,8 @@
 #include "MainWindowFixture.h"
 #include "platform/ReplayFolder.h"
 #include "ui/Edition.h"
-#include "ui/Romanisation.h"
 #include "ui/ReplayList.h"
+#include "ui/Romanisation.h"
 
 namespace tarnel::ui::testing {
 namespace {
