@@ -32,6 +32,9 @@ void WhenSettingsOpen(SettingsControl& control, std::function<void(SettingsWindo
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &control, act] {
     if (control.window() && control.window()->isOpen()) {
+      // Stopped as well: a deferred delete may wait for a later test's
+      // event loop, and the control this looks at is gone by then.
+      poll->stop();
       poll->deleteLater();
       act(*control.window());
     }
@@ -261,6 +264,7 @@ QStringList MenuOn(QWidget* widget, QPoint at, const QString& choose = {}) {
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &entries, choose] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
+    poll->stop();
     poll->deleteLater();
     for (QAction* action : menu->actions()) {
       entries << action->text();
