@@ -53,6 +53,26 @@ QString QtWindowOptionsHelp() {
   return text + line + QLatin1Char('\n');
 }
 
+// Qt wraps the options' texts to the terminal's usual width, but prints the
+// program's description as it is given: its paragraphs are wrapped here
+// alike, at the spaces between words.
+QString Wrapped(const QStringList& paragraphs, int width = 79) {
+  QStringList lines;
+  for (const QString& paragraph : paragraphs) {
+    if (!lines.isEmpty()) lines << QString();
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+        lines << line;
+        line.clear();
+      }
+      line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
@@ -74,14 +94,18 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   // Qt's window options are written with one dash (-platform): read every
   // option as a word, not as a cluster of letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QStringLiteral(
-      "Tarnel, a turn-based war game in third-century China with a Japanese interface\n"
-      "and an English one (--lang en).\n"
-      "Choose a lord and unite the fourteen provinces. The game is played with the\n"
-      "mouse and the keys shown on its help page. Its settings window (Ctrl+, or a\n"
-      "right click on the main window) keeps the zoom and the pace for every run;\n"
-      "the two options below choose them for one run only, without keeping them.\n"
-      "An environment variable QT_SCALE_FACTOR set by the user wins over every zoom."));
+  parser.setApplicationDescription(Wrapped({
+      QStringLiteral("Tarnel, a turn-based war game in third-century China, in a Japanese and an "
+                     "English edition (--lang en)."),
+      QStringLiteral("Choose a lord and unite the fourteen provinces, or press Ctrl+Enter on the "
+                     "lord selection for the demo, in which the computer plays all three lords "
+                     "while you watch. The game is played with the mouse and the keys shown on "
+                     "its help page."),
+      QStringLiteral("Its settings window (Ctrl+, or a right click on the main window) keeps the "
+                     "zoom and the pace for every run; --scale and --pace choose them for one run "
+                     "only, without keeping them. An environment variable QT_SCALE_FACTOR set by "
+                     "the user wins over every zoom."),
+  }));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption scale(
@@ -102,14 +126,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   handover.setFlags(QCommandLineOption::HiddenFromHelp);
   const QCommandLineOption lang(
       QStringLiteral("lang"),
-      QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered.\n"
+      QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered. "
                      "Without it, the last one chosen, else the desktop's language."),
       QStringLiteral("ja|en"));
   const QCommandLineOption replay(
       QStringLiteral("replay"),
-      QStringLiteral("Play the recorded game in FILE again in the windows: a replay kept at the\n"
-                     "end of a game (in ~/.local/share/tarnel/replays), a record written by\n"
-                     "hand, or a saved game from its first turn. Esc ends it; a replay writes\n"
+      QStringLiteral("Play the recorded game in FILE again in the windows: a replay kept at the "
+                     "end of a game (in ~/.local/share/tarnel/replays), a record written by "
+                     "hand, or a saved game from its first turn. Esc ends it; a replay writes "
                      "nothing and may run beside a game."),
       QStringLiteral("FILE"));
   parser.addOptions({scale, pace, lang, replay, restarted, demo, handover});

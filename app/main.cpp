@@ -191,7 +191,7 @@ std::optional<GameRecord> LoadReplay(const QString& path) {
 
 // The replay runs in the main window; when its record is over and the game
 // waits for the player, the player is told and the replay ends.
-int RunReplay(QApplication& app, GameWindows& windows) {
+int RunReplay(QApplication& app, GameWindows& windows, const QString& path) {
   QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.mainWindow, [&windows] {
     windows.view.ShowMessage(
         QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
@@ -200,6 +200,8 @@ int RunReplay(QApplication& app, GameWindows& windows) {
   });
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
+  const WorldState& w = windows.game.world();
+  MarkAsReplay(windows.mainWindow, ReplayTitle(path, w.person(windows.replay->record().lord).name));
   windows.mainWindow.CentreOnScreen();
   windows.mainWindow.show();
   OnQuitSignals([&windows] { windows.mainWindow.close(); });
@@ -283,7 +285,8 @@ int main(int argc, char** argv) {
   // Saves cut short by a crash left their temporary files; this copy alone
   // writes here now.
   if (keeping == Keeping::Saves) savedGame.RemoveLeftovers();
-  ReplayFolder replays(ReplayFolder::DefaultPath());
+  // Replays are named in the edition's script (romanised in English).
+  ReplayFolder replays(ReplayFolder::DefaultPath(), {}, ShownPersonName);
 
   // Saves are handed to a thread of their own: the disk's flush is never felt.
   BackgroundSaveStore keeper(savedGame);
@@ -358,7 +361,7 @@ int main(int argc, char** argv) {
     restarting = true;
     windows->mainWindow.close();
   });
-  if (replaying) return RunReplay(app, *windows);
+  if (replaying) return RunReplay(app, *windows, options.replay);
   windows->game.KeepReplaysIn(&replays);
 
   // A failed save is told at once, not at the next one.

@@ -8,6 +8,7 @@
 #include "people/Portraits.h"
 #include "turns/Scheduler.h"
 #include "war/MarchOrders.h"
+#include "world/History.h"
 #include "world/Invariants.h"
 #include "world/Scenario.h"
 #include "world/Screen.h"
@@ -271,7 +272,7 @@ void Game::BeforeProgramEnds(GameEnd how) {
 void Game::KeepReplay(GameEnd how) {
   record_.end = RecordEndOf(how).value_or(RecordEnd::Fell);
   if (!shelf_ || world_.playerLord == kDemoPlayer || !record_.fromStart()) return;
-  const WriteResult kept = shelf_->Keep(record_, lordName_);
+  const WriteResult kept = shelf_->Keep(record_, {lordName_, kFirstYear, world_.year});
   if (kept.ok) return;
   // Told once, as the game ends; the window may be closed meanwhile.
   try {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -20,18 +21,21 @@ constexpr qint64 kLargestRecord = 32 * 1024 * 1024;
 
 const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss");
 
-// "<date>-<time>-<lord>-<end>.txt", with "-2", "-3" … before ".txt" when
-// two games stop in the same second.
+// "<date>-<time>-<lord>-<first year>-<last year>-<end>.txt", with "-2",
+// "-3" … before ".txt" when two games stop in the same second; the years
+// may be missing.
 const QRegularExpression& ReplayName() {
-  static const QRegularExpression name(
-      QStringLiteral("^(\\d{8}-\\d{6})-(.+)-(playing|won|lost|fell|abandoned)(-\\d+)?\\.txt$"));
+  static const QRegularExpression name(QStringLiteral(
+      "^(\\d{8}-\\d{6})-(.+?)(?:-(\\d{1,4})-(\\d{1,4}))?-(playing|won|lost|fell|abandoned)(-\\d+)?"
+      "\\.txt$"));
   return name;
 }
 
-// A lord's name as a part of a file name: nothing that separates folders.
-QString SafeNamePart(const std::string& name) {
-  QString part = QString::fromStdString(name);
-  part.replace(QRegularExpression(QStringLiteral("[/\\\\\\x00-\\x1f]")), QStringLiteral("_"));
+// A lord's name as a part of a file name: no space, nothing that separates
+// folders.
+QString SafeNamePart(const QString& name) {
+  QString part = name;
+  part.replace(QRegularExpression(QStringLiteral("[\\s/\\\\\\x00-\\x1f]")), QStringLiteral("_"));
   return part.isEmpty() ? QStringLiteral("-") : part.left(16);
 }
 
@@ -42,16 +46,19 @@ QString ReplayFolder::DefaultPath() {
       .filePath(QStringLiteral("replays"));
 }
 
-ReplayFolder::ReplayFolder(QString folder, std::function<QDateTime()> clock)
-    : folder_(std::move(folder)), clock_(std::move(clock)) {
+ReplayFolder::ReplayFolder(QString folder, std::function<QDateTime()> clock, NameSpeller spell)
+    : folder_(std::move(folder)), clock_(std::move(clock)), spell_(std::move(spell)) {
   if (!clock_) clock_ = [] { return QDateTime::currentDateTime(); };
+  if (!spell_) spell_ = [](const std::string& name) { return QString::fromStdString(name); };
 }
 
-WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lordName) {
+WriteResult ReplayFolder::Keep(const GameRecord& record, const ReplayLabel& label) {
   const std::string_view endWord = RecordEndWord(record.end);
-  const QString stem = clock_().toString(kTimeFormat) + QLatin1Char('-') +
-                       SafeNamePart(lordName) + QLatin1Char('-') +
-                       QString::fromLatin1(endWord.data(), static_cast<qsizetype>(endWord.size()));
+  QString stem = clock_().toString(kTimeFormat) + QLatin1Char('-') +
+                 SafeNamePart(spell_(label.lordName)) + QLatin1Char('-');
+  if (label.firstYear > 0 && label.lastYear >= label.firstYear)
+    stem += QStringLiteral("%1-%2-").arg(label.firstYear).arg(label.lastYear);
+  stem += QString::fromLatin1(endWord.data(), static_cast<qsizetype>(endWord.size()));
   QDir dir(folder_);
   WriteResult result;
   // The folder first: where it cannot be (a file in its place), no name
@@ -85,19 +92,24 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const std::string& lord
 std::vector<KeptReplay> ReplayFolder::List() const {
   std::vector<KeptReplay> kept;
   const QDir dir(folder_);
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
-    const QRegularExpressionMatch match = ReplayName().match(name);
-    if (!match.hasMatch()) continue;
-    KeptReplay replay;
-    replay.path = dir.filePath(name);
-    replay.when = QDateTime::fromString(match.captured(1), kTimeFormat);
-    replay.lord = match.captured(2);
-    replay.end = RecordEndOfWord(match.captured(3).toStdString()).value_or(RecordEnd::Playing);
-    kept.push_back(std::move(replay));
-  }
+  for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+    if (auto replay = KeptReplayAt(dir.filePath(name))) kept.push_back(std::move(*replay));
   // Newest first: the names begin with the time, and a later "-N" is newer.
   std::reverse(kept.begin(), kept.end());
   return kept;
+}
+
+std::optional<KeptReplay> KeptReplayAt(const QString& path) {
+  const QRegularExpressionMatch match = ReplayName().match(QFileInfo(path).fileName());
+  if (!match.hasMatch()) return std::nullopt;
+  KeptReplay replay;
+  replay.path = path;
+  replay.when = QDateTime::fromString(match.captured(1), kTimeFormat);
+  replay.lord = match.captured(2);
+  replay.firstYear = match.captured(3).toInt();
+  replay.lastYear = match.captured(4).toInt();
+  replay.end = RecordEndOfWord(match.captured(5).toStdString()).value_or(RecordEnd::Playing);
+  return replay;
 }
 
 void ReplayFolder::RemoveOldest() const {

@@ -1,8 +1,11 @@
 #pragma once
 // The kept replays: one record a file in the "replays" folder beside the
 // saved game (~/.local/share/tarnel/replays on Linux), named with the date
-// and time the game stopped, the player's lord and how it ended, e.g.
-// "20261213-101502-曹操-won.txt". The newest 50 are kept; older ones go.
+// and time the game stopped, the player's lord (in the edition's script:
+// "曹操", or "Cao_Cao" in English), the years it ran and how it ended, e.g.
+// "20261213-101502-曹操-210-231-won.txt". Names without the years (kept
+// before replays were named with them) are listed too. The newest 50 are
+// kept; older ones go.
 
 #include <QDateTime>
 #include <QString>
@@ -22,21 +25,30 @@ inline constexpr int kKeptReplays = 50;
 struct KeptReplay {
   QString path;
   QDateTime when;  // from the name
-  QString lord;  // from the name
+  QString lord;  // from the name, as written there (a space written "_")
+  int firstYear = 0;  // from the name; 0 when it has no years
+  int lastYear = 0;
   RecordEnd end = RecordEnd::Playing;  // from the name
 };
+
+// A kept replay's path as the list reads it; nothing for another name.
+std::optional<KeptReplay> KeptReplayAt(const QString& path);
 
 class ReplayFolder final : public ReplayShelf {
  public:
   // The folder in the player's data folder.
   static QString DefaultPath();
 
-  explicit ReplayFolder(QString folder, std::function<QDateTime()> clock = {});
+  // How a lord's name is spelt in a file name: in the edition's script.
+  using NameSpeller = std::function<QString(const std::string&)>;
+
+  explicit ReplayFolder(QString folder, std::function<QDateTime()> clock = {},
+                        NameSpeller spell = {});
   const QString& folder() const { return folder_; }
 
   // Written safely; the folder is made when missing; the oldest beyond the
   // newest 50 are removed once the new one is written.
-  WriteResult Keep(const GameRecord& record, const std::string& lordName) override;
+  WriteResult Keep(const GameRecord& record, const ReplayLabel& label) override;
   // The kept replays, newest first; files of other names are left alone.
   std::vector<KeptReplay> List() const;
 
@@ -45,6 +57,7 @@ class ReplayFolder final : public ReplayShelf {
 
   QString folder_;
   std::function<QDateTime()> clock_;
+  NameSpeller spell_;
 };
 
 struct LoadedRecord {

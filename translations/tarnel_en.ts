@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>産</source>
-        <translation>Farmland</translation>
+        <translation>Farm</translation>
     </message>
     <message>
         <source>城街</source>
@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>兵</source>
-        <translation>Soldiers</translation>
+        <translation>Troops</translation>
     </message>
     <message>
         <source>訓練</source>
-        <translation>Training</translation>
+        <translation>Drill</translation>
     </message>
     <message>
         <source>武備</source>
@@ -41,31 +41,31 @@
     </message>
     <message>
         <source>番の国の産（耕地）</source>
-        <translation>The province&apos;s farmland</translation>
+        <translation>Farm: the farmland of the province in turn</translation>
     </message>
     <message>
         <source>番の国の城街</source>
-        <translation>The province&apos;s town</translation>
+        <translation>Town: the castle and town of the province in turn</translation>
     </message>
     <message>
         <source>番の国の糧</source>
-        <translation>The province&apos;s food</translation>
+        <translation>Food: the food of the province in turn</translation>
     </message>
     <message>
         <source>番の国の金</source>
-        <translation>The province&apos;s gold</translation>
+        <translation>Gold: the gold of the province in turn</translation>
     </message>
     <message>
         <source>番の国の兵</source>
-        <translation>The province&apos;s soldiers</translation>
+        <translation>Troops: the soldiers of the province in turn</translation>
     </message>
     <message>
         <source>番の国の訓練</source>
-        <translation>The province&apos;s training</translation>
+        <translation>Drill: how well the troops of the province in turn are trained</translation>
     </message>
     <message>
         <source>番の国の武備</source>
-        <translation>The province&apos;s arms</translation>
+        <translation>Arms: the weapons of the province in turn</translation>
     </message>
     <message>
         <source>耕地開発</source>
@@ -89,27 +89,27 @@
     </message>
     <message>
         <source>無行動</source>
-        <translation>Rest</translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>F1&#x3000;耕地を開発して産を上げます。秋の収穫が増えます。</source>
-        <translation>F1  Develops farmland. The autumn harvest grows.</translation>
+        <translation>F1  Develops the farmland to raise Farm. The autumn harvest grows.</translation>
     </message>
     <message>
         <source>F2&#x3000;城と街を造って城街を上げます。秋の税が増えます。</source>
-        <translation>F2  Builds up the castle and town. The autumn taxes grow.</translation>
+        <translation>F2  Builds up the castle and town to raise Town. The autumn taxes grow.</translation>
     </message>
     <message>
         <source>F3&#x3000;兵を集めます。</source>
-        <translation>F3  Recruits soldiers.</translation>
+        <translation>F3  Recruits troops.</translation>
     </message>
     <message>
         <source>F4&#x3000;兵を訓練します。</source>
-        <translation>F4  Trains the soldiers.</translation>
+        <translation>F4  Drills the troops to raise Drill.</translation>
     </message>
     <message>
         <source>F5&#x3000;武器をそろえて武備を上げます。</source>
-        <translation>F5  Buys weapons to raise the arms.</translation>
+        <translation>F5  Buys weapons to raise Arms.</translation>
     </message>
     <message>
         <source>F6&#x3000;糧を買います。</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>F8&#x3000;何もせずに番を終えます。</source>
-        <translation>F8  Ends the turn doing nothing.</translation>
+        <translation>F8  Passes: ends the turn doing nothing.</translation>
     </message>
     <message>
         <source>兵 </source>
-        <translation>soldiers </translation>
+        <translation>troops </translation>
     </message>
     <message>
         <source>、</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。</source>
-        <translation>Choose your lord. Ctrl+Enter plays the demo.</translation>
+        <translation>Choose your lord. Ctrl+Enter starts the demo.</translation>
     </message>
     <message>
         <source>問い</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>実行する人物を選ぶ窓。F1 から F11 で選びます。</source>
-        <translation>Choose who acts. F1 to F11 choose.</translation>
+        <translation>Choose who acts: click a face or a name, or press F1 to F11.</translation>
     </message>
     <message>
         <source>誰も選ばずに戻ります。</source>
@@ -450,6 +450,44 @@
     </message>
 </context>
 <context>
+    <name>LordSelection</name>
+    <message>
+        <source>プレイヤーの担当する英雄を選択して下さい</source>
+        <translation>Choose the lord you will play</translation>
+    </message>
+    <message>
+        <source>デモモード</source>
+        <translation>Demo mode</translation>
+    </message>
+    <message>
+        <source>終了しますか？</source>
+        <translation>Quit the game?</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>設定…</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>戦況グラフ</source>
+        <translation>War chart</translation>
+    </message>
+    <message>
+        <source>説明書</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>記録を見る…</source>
+        <translation>Replays...</translation>
+    </message>
+    <message>
+        <source>Tarnel - メニュー</source>
+        <translation>Tarnel - Menu</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>耕地開発</source>
@@ -465,11 +503,11 @@
     </message>
     <message>
         <source>訓&#x3000;練</source>
-        <translation>Train</translation>
+        <translation>Drill</translation>
     </message>
     <message>
         <source>武&#x3000;備</source>
-        <translation>Arm</translation>
+        <translation>Arms</translation>
     </message>
     <message>
         <source>糧購入</source>
@@ -481,7 +519,7 @@
     </message>
     <message>
         <source>無行動</source>
-        <translation>Rest</translation>
+        <translation>Pass</translation>
     </message>
     <message>
         <source>産</source>
@@ -501,7 +539,7 @@
     </message>
     <message>
         <source>兵</source>
-        <translation>Men</translation>
+        <translation>Troops</translation>
     </message>
     <message>
         <source>訓練</source>
@@ -517,7 +555,7 @@
     </message>
     <message>
         <source>空き国</source>
-        <translation>No lord</translation>
+        <translation>Neutral</translation>
     </message>
     <message>
         <source>%1年</source>
@@ -529,18 +567,21 @@
     </message>
 </context>
 <context>
-    <name>LordSelection</name>
+    <name>MessageWindow</name>
     <message>
-        <source>プレイヤーの担当する英雄を選択して下さい</source>
-        <translation>Choose the lord you will play</translation>
+        <source>Tarnel - メッセージ</source>
+        <translation>Tarnel - Message</translation>
     </message>
     <message>
-        <source>デモモード</source>
-        <translation>Demo mode</translation>
+        <source>O  K</source>
+        <translation>OK</translation>
     </message>
+</context>
+<context>
+    <name>OneCopy</name>
     <message>
-        <source>終了しますか？</source>
-        <translation>Quit the game?</translation>
+        <source>前に開いていた Tarnel が終わりませんでした。</source>
+        <translation>The copy of Tarnel that was open before did not close.</translation>
     </message>
 </context>
 <context>
@@ -557,42 +598,20 @@
         <source>政治 %1、武力 %2</source>
         <translation>Politics %1, war %2</translation>
     </message>
-</context>
-<context>
-    <name>MainMenu</name>
     <message>
-        <source>設定…</source>
-        <translation>Settings…</translation>
-    </message>
-    <message>
-        <source>戦況グラフ</source>
-        <translation>War chart</translation>
-    </message>
-    <message>
-        <source>説明書</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>記録を見る…</source>
-        <translation>Replays…</translation>
-    </message>
-</context>
-<context>
-    <name>OneCopy</name>
-    <message>
-        <source>前に開いていた Tarnel が終わりませんでした。</source>
-        <translation>The Tarnel opened before did not close.</translation>
+        <source>Tarnel - 人物の選択</source>
+        <translation>Tarnel - Choose a person</translation>
     </message>
 </context>
 <context>
     <name>Phrase</name>
     <message>
         <source>%1 という者が %2 の配下に加わりました</source>
-        <translation>A man named %1 has joined %2</translation>
+        <translation>A man named %1 entered the service of %2</translation>
     </message>
     <message>
         <source>%1(%2の子)が %3 の配下に加わりました</source>
-        <translation>%1 (child of %2) has joined %3</translation>
+        <translation>%1, child of %2, entered the service of %3</translation>
     </message>
     <message>
         <source>%1<byte value="xd"/>
@@ -602,15 +621,15 @@ Pol %2 · War %3</translation>
     </message>
     <message>
         <source>誰に実行させますか？</source>
-        <translation>Who shall do it?</translation>
+        <translation>Who will carry it out?</translation>
     </message>
     <message>
         <source>誰に攻め込ませますか？</source>
-        <translation>Who shall lead the attack?</translation>
+        <translation>Who will lead the attack?</translation>
     </message>
     <message>
         <source>誰に防戦せますか？</source>
-        <translation>Who shall defend?</translation>
+        <translation>Who will lead the defence?</translation>
     </message>
     <message>
         <source>%1(%2軍)</source>
@@ -618,23 +637,23 @@ Pol %2 · War %3</translation>
     </message>
     <message>
         <source>%1(%2軍)が%3 に攻め込みました</source>
-        <translation>%1 (%2) has invaded %3</translation>
+        <translation>%1 has invaded %3</translation>
     </message>
     <message>
         <source>%1(%2軍) は敗れ、%3(%4軍) に斬られました</source>
-        <translation>%1 (%2) was defeated and slain by %3 (%4)</translation>
+        <translation>%1 was defeated and slain by %3</translation>
     </message>
     <message>
         <source>%1(%2軍) %3 を攻略する</source>
-        <translation>%1 (%2) takes %3</translation>
+        <translation>%1 took %3</translation>
     </message>
     <message>
         <source>隣接国 ではありません</source>
-        <translation>Not a neighbouring province</translation>
+        <translation>That province is not a neighbour</translation>
     </message>
     <message>
         <source>兵 が少なすぎます</source>
-        <translation>Too few soldiers</translation>
+        <translation>Too few troops</translation>
     </message>
     <message>
         <source>糧 が少なすぎます</source>
@@ -648,43 +667,43 @@ Pol %2 · War %3</translation>
         <translation>%1 (%2)<byte value="xd"/>
 - - - - - - - - - - - - - - - - - -<byte value="xd"/>
  Farm %3 Town %4 Food %5 Gold %6<byte value="xd"/>
- Men %7 Drill %8 Arms %9</translation>
+ Troops %7 Drill %8 Arms %9</translation>
     </message>
     <message>
         <source>%1 は降伏しました。国は滅びました・・・</source>
-        <translation>%1 has surrendered. The realm has fallen...</translation>
+        <translation>%1 surrendered. His realm fell...</translation>
     </message>
     <message>
         <source>%1(%2 配下) 死す</source>
-        <translation>%1 (serving %2) has died</translation>
+        <translation>%2&apos;s officer %1 died</translation>
     </message>
     <message>
         <source>%1(%2 の子) が継ぎました</source>
-        <translation>%1 (child of %2) succeeds</translation>
+        <translation>%1, child of %2, succeeded him</translation>
     </message>
     <message>
         <source>配下の %1 が継ぎました</source>
-        <translation>%1, an officer, succeeds</translation>
+        <translation>His officer %1 succeeded him</translation>
     </message>
     <message>
         <source>後継者が誰もいません・・・</source>
-        <translation>There is no heir...</translation>
+        <translation>He left no heir...</translation>
     </message>
     <message>
         <source>%1%2は滅亡した</source>
-        <translation>%1: the house of %2 has fallen</translation>
+        <translation>In %1 the house of %2 fell</translation>
     </message>
     <message>
         <source>%1 死す・・・</source>
-        <translation>%1 has died...</translation>
+        <translation>%1 is dead...</translation>
     </message>
     <message>
         <source>%1 死す</source>
-        <translation>%1 has died</translation>
+        <translation>%1 died</translation>
     </message>
     <message>
         <source>%1(%2の子) 生</source>
-        <translation>%1 (child of %2) is born</translation>
+        <translation>%1 was born to %2</translation>
     </message>
     <message>
         <source>ファイルを保存できませんでした。<byte value="xd"/>
@@ -695,12 +714,12 @@ Pol %2 · War %3</translation>
     <message>
         <source>ゲームの続きを保存できませんでした。<byte value="xd"/>
 %1</source>
-        <translation>The game could not be saved to go on later.<byte value="xd"/>
+        <translation>Your game could not be saved.<byte value="xd"/>
 %1</translation>
     </message>
     <message>
         <source>保存先：%1</source>
-        <translation>Saved to: %1</translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>%1 は中国を統一しました</source>
@@ -710,23 +729,23 @@ Pol %2 · War %3</translation>
         <source>%1 は中国を統一しました。<byte value="xd"/>
 --デモモード終了--</source>
         <translation>%1 has united China.<byte value="xd"/>
---End of the demo--</translation>
+The demo is over.</translation>
     </message>
     <message>
         <source>おめでとうございます</source>
-        <translation>Congratulations</translation>
+        <translation>Congratulations!</translation>
     </message>
     <message>
         <source>ようやく平和が訪れました</source>
-        <translation>Peace has come at last</translation>
+        <translation>Peace has come at last.</translation>
     </message>
     <message>
         <source>%1 様、万歳！！！</source>
-        <translation>Long live %1!!!</translation>
+        <translation>Long live %1!</translation>
     </message>
     <message>
         <source>ゲームオーバー！</source>
-        <translation>Game over!</translation>
+        <translation>Game over</translation>
     </message>
     <message>
         <source>%1年 %2&#x3000;%3</source>
@@ -739,8 +758,17 @@ Pol %2 · War %3</translation>
     <message>
         <source>記録を保存できませんでした。<byte value="xd"/>
 %1</source>
-        <translation>The record of the game could not be saved.<byte value="xd"/>
+        <translation>The replay of this game could not be kept.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>%1(%2軍)</source>
+        <comment>in a sentence: a lord&apos;s general</comment>
+        <translation>%2&apos;s %1</translation>
+    </message>
+    <message>
+        <source>空き国</source>
+        <translation>neutral</translation>
     </message>
 </context>
 <context>
@@ -774,7 +802,7 @@ Pol %2 · War %3</translation>
     </message>
     <message>
         <source>記録のフォルダを作れませんでした。</source>
-        <translation>The folder for records could not be made.</translation>
+        <translation>The folder for replays could not be made.</translation>
     </message>
 </context>
 <context>
@@ -796,10 +824,6 @@ The record of every game you finish is kept here.</translation>
         <translation>%1   %2   %3</translation>
     </message>
     <message>
-        <source>記録を見る</source>
-        <translation>Replays</translation>
-    </message>
-    <message>
         <source>記録</source>
         <translation>Replays</translation>
     </message>
@@ -818,8 +842,8 @@ The record of every game you finish is kept here.</translation>
     <message>
         <source>今のゲームを中断して、この記録の続きから遊びますか？
 今のゲームの記録は「中断」として残ります。</source>
-        <translation>Leave the game now in play and go on with this one?
-The record of the game you leave is kept as abandoned.</translation>
+        <translation>Stop the game in play and play on with this one?
+The game you stop is kept among the replays as abandoned.</translation>
     </message>
     <message>
         <source>この記録の続きから遊べません。
@@ -830,6 +854,42 @@ The record of the game you leave is kept as abandoned.</translation>
     <message>
         <source>%1 行目：</source>
         <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>%1年</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>%1～%2年</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>1年未満</source>
+        <translation>under a year</translation>
+    </message>
+    <message>
+        <source>1年間</source>
+        <translation>1 year</translation>
+    </message>
+    <message>
+        <source>%1年間</source>
+        <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2&#x3000;%3（%4）&#x3000;%5</source>
+        <translation>%1   %2   %3 (%4)   %5</translation>
+    </message>
+    <message>
+        <source>Tarnel - 記録再生：%1 %2</source>
+        <translation>Tarnel - Replay: %1, %2</translation>
+    </message>
+    <message>
+        <source>Tarnel - 記録再生：%1 %2年から</source>
+        <translation>Tarnel - Replay: %1, from %2</translation>
+    </message>
+    <message>
+        <source>Tarnel - 記録を見る</source>
+        <translation>Tarnel - Replays</translation>
     </message>
 </context>
 <context>
@@ -1020,7 +1080,7 @@ The record of the game you leave is kept as abandoned.</translation>
     <message>
         <source>ゲームの続きを保存できなかったため、再起動しません。
 </source>
-        <translation>The game could not be saved, so Tarnel does not restart.
+        <translation>Your game could not be saved, so Tarnel will not restart.
 </translation>
     </message>
     <message>
@@ -1162,17 +1222,17 @@ The record of the game you leave is kept as abandoned.</translation>
 このファイルはそのまま残してあります。
 新しいゲームを始めて、このファイルを新しいゲームで置き換えますか？
 「いいえ」を選ぶと、ファイルを残したままゲームを終わります。</source>
-        <translation>The game saved last time was saved by a newer version of Tarnel and cannot be played in this one.
+        <translation>Your last game was saved by a newer version of Tarnel and cannot be played in this one.
 %1
 The file is left as it is.
-Start a new game, which replaces this file?
-Choose No to end the game and keep the file.</translation>
+Start a new game, which will replace this file?
+Choose No to quit and keep the file.</translation>
     </message>
     <message>
         <source>ゲームの続きを保存するフォルダーの場所に%1があります。
 %2
 このゲームは保存されません。</source>
-        <translation>A %1 stands where the folder for the saved game should be.
+        <translation>A %1 stands where the folder for saved games should be.
 %2
 This game will not be saved.</translation>
     </message>
@@ -1181,34 +1241,34 @@ This game will not be saved.</translation>
 %1
 %2
 このゲームは保存されず、前回の続きも読み込みません。</source>
-        <translation>The folder for the saved game could not be used.
+        <translation>The folder for saved games could not be used.
 %1
 %2
-This game will not be saved, and the game saved last time is not read.</translation>
+This game will not be saved, and your last game is not read.</translation>
     </message>
     <message>
         <source>Tarnel はすでに開いています。
 開いているウィンドウをお使いください。</source>
-        <translation>Tarnel is open already.
-Please use the window that is open.</translation>
+        <translation>Tarnel is already running.
+Please use its open window.</translation>
     </message>
     <message>
         <source>ゲームの続きを保存できませんでした。<byte value="xd"/>
 </source>
-        <translation>The game could not be saved.<byte value="xd"/>
+        <translation>Your game could not be saved.<byte value="xd"/>
 </translation>
     </message>
     <message>
         <source>保存先：</source>
-        <translation>Saved in: </translation>
+        <translation>File: </translation>
     </message>
     <message>
         <source>ゲームを終える前に、続きを保存できませんでした。
 %1
 保存先：%2</source>
-        <translation>The game could not be saved before it ended.
+        <translation>Your game could not be saved before it ended.
 %1
-Saved in: %2</translation>
+File: %2</translation>
     </message>
     <message>
         <source>ゲームの記録が正しくありません。</source>
@@ -1220,7 +1280,7 @@ Saved in: %2</translation>
     <message>
         <source>前回の続きを読み込めませんでした。
 </source>
-        <translation>The game saved last time could not be read.
+        <translation>Your last game could not be read.
 </translation>
     </message>
     <message>
@@ -1244,13 +1304,13 @@ A new game begins.</translation>
     <message>
         <source>前回の続きから遊びますか？
 </source>
-        <translation>Go on with the game saved last time?
+        <translation>Continue your last game?
 </translation>
     </message>
     <message>
         <source>前回のゲームの記録を保存できませんでした。
 </source>
-        <translation>The record of the game played last time could not be kept.
+        <translation>The replay of your last game could not be kept.
 </translation>
     </message>
 </context>
@@ -1277,19 +1337,19 @@ A new game begins.</translation>
     <name>SeasonLabel</name>
     <message>
         <source>秋</source>
-        <translation>Aut</translation>
+        <translation>Autumn</translation>
     </message>
     <message>
         <source>冬</source>
-        <translation>Win</translation>
+        <translation>Winter</translation>
     </message>
     <message>
         <source>春</source>
-        <translation>Spr</translation>
+        <translation>Spring</translation>
     </message>
     <message>
         <source>夏</source>
-        <translation>Sum</translation>
+        <translation>Summer</translation>
     </message>
 </context>
 <context>
@@ -1358,27 +1418,27 @@ They hold for this run only.</translation>
 <context>
     <name>SettingsWindow</name>
     <message>
-        <source>設定</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
         <source>キャンセル</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tarnel - 設定</source>
+        <translation>Tarnel - Settings</translation>
+    </message>
+    <message>
+        <source>O  K</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>WarChart</name>
     <message>
         <source>%1：%2国、兵 %3</source>
-        <translation>%1: %2 provinces, %3 soldiers</translation>
+        <translation>%1: %2 provinces, %3 troops</translation>
     </message>
     <message>
         <source>。</source>
         <translation>. </translation>
-    </message>
-    <message>
-        <source>戦況グラフ</source>
-        <translation>War chart</translation>
     </message>
     <message>
         <source>支配国数</source>
@@ -1386,7 +1446,7 @@ They hold for this run only.</translation>
     </message>
     <message>
         <source>総兵力</source>
-        <translation>Soldiers in all</translation>
+        <translation>Troops in all</translation>
     </message>
     <message>
         <source>現在&#x3000;%1年%2</source>
@@ -1398,14 +1458,18 @@ They hold for this run only.</translation>
     </message>
     <message>
         <source>空き国</source>
-        <translation>No lord</translation>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Tarnel - 戦況グラフ</source>
+        <translation>Tarnel - War chart</translation>
     </message>
 </context>
 <context>
     <name>WindowReplay</name>
     <message>
         <source>記録を再生できません。</source>
-        <translation>The record cannot be played.</translation>
+        <translation>The replay cannot go on.</translation>
     </message>
     <message>
         <source>%1 行目：</source>
@@ -1418,6 +1482,10 @@ They hold for this run only.</translation>
         <translation>The record could not be read.
 %1
 </translation>
+    </message>
+    <message>
+        <source>記録再生</source>
+        <translation>Replay</translation>
     </message>
 </context>
 <context>

@@ -149,11 +149,46 @@ QString EditionFileName(const QString& name) {
   return dot < 0 ? name + suffix : name.left(dot) + suffix + name.mid(dot);
 }
 
+namespace {
+
+// A general with the lord whose army he leads, as an English sentence names
+// them: the lord alone when he leads his own army ("Cao Cao"), else the
+// general as the lord's ("Cao Cao's Xiahou Yuan"). The pair's second
+// argument is left empty; the English templates do without it.
+void NameTheArmy(std::vector<std::string>& args, std::size_t general) {
+  if (args.size() < general + 2) return;
+  std::string& lord = args[general + 1];
+  if (args[general] != lord) {
+    // The battle caption's template, told apart for the sentences.
+    static const struct {
+      const char* source;
+      const char* comment;
+    } inASentence = QT_TRANSLATE_NOOP3("Phrase", "%1(%2軍)", "in a sentence: a lord's general");
+    const QString army =
+        QCoreApplication::translate("Phrase", inASentence.source, inASentence.comment);
+    args[general] = FillTemplate(army.toStdString(), {args[general], lord});
+  }
+  lord.clear();
+}
+
+}  // namespace
+
 std::string EnglishWording::Say(const Phrase& phrase) const {
   std::vector<std::string> args;
   args.reserve(phrase.args.size());
   for (const PhraseArg& arg : phrase.args) args.push_back(EnglishArg(arg));
   switch (phrase.id) {
+    case PhraseId::Invaded:
+    case PhraseId::Conquered: NameTheArmy(args, 0); break;
+    case PhraseId::DefenderSlain:
+      NameTheArmy(args, 0);
+      NameTheArmy(args, 2);
+      break;
+    case PhraseId::ProvinceReport:
+      // A province of no lord's is said to be neutral, not to be nobody's.
+      if (args.size() > 1 && args[1].empty())
+        args[1] = QCoreApplication::translate("Phrase", "空き国").toStdString();
+      break;
     case PhraseId::Literal:
     case PhraseId::YearLine: return FillTemplate(PhraseTemplate(phrase.id), args);
     case PhraseId::RosterLord:

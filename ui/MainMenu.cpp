@@ -12,6 +12,8 @@ void ShowMainMenu(MainWindow& window, QPoint at) {
   QMenu menu(&window);
   menu.setObjectName("MainMenu");
   menu.setFont(DefaultFont());
+  // A menu is a window of its own; a task bar or window list names it so.
+  menu.setWindowTitle(QCoreApplication::translate("MainMenu", "Tarnel - メニュー"));
   menu.addAction(QCoreApplication::translate("MainMenu", "設定…"), &window, &MainWindow::settingsRequested);
   menu.addAction(QCoreApplication::translate("MainMenu", "戦況グラフ"), &window, &MainWindow::ToggleWarChartFromMenu);
   menu.addAction(QCoreApplication::translate("MainMenu", "説明書"), &window, &MainWindow::OpenManual);

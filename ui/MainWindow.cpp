@@ -245,6 +245,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
                   QRect(kValuePositions[std::size_t(i)], QSize(41, 25)), QStringLiteral("--"),
                   {GameFont(15.75, true), ValueColor(i), std::nullopt,
                    Qt::AlignHCenter | Qt::AlignTop, false});
+  FitCaptionsBesideValues();
   MakeCornerSquare(this, "Shape3_4", {680, 224});
   MakeCornerSquare(this, "Shape3_3", {680, 8});
   MakeCornerSquare(this, "Shape3_2", {504, 224});
@@ -308,6 +309,33 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   cursorMark_ = new FocusMark(this, "FocusMark");
   connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { FollowFocus(now); });
+}
+
+// The Japanese captions sit well clear of their values. A wider one (the
+// English "Troops") would run into the widest value ("100"): its column's
+// values move right as far as the panel's inside allows, then the column's
+// captions move left, so that a gap stays between each caption and value.
+void MainWindow::FitCaptionsBesideValues() {
+  constexpr int kPanelInsideRight = 686, kGap = 3;
+  const int widest = label9_[0]->fontMetrics().horizontalAdvance(QStringLiteral("100"));
+  for (const auto [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
+    int overrun = 0;
+    for (int i = first; i <= last; ++i) {
+      const QLabel* value = label9_[std::size_t(i)];
+      const int valueText = value->x() + (value->width() - widest) / 2;
+      overrun =
+          std::max(overrun, label10_[std::size_t(i)]->geometry().right() + 1 + kGap - valueText);
+    }
+    if (overrun <= 0) continue;
+    const int right =
+        std::clamp(kPanelInsideRight - label9_[std::size_t(first)]->geometry().right(), 0, overrun);
+    for (int i = first; i <= last; ++i) {
+      QLabel* value = label9_[std::size_t(i)];
+      QLabel* caption = label10_[std::size_t(i)];
+      value->move(value->x() + right, value->y());
+      caption->move(caption->x() - (overrun - right), caption->y());
+    }
+  }
 }
 
 void MainWindow::SetDocumentOpener(std::function<void(const QString&)> open) {
@@ -394,29 +422,39 @@ void MainWindow::SetYearLabel(const QString& text) {
   SetFittedText(label7_, text);
   label7_->setAccessibleName(FormText(QT_TRANSLATE_NOOP("MainWindow", "%1年")).arg(text));
 }
-void MainWindow::SetSeasonLabel(const QString& text) { SetFittedText(label8_, text); }
+void MainWindow::SetSeasonLabel(const QString& text) {
+  SetFittedText(label8_, text);
+  // A season said first ends where the year begins, whatever its length.
+  if (seasonFirst_) label8_->move(label7_->x() - kDateGap - label8_->width(), label8_->y());
+}
 
 // The year and a one-character season fit between the date frame's corner
-// squares where they always sat. Season words of several letters (the
-// English edition's "Sum", "Win") would run into the right-hand squares
-// there, so the frame grows to its left, once, to hold the widest of them.
+// squares where they always sat. The English edition says the season in
+// full and before the year ("Spring 210"), as English dates run: the year
+// keeps to the right-hand squares and the frame grows to its left, once,
+// to hold the widest season in front of it.
 void MainWindow::FitTheDateFrameToTheSeasons() {
-  constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kGap = 4, kTextToFrame = 17;
+  constexpr int kSeasonX = 160, kRightSquareX = 184, kClearance = 4, kTextToFrame = 17;
   int widest = 0;
   for (const char* season : {"春", "夏", "秋", "冬"})
     widest = std::max(widest, label8_->fontMetrics().horizontalAdvance(
                                   QCoreApplication::translate("SeasonLabel", season)));
-  const int seasonRight = kRightSquareX - kClearance;
-  if (kSeasonX + widest <= seasonRight) return;
-  const int seasonX = seasonRight - widest;
-  const int yearX = seasonX - kGap - label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+  seasonFirst_ = InEnglish();
+  const int textRight = kRightSquareX - kClearance;
+  if (!seasonFirst_ && kSeasonX + widest <= textRight) return;
+  const int yearWidth = label7_->fontMetrics().horizontalAdvance(QStringLiteral("888"));
+  const int yearX =
+      seasonFirst_ ? textRight - yearWidth : textRight - widest - kDateGap - yearWidth;
+  const int seasonX = seasonFirst_ ? yearX - kDateGap - widest : textRight - widest;
+  const int textLeft = std::min(yearX, seasonX);
   auto* frame = findChild<QWidget*>(QStringLiteral("Shape3_5"));
-  const int grow = frame->x() - (yearX - kTextToFrame);
-  if (grow <= 0) return;
-  frame->setGeometry(frame->geometry().adjusted(-grow, 0, 0, 0));
-  for (const char* square : {"Shape3_6", "Shape3_7"}) {
-    auto* corner = findChild<QWidget*>(QLatin1String(square));
-    corner->move(corner->x() - grow, corner->y());
+  const int grow = frame->x() - (textLeft - kTextToFrame);
+  if (grow > 0) {
+    frame->setGeometry(frame->geometry().adjusted(-grow, 0, 0, 0));
+    for (const char* square : {"Shape3_6", "Shape3_7"}) {
+      auto* corner = findChild<QWidget*>(QLatin1String(square));
+      corner->move(corner->x() - grow, corner->y());
+    }
   }
   label7_->move(yearX, label7_->y());
   label8_->move(seasonX, label8_->y());

@@ -194,6 +194,7 @@ class MainWindow : public QWidget {
   void ShowMenuAt(QPoint global);
   void AnnouncePlayersTurn();
   void ShowColours();
+  void FitCaptionsBesideValues();
   void NameProvinceIcon(ProvinceId province);
   void OpenPage(const QString& name);
   QLabel* BattleCaption(BattleSide side) const;
@@ -211,6 +212,8 @@ class MainWindow : public QWidget {
   std::array<ProvinceIcon*, kProvinces> command2_{};
   QLabel* label7_ = nullptr;  // year
   QLabel* label8_ = nullptr;  // season
+  bool seasonFirst_ = false;  // the English date: "Spring 210"
+  static constexpr int kDateGap = 4;  // between the season and the year
   ShapeWidget* shape1_ = nullptr;  // attacker's bar
   ShapeWidget* shape2_ = nullptr;  // defender's bar
   QLabel* label2_ = nullptr;  // attacker's caption

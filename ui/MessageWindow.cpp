@@ -1,7 +1,7 @@
 #include "ui/MessageWindow.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
-
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -127,7 +127,8 @@ constexpr int kMostLines = 24;  // far more than any message of the game has
 
 MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form5");
-  setWindowTitle("Form5");
+  // Seen only in a task bar or a window list.
+  setWindowTitle(QCoreApplication::translate("MessageWindow", "Tarnel - メッセージ"));
   setFixedSize(kWindowSize);
   ApplyWindowBackground(this);
 
@@ -148,7 +149,8 @@ MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Q
   labelMsg_->setWordWrap(true);
   SetLabelTextColor(labelMsg_, kTextBlue);
   imageK_ = new PortraitLabel(this, "ImageK", kPortrait);
-  command1_ = new QPushButton(QStringLiteral("O  K"), this);
+  // "O  K", spaced as the game always had it; other editions say OK plainly.
+  command1_ = new QPushButton(QCoreApplication::translate("MessageWindow", "O  K"), this);
   command1_->setObjectName("Command1");
   command1_->setGeometry(168, 160, 81, 25);
   command1_->setFont(DefaultFont());

@@ -44,7 +44,7 @@ QPoint SlotOrigin(int k, const ChooserLayout& layout) {
 
 PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form3");
-  setWindowTitle(QStringLiteral("Tarnel"));
+  setWindowTitle(QCoreApplication::translate("PersonChooser", "Tarnel - 人物の選択"));
   const ChooserLayout layout = LayoutOfEdition();
   const int w = layout.width;
   setFixedSize(w, kHeight);

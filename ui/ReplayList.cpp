@@ -13,6 +13,7 @@
 #include "ui/Edition.h"
 #include "ui/Restart.h"
 #include "ui/Style.h"
+#include "world/History.h"
 
 namespace tarnel::ui {
 
@@ -50,17 +51,47 @@ ReplayListing ListKeptReplays(const ReplayFolder& folder) {
   return listing;
 }
 
+QString ReplayLord(const KeptReplay& replay) {
+  QString lord = replay.lord;
+  lord.replace(QLatin1Char('_'), QLatin1Char(' '));
+  // A name kept by the English edition is romanised already.
+  return HasJapaneseScript(lord) ? ShownPersonName(lord.toStdString()) : lord;
+}
+
+QString ReplayYears(int firstYear, int lastYear) {
+  if (lastYear <= firstYear)
+    return QCoreApplication::translate("ReplayList", "%1年").arg(firstYear);
+  return QCoreApplication::translate("ReplayList", "%1～%2年").arg(firstYear).arg(lastYear);
+}
+
 QString ReplayLine(const KeptReplay& replay) {
-  return QCoreApplication::translate("ReplayList", "%1　%2　%3")
-      .arg(replay.when.toString(QStringLiteral("yyyy/MM/dd HH:mm")),
-           ShownPersonName(replay.lord.toStdString()), RecordEndText(replay.end));
+  const QString when = replay.when.toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+  if (replay.firstYear <= 0)  // a name from before the years were kept
+    return QCoreApplication::translate("ReplayList", "%1　%2　%3")
+        .arg(when, ReplayLord(replay), RecordEndText(replay.end));
+  const int years = replay.lastYear - replay.firstYear;
+  QString length = QCoreApplication::translate("ReplayList", "%1年間").arg(years);
+  if (years <= 0) length = QCoreApplication::translate("ReplayList", "1年未満");
+  if (years == 1) length = QCoreApplication::translate("ReplayList", "1年間");
+  return QCoreApplication::translate("ReplayList", "%1　%2　%3（%4）　%5")
+      .arg(when, ReplayLord(replay), ReplayYears(replay.firstYear, replay.lastYear), length,
+           RecordEndText(replay.end));
+}
+
+QString ReplayTitle(const QString& path, const std::string& lordName) {
+  if (const auto kept = KeptReplayAt(path); kept && kept->firstYear > 0)
+    return QCoreApplication::translate("ReplayList", "Tarnel - 記録再生：%1 %2")
+        .arg(ReplayLord(*kept), ReplayYears(kept->firstYear, kept->lastYear));
+  return QCoreApplication::translate("ReplayList", "Tarnel - 記録再生：%1 %2年から")
+      .arg(ShownPersonName(lordName))
+      .arg(kFirstYear);
 }
 
 ReplayListWindow::ReplayListWindow(QWidget* parent)
     : ModalWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("ReplayList");
-  setWindowTitle(QCoreApplication::translate("ReplayList", "記録を見る"));
+  setWindowTitle(QCoreApplication::translate("ReplayList", "Tarnel - 記録を見る"));
   setFixedSize(kWindowWidth, kWindowHeight);
   ApplyWindowBackground(this);
   auto* panel = new QWidget(this);

@@ -1,6 +1,6 @@
 #pragma once
 // 記録を見る…, the list of kept replays (newest first, each with its date,
-// lord and outcome): 見る plays the chosen one again in the windows, and
+// lord, years and outcome): 見る plays the chosen one again in the windows, and
 // 続きから遊ぶ goes on with an abandoned game (中断) as a resumed one. Small,
 // modal and in the game's colours; the keys do everything the mouse does
 // (arrows choose, Enter watches, Esc closes). An empty or unreadable folder
@@ -29,8 +29,16 @@ struct ReplayListing {
 // The kept replays of `folder`; a missing folder is an empty one.
 ReplayListing ListKeptReplays(const ReplayFolder& folder);
 
-// One line of the list: "2026/12/13 10:15  曹操  勝利".
+// The lord a kept replay is named after, in the edition's script where it
+// can be (a name kept by the English edition stays romanised).
+QString ReplayLord(const KeptReplay& replay);
+// The years a game ran: "210～231年", or "210年" within its first year.
+QString ReplayYears(int firstYear, int lastYear);
+// One line of the list: "2026/12/13 10:15　曹操　210～231年（21年間）　勝利".
 QString ReplayLine(const KeptReplay& replay);
+// The title of a replay in the windows: its lord and years from a kept
+// replay's name, else `lordName` from the year every game begins.
+QString ReplayTitle(const QString& path, const std::string& lordName);
 
 enum class ReplayAction { Watch, PlayOn };
 

@@ -9,6 +9,7 @@
 #include "ui/Pixels.h"
 #include "ui/SaveTexts.h"
 #include "ui/Style.h"
+#include "world/History.h"
 
 namespace tarnel::ui {
 
@@ -60,7 +61,7 @@ bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
   GameRecord record = saved.record;
   record.end = RecordEnd::Abandoned;
   const WorldState& w = saved.world;
-  const WriteResult kept = shelf.Keep(record, w.person(w.playerLord).name);
+  const WriteResult kept = shelf.Keep(record, {w.person(w.playerLord).name, kFirstYear, w.year});
   if (kept.ok) return true;
   QMessageBox box(
       QMessageBox::Warning, kTitle,

@@ -30,9 +30,10 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     : ModalWindow(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName("SettingsWindow");
-  setWindowTitle(QCoreApplication::translate("SettingsWindow", "設定"));
+  setWindowTitle(QCoreApplication::translate("SettingsWindow", "Tarnel - 設定"));
   ApplyWindowBackground(this);
-  ok_ = new QPushButton(QStringLiteral("O  K"), this);
+  // Spaced like the message window's in Japanese; plain OK in English.
+  ok_ = new QPushButton(QCoreApplication::translate("SettingsWindow", "O  K"), this);
   ok_->setObjectName("SettingsOk");
   ok_->setFont(DefaultFont());
   ok_->setDefault(true);

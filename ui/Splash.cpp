@@ -9,7 +9,7 @@ namespace tarnel::ui {
 
 Splash::Splash(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form4");
-  setWindowTitle("Form4");
+  setWindowTitle(QStringLiteral("Tarnel"));  // seen only in a task bar or a window list
   setFixedSize(336, 256);
   ApplyWindowBackground(this);
 

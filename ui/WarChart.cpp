@@ -123,7 +123,7 @@ WarChart::WarChart()
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       opening_(OpeningForces()) {
   setObjectName("WarChart");
-  setWindowTitle(QCoreApplication::translate("WarChart", "戦況グラフ"));
+  setWindowTitle(QCoreApplication::translate("WarChart", "Tarnel - 戦況グラフ"));
   // It comes up beside the main window and leaves the keyboard there.
   setAttribute(Qt::WA_ShowWithoutActivating);
   ApplyWindowBackground(this);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "platform/SystemNames.h"
 #include "ui/KeyRouter.h"
@@ -11,6 +12,7 @@
 #include "ui/MessageWindow.h"
 #include "ui/Pace.h"
 #include "ui/QtGameView.h"
+#include "ui/Style.h"
 
 namespace tarnel::ui {
 
@@ -95,6 +97,17 @@ QString UnreadableRecordText(const QString& path, int line, const std::string& r
                      .arg(ShownName(path));
   if (line > 0) text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(line);
   return text + QString::fromStdString(reason);
+}
+
+void MarkAsReplay(QWidget& mainWindow, const QString& title) {
+  mainWindow.setWindowTitle(title);
+  // Above the map's top edge, between the help picture and the panel.
+  const QString mark = QCoreApplication::translate("WindowReplay", "記録再生");
+  QLabel* label = MakeLabel(&mainWindow, "ReplayMark", QRect(400, 12, 96, 24), mark,
+                            {GameFont(12), Qt::white, kFrameRed, Qt::AlignCenter, false});
+  label->setAccessibleName(mark);
+  label->setAccessibleDescription(title);
+  label->show();
 }
 
 namespace {

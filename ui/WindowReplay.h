@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+class QWidget;
+
 #include "game/Replay.h"
 
 namespace tarnel::ui {
@@ -28,6 +30,11 @@ struct ReplayPace {
 // Why a record cannot be played, for a box of the game's: the file, the
 // line (0: the file as a whole) and the reader's reason.
 QString UnreadableRecordText(const QString& path, int line, const std::string& reason);
+
+// The main window as a replay's: `title` in the title bar and the task bar,
+// and a mark on the window itself, so that it is never taken for a game in
+// play (a replay may run beside one).
+void MarkAsReplay(QWidget& mainWindow, const QString& title);
 
 class WindowReplay : public QObject, public Replayer {
   Q_OBJECT

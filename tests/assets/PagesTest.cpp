@@ -108,9 +108,9 @@ TEST(HelpPage, TellsOfReplaysInEachEditionsWords) {
         "<b>閉じる：</b>", "「中断」", "「今のゲームを中断して、この記録の続きから遊びますか？」",
         "「記録はここまでです。」", "~/.local/share/tarnel/replays/", "tarnel --replay"}},
       {"vorak-en.htm",
-       {"id=\"replays\"", "&ldquo;Replays&hellip;&rdquo;", "<b>Watch:</b>", "<b>Play on:</b>",
+       {"id=\"replays\"", "&ldquo;Replays...&rdquo;", "<b>Watch:</b>", "<b>Play on:</b>",
         "<b>Close:</b>", "&ldquo;abandoned&rdquo;",
-        "&ldquo;Leave the game now in play and go on with this one?&rdquo;",
+        "&ldquo;Stop the game in play and play on with this one?&rdquo;",
         "&ldquo;The record ends here.&rdquo;", "~/.local/share/tarnel/replays/",
         "tarnel --replay"}},
   };
@@ -202,13 +202,16 @@ INSTANTIATE_TEST_SUITE_P(Bundled, EnglishPage,
 // its command names, names romanised, its files in UTF-8, the language setting.
 TEST(EnglishHelpPage, UsesTheEnglishEditionsWords) {
   const QString html = readPage(QStringLiteral("vorak-en.htm"));
-  const char* const words[] = {"Farm",      "Build",       "Recruit",  "Train",       "Arm",
-                               "Buy food",  "Inspect",     "Rest",     "Cao Cao",     "Liu Bei",
-                               "Sun Quan",  "Zhuge Liang", "Jingzhou", "Kuaiji",      "Demo mode",
-                               "War chart", "UTF-8",       "CR LF",    "kelto-en.htm"};
+  const char* const words[] = {
+      "Farm",      "Build",     "Recruit", "Drill",    "Arms",         "Buy food", "Inspect",
+      "Pass",      "Cao Cao",   "Liu Bei", "Sun Quan", "Zhuge Liang",  "Jingzhou", "Kuaiji",
+      "Demo mode", "War chart", "UTF-8",   "CR LF",    "kelto-en.htm", "Troops",   "Spring 210"};
   for (const char* text : words) EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << text;
+  // The words the edition no longer says for its values and commands.
+  for (const char* word : {"Men", "Train", "Rest"})
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(word)))) << word;
   const char* const sayings[] = {"Quit the game?",
-                                 "Go on with the game saved last time?",
+                                 "Continue your last game?",
                                  "Save the chronicle and roster files?",
                                  "--lang ja|en",
                                  "~/.local/share/tarnel/tarnel-save.txt",

@@ -107,11 +107,36 @@ def validator_faults(command, path):
     return []
 
 
-def help_options(tarnel):
-    """The long options tarnel --help lists."""
+def help_text(tarnel):
     run = subprocess.run([tarnel, '--help'], capture_output=True, text=True,
                          env={'QT_QPA_PLATFORM': 'xcb', 'PATH': '/usr/bin:/bin'})
-    return set(re.findall(r'^\s+(?:-\w, )?--([a-z][a-z-]*)', run.stdout, re.M))
+    return run.stdout
+
+
+def help_options(text):
+    """The long options a --help text lists."""
+    return set(re.findall(r'^\s+(?:-\w, )?--([a-z][a-z-]*)', text, re.M))
+
+
+def help_faults(text):
+    """--help fits a terminal of 80 columns, its sentences run on (no line
+    ends in the middle of one when the next line could have taken its first
+    word), and it tells how to start the demo."""
+    faults = []
+    lines = text.split('\n')
+    for line in lines:
+        if len(line) > 80:
+            faults.append('--help: a line of %d columns: %s' % (len(line), line))
+    for line, following in zip(lines, lines[1:]):
+        word = following.strip().split(' ')[0] if following.strip() else ''
+        if word and line.strip() and not line.startswith('Usage:') \
+                and not line.rstrip().endswith(('.', ':')) and len(line) + 1 + len(word) <= 80 \
+                and not following.lstrip().startswith('-') \
+                and (len(following) - len(following.lstrip())) == (len(line) - len(line.lstrip())):
+            faults.append('--help: a line broken before it is full: %s' % line)
+    if 'Ctrl+Enter' not in ' '.join(text.split()):
+        faults.append('--help does not tell how to start the demo (Ctrl+Enter)')
+    return faults
 
 
 def man_sections(path):
@@ -132,8 +157,9 @@ def man_options(text):
 
 def man_faults(path, tarnel):
     sections = man_sections(path)
-    listed = help_options(tarnel)
-    faults = []
+    text = help_text(tarnel)
+    listed = help_options(text)
+    faults = help_faults(text)
     if not listed:
         return ['%s --help lists no options' % tarnel]
     for section in ('SYNOPSIS', 'OPTIONS'):
@@ -149,6 +175,8 @@ def man_faults(path, tarnel):
         for choice in ('zoom', 'pace', 'language'):
             if choice not in settings.group(0):
                 faults.append('%s: the settings window\'s %s is not told' % (path, choice))
+    if 'Ctrl+Enter' not in description:
+        faults.append('%s: the description does not tell how to start the demo' % path)
     return faults
 
 

@@ -111,6 +111,67 @@ TEST(Edition, TheTranslationFileHasNothingUnfinished) {
   EXPECT_FALSE(text.contains(QStringLiteral("<translation></translation>")));
 }
 
+// ---- the rules' phrases in English -------------------------------------------
+
+// Each phrase as the Japanese edition says it (as it always has, byte for
+// byte) and as the English one does: a lord leading his own army is named
+// once, a general as his lord's; the chronicle's lines all in the past.
+TEST(EnglishWording, SaysEachPhraseAsAnEnglishWriterWould) {
+  const auto n = [](const char* name) { return NameArg(name); };
+  const auto p = [](const char* name) { return ProvinceArg(name); };
+  const auto d = [](int number) { return NumberArg(number); };
+  const std::tuple<Phrase, const char*, const char*> cases[] = {
+      {Say(PhraseId::Invaded, {n("曹操"), n("曹操"), p("呉")}), "曹操(曹操軍)が呉 に攻め込みました",
+       "Cao Cao has invaded Wu"},
+      {Say(PhraseId::Invaded, {n("夏侯淵"), n("曹操"), p("呉")}),
+       "夏侯淵(曹操軍)が呉 に攻め込みました", "Cao Cao's Xiahou Yuan has invaded Wu"},
+      {Say(PhraseId::ArmyOf, {n("夏侯淵"), n("曹操")}), "夏侯淵(曹操軍)", "Xiahou Yuan"},
+      {Say(PhraseId::Conquered, {n("劉備"), n("劉備"), p("永安")}), "劉備(劉備軍) 永安 を攻略する",
+       "Liu Bei took Yong'an"},
+      {Say(PhraseId::DefenderSlain, {n("徐晃"), n("曹操"), n("関羽"), n("劉備")}),
+       "徐晃(曹操軍) は敗れ、関羽(劉備軍) に斬られました",
+       "Cao Cao's Xu Huang was defeated and slain by Liu Bei's Guan Yu"},
+      {Say(PhraseId::DefenderSlain, {n("徐晃"), n("曹操"), n("劉備"), n("劉備")}),
+       "徐晃(曹操軍) は敗れ、劉備(劉備軍) に斬られました",
+       "Cao Cao's Xu Huang was defeated and slain by Liu Bei"},
+      {Say(PhraseId::OfficerDied, {n("関羽"), n("劉備")}), "関羽(劉備 配下) 死す",
+       "Liu Bei's officer Guan Yu died"},
+      {Say(PhraseId::LordDies, {n("曹操")}), "曹操 死す・・・", "Cao Cao is dead..."},
+      {Say(PhraseId::LordDied, {n("曹操")}), "曹操 死す", "Cao Cao died"},
+      {Say(PhraseId::HeirChild, {n("曹丕"), n("曹操")}), "曹丕(曹操 の子) が継ぎました",
+       "Cao Pi, child of Cao Cao, succeeded him"},
+      {Say(PhraseId::HeirOfficer, {n("司馬懿")}), "配下の 司馬懿 が継ぎました",
+       "His officer Sima Yi succeeded him"},
+      {Say(PhraseId::NoHeir), "後継者が誰もいません・・・", "He left no heir..."},
+      {Say(PhraseId::FactionFell, {d(215), n("曹操")}), "215曹操は滅亡した",
+       "In 215 the house of Cao Cao fell"},
+      {Say(PhraseId::Born, {n("曹叡"), n("曹丕")}), "曹叡(曹丕の子) 生",
+       "Cao Rui was born to Cao Pi"},
+      {Say(PhraseId::Surrendered, {n("劉備")}), "劉備 は降伏しました。国は滅びました・・・",
+       "Liu Bei surrendered. His realm fell..."},
+      {Say(PhraseId::JoinedChild, {n("曹叡"), n("曹丕"), n("曹操")}),
+       "曹叡(曹丕の子)が 曹操 の配下に加わりました",
+       "Cao Rui, child of Cao Pi, entered the service of Cao Cao"},
+      {Say(PhraseId::Banzai, {n("曹丕")}), "曹丕 様、万歳！！！", "Long live Cao Pi!"},
+      {Say(PhraseId::AskWhoDefends), "誰に防戦せますか？", "Who will lead the defence?"},
+      {Say(PhraseId::TooFewSoldiers), "兵 が少なすぎます", "Too few troops"},
+      {Say(PhraseId::SaveSummary, {d(212), SeasonArg(4), n("曹操")}), "212年 夏\u3000曹操",
+       "Summer 212, Cao Cao"},
+      {Say(PhraseId::ProvinceReport, {p("洛陽"), n(""), d(1), d(2), d(3), d(4), d(5), d(6), d(7)}),
+       "洛陽 (領)\r\n－・－・－・－・－・－・－・－・－・－・－・－\r\n 産：1 城：2 糧：3 金：4\r\n"
+       " 兵：5 錬：6 備：7",
+       "Luoyang (neutral)\r\n- - - - - - - - - - - - - - - - - -\r\n Farm 1 Town 2 Food 3 Gold 4\r\n"
+       " Troops 5 Drill 6 Arms 7"},
+  };
+  ASSERT_TRUE(UseEdition(Language::English));
+  for (const auto& [phrase, japanese, english] : cases) {
+    SCOPED_TRACE(PhraseName(phrase.id));
+    EXPECT_EQ(InJapanese(phrase), japanese);
+    EXPECT_EQ(EditionWording().Say(phrase), english);
+  }
+  ClearEdition();
+}
+
 // ---- the windows in English -------------------------------------------------
 
 class EnglishWindows : public KeptGameTest {
@@ -186,17 +247,37 @@ TEST_F(EnglishWindows, TheMainWindowTheChooserAndAReportSpeakEnglish) {
   EXPECT_GT(walked, 60);
 }
 
+// Every window says in a task bar what it is, in the edition's words; the
+// message's button reads OK (the Japanese edition keeps its spaced "O  K").
+TEST_F(EnglishWindows, EveryWindowIsTitledAndTheButtonSaysOk) {
+  Start(std::make_unique<tarnel::testing::ScriptedRandom>(std::vector<double>(400, 0.0)), 0);
+  EXPECT_EQ(mainWindow->windowTitle(), "Tarnel");
+  EXPECT_EQ(messageWindow->windowTitle(), "Tarnel - Message");
+  EXPECT_EQ(messageWindow->command1()->text(), "OK");
+  EXPECT_EQ(personChooser->windowTitle(), "Tarnel - Choose a person");
+  EXPECT_EQ(mainWindow->warChart()->windowTitle(), "Tarnel - War chart");
+  EXPECT_EQ(QCoreApplication::translate("MainMenu", "記録を見る…"), "Replays...");
+  EXPECT_EQ(QCoreApplication::translate("MainMenu", "設定…"), "Settings...");
+  ClearEdition();
+  MessageWindow japanese;
+  EXPECT_EQ(japanese.windowTitle(), "Tarnel - メッセージ");
+  EXPECT_EQ(japanese.command1()->text(), "O  K");
+}
+
 // The two link pictures and the help of the menu open the English pages,
 // from the same folder as the Japanese ones.
-// Between the corner squares of the date's frame, whatever the season.
-void ExpectTheDateBetweenItsCorners(const QWidget& mainWindow) {
+// Between the corner squares of the date's frame, whatever the season: the
+// year first in Japanese ("210春"), the season first in English ("Spring
+// 210"), never touching.
+void ExpectTheDateBetweenItsCorners(const QWidget& mainWindow, bool seasonFirst = false) {
   const int left = mainWindow.findChild<QWidget*>("Shape3_6")->geometry().right();
   const int right = mainWindow.findChild<QWidget*>("Shape3_8")->x();
-  const QWidget* year = mainWindow.findChild<QWidget*>("Label7");
-  const QWidget* season = mainWindow.findChild<QWidget*>("Label8");
-  EXPECT_GT(year->x(), left);
-  EXPECT_LT(year->geometry().right(), season->x());
-  EXPECT_LT(season->geometry().right(), right);
+  const QWidget* first = mainWindow.findChild<QWidget*>(seasonFirst ? "Label8" : "Label7");
+  const QWidget* second = mainWindow.findChild<QWidget*>(seasonFirst ? "Label7" : "Label8");
+  EXPECT_GT(first->x(), left);
+  EXPECT_LT(first->geometry().right(), second->x());
+  EXPECT_LT(second->geometry().right(), right);
+  EXPECT_LE(second->x() - first->geometry().right(), 8);  // read as one date
 }
 
 TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
@@ -205,8 +286,9 @@ TEST_F(EnglishWindows, TheDateStaysInsideItsFrameInEverySeason) {
   for (const char* name : {"春", "夏", "秋", "冬"}) {
     SCOPED_TRACE(name);
     mainWindow->SetSeasonLabel(QCoreApplication::translate("SeasonLabel", name));
-    ExpectTheDateBetweenItsCorners(*mainWindow);
+    ExpectTheDateBetweenItsCorners(*mainWindow, true);
   }
+  EXPECT_EQ(mainWindow->findChild<QLabel*>("Label8")->text(), "Winter");
 }
 
 // The Japanese date and its frame stay exactly where they always were.
@@ -291,6 +373,8 @@ TEST_F(EnglishWindows, TheSettingsWindowSpeaksEnglish) {
     poll->deleteLater();
     Walk(control.window());
     EXPECT_EQ(control.window()->choice(2)->currentText(), "English");
+    EXPECT_EQ(control.window()->okButton()->text(), "OK");
+    EXPECT_EQ(control.window()->windowTitle(), "Tarnel - Settings");
     seen = true;
     control.window()->cancelButton()->click();
   });
@@ -359,7 +443,7 @@ TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
     SaveFailureNotices notices(*keeper, *mainWindow);
     QString told;
     onMessage = [&] {
-      if (messages.back().startsWith("The game could not be saved.")) {
+      if (messages.back().startsWith("Your game could not be saved.")) {
         told = messages.back();
         Walk(messageWindow.get());
       }
@@ -436,7 +520,7 @@ TEST_F(EnglishWindows, AnOldSavedGamesChronicleReadsInEnglish) {
   mainWindow->show();
   SendKey(mainWindow.get(), Qt::Key_L, Qt::ControlModifier);  // the chronicle shown
   ASSERT_GT(mainWindow->list1()->count(), 20);
-  EXPECT_EQ(mainWindow->list1()->item(1)->text(), "Liu Bei (Liu Bei) takes Yong'an");
+  EXPECT_EQ(mainWindow->list1()->item(1)->text(), "Liu Bei took Yong'an");
   Walk(mainWindow.get());
   mainWindow->Detach();
 }

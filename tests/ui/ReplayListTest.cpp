@@ -17,7 +17,9 @@
 
 #include "MainWindowFixture.h"
 #include "platform/ReplayFolder.h"
+#include "ui/Edition.h"
 #include "ui/ReplayList.h"
+#include "ui/Romanisation.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -37,14 +39,17 @@ class ReplayListTest : public ::testing::Test {
   QTemporaryDir home;
   QString folder = home.filePath(QStringLiteral("replays"));
 
-  // Keeps a replay stopped at `when`, as the game does at a game's end.
-  void Keep(const QString& when, RecordEnd end, const std::string& lord) {
-    ReplayFolder shelf(folder, [when] {
-      return QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    });
+  // Keeps a replay stopped at `when`, as the game does at a game's end
+  // (without years: as replays were named before they had them).
+  void Keep(const QString& when, RecordEnd end, const std::string& lord, int firstYear = 0,
+            int lastYear = 0, ReplayFolder::NameSpeller spell = {}) {
+    ReplayFolder shelf(
+        folder,
+        [when] { return QDateTime::fromString(when, QStringLiteral("yyyy-MM-dd HH:mm:ss")); },
+        std::move(spell));
     GameRecord record = ShortRecord();
     record.end = end;
-    ASSERT_TRUE(shelf.Keep(record, lord).ok);
+    ASSERT_TRUE(shelf.Keep(record, {lord, firstYear, lastYear}).ok);
   }
 
   // Opens the window on the folder and, once it is up, does `act` there.
@@ -82,6 +87,43 @@ TEST_F(ReplayListTest, NewestFirstWithDateLordAndOutcome) {
                                     QStringLiteral("2026/12/05 21:30　劉備　滅亡"),
                                     QStringLiteral("2026/12/01 09:00　曹操　勝利")}));
   EXPECT_TRUE(last.note.isEmpty());
+}
+
+// The list tells each game's years and length; the English edition names
+// its files in its own script, and each edition lists the other's files.
+TEST_F(ReplayListTest, TheYearsAndTheLordInEitherEditionsNames) {
+  const auto romanised = [](const std::string& name) {
+    return QString::fromStdString(RomanisedName(name));
+  };
+  Keep(QStringLiteral("2026-12-01 09:00:00"), RecordEnd::Won, "曹操", 210, 231);
+  Keep(QStringLiteral("2026-12-02 09:00:00"), RecordEnd::Lost, "劉備", 210, 211, romanised);
+  Keep(QStringLiteral("2026-12-03 09:00:00"), RecordEnd::Abandoned, "諸葛亮", 210, 210, romanised);
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+            (QStringList{"20261201-090000-曹操-210-231-won.txt",
+                         "20261202-090000-Liu_Bei-210-211-lost.txt",
+                         "20261203-090000-Zhuge_Liang-210-210-abandoned.txt"}));
+  AskWith([&](ReplayListWindow& w) {
+    Look(w);
+    SendEsc(w);
+  });
+  EXPECT_EQ(last.rows, (QStringList{"2026/12/03 09:00　Zhuge Liang　210年（1年未満）　中断",
+                                    "2026/12/02 09:00　Liu Bei　210～211年（1年間）　敗北",
+                                    "2026/12/01 09:00　曹操　210～231年（21年間）　勝利"}));
+  EXPECT_EQ(ReplayTitle(QDir(folder).filePath("20261201-090000-曹操-210-231-won.txt"), "曹操"),
+            "Tarnel - 記録再生：曹操 210～231年");
+  EXPECT_EQ(ReplayTitle(QStringLiteral("/tmp/my-record.txt"), "孫権"),
+            "Tarnel - 記録再生：孫権 210年から");
+  ASSERT_TRUE(UseEdition(Language::English));
+  last = {};
+  AskWith([&](ReplayListWindow& w) {
+    Look(w);
+    SendEsc(w);
+  });
+  ClearEdition();
+  EXPECT_EQ(last.rows,
+            (QStringList{"2026/12/03 09:00   Zhuge Liang   210 (under a year)   abandoned",
+                         "2026/12/02 09:00   Liu Bei   210–211 (1 year)   lost",
+                         "2026/12/01 09:00   Cao Cao   210–231 (21 years)   won"}));
 }
 
 TEST_F(ReplayListTest, TheKeysChooseAndWatchAndOnlyAnAbandonedGameIsPlayedOn) {
@@ -172,7 +214,7 @@ TEST_F(ReplayListTest, AFileInTheFoldersPlaceRefusesTheReplayAtOnce) {
   file.close();
   GameRecord record = ShortRecord();
   record.end = RecordEnd::Abandoned;
-  const WriteResult kept = ReplayFolder(folder).Keep(record, "曹操");
+  const WriteResult kept = ReplayFolder(folder).Keep(record, {"曹操", 210, 212});
   EXPECT_FALSE(kept.ok);
   EXPECT_FALSE(kept.error.empty());
   EXPECT_TRUE(QFileInfo(folder).isFile());

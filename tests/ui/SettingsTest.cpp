@@ -32,6 +32,9 @@ void WhenSettingsOpen(SettingsControl& control, std::function<void(SettingsWindo
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &control, act] {
     if (control.window() && control.window()->isOpen()) {
+      // Stopped as well: a deferred delete may wait for a later test's
+      // event loop, and the control this looks at is gone by then.
+      poll->stop();
       poll->deleteLater();
       act(*control.window());
     }
@@ -119,7 +122,7 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   MakeControl({Zoom::Auto, 1, false});
   // OK with nothing changed: no file at all.
   WhenSettingsOpen(*control, [](SettingsWindow& w) {
-    EXPECT_EQ(w.windowTitle(), "設定");
+    EXPECT_EQ(w.windowTitle(), "Tarnel - 設定");
     EXPECT_EQ(w.choice(0)->currentText(), "自動");
     EXPECT_EQ(w.choice(1)->currentText(), "標準");
     EXPECT_EQ(w.choice(0)->count(), 4);
@@ -298,6 +301,7 @@ QStringList MenuOn(QWidget* widget, QPoint at, const QString& choose = {}) {
   QObject::connect(poll, &QTimer::timeout, poll, [poll, &entries, choose] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
+    poll->stop();
     poll->deleteLater();
     for (QAction* action : menu->actions()) {
       entries << action->text();
