@@ -38,6 +38,7 @@
 #include "ui/Pixels.h"
 #include "ui/PlayOn.h"
 #include "ui/QtGameView.h"
+#include "ui/ReplayList.h"
 #include "ui/Restart.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
