@@ -143,7 +143,10 @@ Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool re
     return Keeping::NoSaves;
   }
   switch (copy.Take(restarted)) {
-    case app::OneCopy::Outcome::Held: return Keeping::Saves;
+    case app::OneCopy::Outcome::Held:
+      if (!copy.replacedNote().isEmpty())
+        ShowSystemBox(QMessageBox::Information, copy.replacedNote(), "LockReplaced");
+      return Keeping::Saves;
     case app::OneCopy::Outcome::RaisedTheOther: return Keeping::Quit;
     case app::OneCopy::Outcome::OtherUnreachable:
       ShowSystemBox(QMessageBox::Information, AlreadyOpenText(), "AlreadyOpen");
@@ -198,12 +201,8 @@ std::optional<GameRecord> LoadReplay(const QString& path) {
 // The replay runs in the main window; when its record is over and the game
 // waits for the player, the player is told and the replay ends.
 int RunReplay(QApplication& app, GameWindows& windows) {
-  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.mainWindow, [&windows] {
-    windows.view.ShowMessage(
-        QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
-        false);
-    windows.mainWindow.close();
-  });
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, windows.replay.get(),
+                   &WindowReplay::TellRecordPlayed);
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
   windows.mainWindow.CentreOnScreen();
@@ -305,7 +304,7 @@ bool PlayOn(const QString& path, ReplayListContext& c) {
   if (!AskToPlayOn(&c.windows.mainWindow)) return false;
   // The game left here is not lost: its record stays among the replays.
   if (!game.ended() && game.world().playerLord != kDemoPlayer &&
-      !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays))
+      !KeepAbandonedGame(game.snapshot() ? *game.snapshot() : game.Capture(), c.replays, true))
     return false;
   RestartContext context = c.restart;
   context.game = &game;

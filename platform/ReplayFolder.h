@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -34,17 +35,23 @@ class ReplayFolder final : public ReplayShelf {
   explicit ReplayFolder(QString folder, std::function<QDateTime()> clock = {});
   const QString& folder() const { return folder_; }
 
-  // Written safely; the folder is made when missing; the oldest beyond the
-  // newest 50 are removed once the new one is written.
+  // Written safely; the folder is made when missing; once the new one is
+  // written, the oldest beyond the newest 50 (by when they were written,
+  // never the new one) are removed and named on the error stream. An
+  // abandoned game kept already is not kept twice.
   WriteResult Keep(const GameRecord& record, const std::string& lordName) override;
   // The kept replays, newest first; files of other names are left alone.
   std::vector<KeptReplay> List() const;
+  // What the last Keep removed.
+  const QStringList& lastRemoved() const { return lastRemoved_; }
 
  private:
-  void RemoveOldest() const;
+  void RemoveOldest(const QString& justWritten);
+  QString SameRecordKept(const std::string& text) const;
 
   QString folder_;
   std::function<QDateTime()> clock_;
+  QStringList lastRemoved_;
 };
 
 struct LoadedRecord {
