@@ -9,6 +9,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <cerrno>
 #include <ctime>
@@ -62,6 +63,12 @@ bool ReadLock(const QByteArray& path, QByteArray& bytes, long long& age) {
   }
   ::close(fd);
   return ok;
+}
+
+// Qt says "permission" for a folder on a disk mounted read-only too.
+bool ReadOnlyDisk(const QString& folder) {
+  struct statvfs disk {};
+  return ::statvfs(NameForSystem(folder).constData(), &disk) == 0 && (disk.f_flag & ST_RDONLY);
 }
 
 }  // namespace
@@ -164,8 +171,9 @@ OneCopy::Outcome OneCopy::Take(bool restarted) {
   reason_ =
       lock_->error() == QLockFile::LockFailedError
           ? QCoreApplication::translate("OneCopy", "前に開いていた Tarnel が終わりませんでした。")
-      : lock_->error() == QLockFile::PermissionError ? QString::fromStdString(SystemReason(EACCES))
-                                                     : QString::fromStdString(SystemReason(EIO));
+      : lock_->error() == QLockFile::PermissionError
+          ? QString::fromStdString(SystemReason(ReadOnlyDisk(folder_) ? EROFS : EACCES))
+          : QString::fromStdString(SystemReason(EIO));
   lock_.reset();
   return Outcome::NoLock;
 }

@@ -154,6 +154,7 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
   const FileBytes file = ReadRegularFile(path, kLargestRecord);
   if (!file.error.empty()) {
     loaded.reason = file.error;
+    loaded.fileFailure = file.failure;
     return loaded;
   }
   const std::string_view text(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));

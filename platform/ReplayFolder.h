@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/ReplayShelf.h"
+#include "platform/FileChecks.h"
 #include "save/Record.h"
 #include "save/SavedGame.h"
 
@@ -58,7 +59,8 @@ struct LoadedRecord {
   std::optional<GameRecord> record;
   std::optional<SavedGame> saved;  // when the file was a saved game
   int line = 0;  // else the line that is wrong (0: the file as a whole)
-  std::string reason;
+  std::string reason;  // in the player's words when the file could not be read
+  std::optional<FileFailure> fileFailure;  // that failure as data (the simulator's English)
 };
 
 // A record from a file: a record, or a saved game (read with `checks`) and

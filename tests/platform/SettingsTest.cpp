@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -244,6 +246,7 @@ TEST(SettingsRewrite, AHomeNamedInAnotherEncodingKeepsItsFilesInside) {
   EXPECT_EQ(SettingsFile(settings).Read().zoom, Zoom::X2);
   struct stat info {};
   EXPECT_EQ(::stat((home + "/.config/tarnel/tarnel.ini").constData(), &info), 0);
+  std::filesystem::remove_all(std::filesystem::path(home.constData()));  // Qt cannot spell it
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ int ReplayFile(const ReplaySettings& settings, std::ostream& out, std::ostream& 
   const LoadedRecord file =
       LoadRecordFile(NameFromSystem(QByteArray(settings.path.c_str())), SaveChecksFor(settings.draws));
   if (!file.record) {
-    err << "tarnel-sim: " << Where(settings.path, file.line) << ": " << file.reason << '\n';
+    // The simulator speaks English: a file that could not be read says so too.
+    err << "tarnel-sim: " << Where(settings.path, file.line) << ": "
+        << (file.fileFailure ? InEnglish(*file.fileFailure) : file.reason) << '\n';
     return kReplayRefused;
   }
   SimView view;
