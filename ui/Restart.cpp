@@ -36,7 +36,8 @@ std::string NoPlaceText() {
 }
 
 RestartWith WhatToKeep(const Game* game) {
-  if (!game || game->ended()) return RestartWith::Nothing;
+  // No game yet (the splash, the continue question, the lord selection).
+  if (!game || game->ended() || game->turnsBegun() == 0) return RestartWith::Nothing;
   if (game->world().playerLord == kDemoPlayer) return RestartWith::NewDemo;
   return RestartWith::SavedGame;
 }

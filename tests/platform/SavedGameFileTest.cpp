@@ -221,7 +221,7 @@ TEST_F(SavedGameFiles, AFileWhereTheFolderShouldBeIsNamedAsWhatItIs) {
 
 TEST(SavedGameVersions, OnlyAWellFormedNewerVersionCountsAsNewer) {
   const std::pair<QByteArray, bool> cases[] = {
-      {"tarnel-save 3\ncalendar", true},     {"tarnel-save 17\r\n", true},
+      {"tarnel-save 9\ncalendar", true},     {"tarnel-save 17\r\n", true},
       {"tarnel-save 1\n", false},            {"tarnel-save 0\n", false},
       {"tarnel-save -3\n", false},           {"tarnel-save 2x\n", false},
       {"tarnel-save 2", false},              {"tarnel-save  2\n", false},

@@ -381,7 +381,7 @@ TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
 TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
   const std::tuple<QByteArray, const char*, QMessageBox::StandardButton> files[] = {
       {"tarnel-save 1\ncalendar 209 3\n", "UnreadableSave", QMessageBox::Ok},
-      {"tarnel-save 3\nsomething newer\n", "NewerSave", QMessageBox::No}};
+      {"tarnel-save 9\nsomething newer\n", "NewerSave", QMessageBox::No}};
   for (const auto& [bytes, boxName, answer] : files) {
     SCOPED_TRACE(boxName);
     {

@@ -333,7 +333,7 @@ TEST_F(ResumeWindows, ASaveThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
 // A save of a newer Tarnel is never moved aside as damaged: it stays as it
 // is, and only the player's yes lets the new game's saves replace it.
 TEST_F(ResumeWindows, ANewerSaveStaysUntouchedUnlessThePlayerLetsANewGameReplaceIt) {
-  const QByteArray newer = "tarnel-save 3\nsomething this version cannot know\n";
+  const QByteArray newer = "tarnel-save 9\nsomething this version cannot know\n";
   for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
     {
       QFile f(file->path());

@@ -624,6 +624,9 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
 // the lord selection and the war was gone).
 TEST_F(RestartTest, AGameWithoutSavesIsNeverDroppedByARestart) {
   Build(std::make_unique<SeededRandom>(11), {1, 300});
+  // Before the game begins (the continue question, the selection) there is
+  // nothing to lose: the restart goes ahead.
+  EXPECT_TRUE(StartNewCopy(Context(), Zoom::X2, Pace::Standard).started);
   game->Start(0);  // no saved game kept
   mainWindow->show();
   ASSERT_FALSE(game->snapshot());

@@ -214,10 +214,10 @@ TEST_F(WindowReplayTest, ClosedChoosersAndAGameAbandonedInAnAttackReplayInTheWin
 // the program was terminated).
 TEST_F(WindowReplayTest, WhateverEndsTheProgramAtTheEndOfTheRecordEndsItCleanly) {
   const GameRecord record = RecordedGame(30);
-  const std::vector<std::pair<const char*, std::function<void(WindowReplayTest&)>>> enders = {
-      {"Esc", [](WindowReplayTest& t) { SendKey(t.messageWindow.get(), Qt::Key_Escape, {}); }},
-      {"main window closed (a restart, a logout)", [](WindowReplayTest& t) { t.mainWindow->close(); }},
-      {"OK", [](WindowReplayTest& t) { t.messageWindow->command1()->click(); }},
+  const std::vector<std::pair<const char*, std::function<void()>>> enders = {
+      {"Esc", [this] { SendKey(messageWindow.get(), Qt::Key_Escape, {}); }},
+      {"main window closed (a restart, a logout)", [this] { mainWindow->close(); }},
+      {"OK", [this] { messageWindow->command1()->click(); }},
   };
   for (const auto& [name, end] : enders) {
     SCOPED_TRACE(name);
@@ -234,7 +234,7 @@ TEST_F(WindowReplayTest, WhateverEndsTheProgramAtTheEndOfTheRecordEndsItCleanly)
     ASSERT_EQ(exitRequests, 0);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), QStringLiteral("記録はここまでです。"));
-    end(*this);
+    end();
     RunUntil([&] { return exitRequests > 0; });
     EXPECT_FALSE(messageWindow->isVisible());
     EXPECT_FALSE(mainWindow->isVisible());
