@@ -64,6 +64,7 @@ class WindowReplayTest : public MainWindowTest {
   std::unique_ptr<WindowReplay> replay;
   int choosersShown = 0;
   bool messagesWait = false;  // a message stays until the test acts
+  std::function<void()> whenWaiting;  // what the test then does, from inside the message
 
   // The windows of MainWindowTest with the replay between the game and its view.
   void BuildReplay(const GameRecord& record) {
@@ -81,7 +82,10 @@ class WindowReplayTest : public MainWindowTest {
     // Messages close by themselves at the pace; the test does not wait for them.
     QObject::connect(messageWindow.get(), &ModalWindow::opened, messageWindow.get(), [this] {
       messages.push_back(messageWindow->labelMsg()->text());
-      if (messagesWait) return;
+      if (messagesWait) {
+        if (whenWaiting) QTimer::singleShot(0, messageWindow.get(), whenWaiting);
+        return;
+      }
       QTimer::singleShot(0, messageWindow.get(), [this] { messageWindow->command1()->click(); });
     });
     QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] { ++choosersShown; });
@@ -228,14 +232,14 @@ TEST_F(WindowReplayTest, WhateverEndsTheProgramAtTheEndOfTheRecordEndsItCleanly)
       messagesWait = true;
       replay->TellRecordPlayed();
     });
+    // The message runs its own loop: the ender is run from inside it.
+    whenWaiting = end;
     ASSERT_TRUE(replay->Start(*game, *random));
     mainWindow->show();
-    RunUntil([&] { return (messagesWait && messageWindow->isVisible()) || exitRequests > 0; });
-    ASSERT_EQ(exitRequests, 0);
+    RunUntil([&] { return exitRequests > 0; });
+    whenWaiting = nullptr;
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), QStringLiteral("記録はここまでです。"));
-    end();
-    RunUntil([&] { return exitRequests > 0; });
     EXPECT_FALSE(messageWindow->isVisible());
     EXPECT_FALSE(mainWindow->isVisible());
   }
