@@ -1,5 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <string_view>
+
+#include "platform/SystemNames.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -81,6 +85,28 @@ void Print(std::FILE* stream, const QString& text) {
 int Refuse(const QString& why) {
   Print(stderr, QStringLiteral("tarnel: %1\nTry 'tarnel --help'.\n").arg(why));
   return kUsageError;
+}
+
+// The last value of an option as the system gave it: "--NAME VALUE",
+// "--NAME=VALUE", or with one dash. Its bytes are kept (SystemNames.h).
+std::optional<QString> RawValueOf(int argc, char** argv, std::string_view name) {
+  std::optional<QString> value;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view word(argv[i]);
+    if (word == "--") break;
+    if (word.rfind("--", 0) == 0)
+      word.remove_prefix(2);
+    else if (word.rfind('-', 0) == 0)
+      word.remove_prefix(1);
+    else
+      continue;
+    if (word == name && i + 1 < argc) {
+      value = NameFromSystem(QByteArray(argv[++i]));
+    } else if (word.size() > name.size() && word.rfind(name, 0) == 0 && word[name.size()] == '=') {
+      value = NameFromSystem(QByteArray(word.substr(name.size() + 1).data()));
+    }
+  }
+  return value;
 }
 
 }  // namespace
@@ -173,7 +199,9 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
       return Refuse(QStringLiteral("--lang takes ja or en, not '%1'.").arg(options.language));
   }
   if (parser.isSet(replay)) {
-    options.replay = parser.value(replay);
+    // Qt reads the arguments as UTF-8: a file name that is not UTF-8 is
+    // taken from the arguments' own bytes.
+    options.replay = RawValueOf(argc, argv, "replay").value_or(parser.value(replay));
     if (options.replay.isEmpty()) return Refuse(QStringLiteral("--replay names no file."));
   }
   options.restarted = parser.isSet(restarted);

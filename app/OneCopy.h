@@ -45,15 +45,23 @@ class OneCopy final : public QObject {
   Outcome Take(bool restarted);
   // Why the lock could not be made, when Take said NoLock.
   const QString& reason() const { return reason_; }
+  // What Take found in the lock's place and replaced (empty: nothing), for
+  // the player: a file the game did not write is never taken for a lock.
+  const QString& replacedNote() const { return replaced_; }
 
   // What a later start asks of this copy, once the lock is held.
   void OnRaiseAsked(std::function<void()> raise);
 
-  // The socket's name for a data folder, the same in every copy of one user.
+  // The socket's name for a data folder, the same in every copy of one user:
+  // a path in the user's own runtime folder (XDG_RUNTIME_DIR, which nobody
+  // else can write to) when there is one, else a name in the temporary folder.
   static QString ServerName(const QString& folder);
 
  private:
   QString LockPath();
+  // Takes away whatever stands at the lock's name and is no lock of ours;
+  // false (with reason_) when it cannot be taken away.
+  bool ClearDamagedLock(const QString& path);
   bool AskTheOtherToRaise() const;
   void Listen();
   void Answer();
@@ -65,6 +73,7 @@ class OneCopy final : public QObject {
   std::function<void()> raise_;
   bool raiseAsked_ = false;
   QString reason_;
+  QString replaced_;
 };
 
 }  // namespace tarnel::app

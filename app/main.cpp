@@ -138,7 +138,10 @@ Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool re
     return Keeping::NoSaves;
   }
   switch (copy.Take(restarted)) {
-    case app::OneCopy::Outcome::Held: return Keeping::Saves;
+    case app::OneCopy::Outcome::Held:
+      if (!copy.replacedNote().isEmpty())
+        ShowSystemBox(QMessageBox::Information, copy.replacedNote(), "LockReplaced");
+      return Keeping::Saves;
     case app::OneCopy::Outcome::RaisedTheOther: return Keeping::Quit;
     case app::OneCopy::Outcome::OtherUnreachable:
       ShowSystemBox(QMessageBox::Information, AlreadyOpenText(), "AlreadyOpen");
@@ -193,12 +196,8 @@ std::optional<GameRecord> LoadReplay(const QString& path) {
 // The replay runs in the main window; when its record is over and the game
 // waits for the player, the player is told and the replay ends.
 int RunReplay(QApplication& app, GameWindows& windows, const QString& path) {
-  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, &windows.mainWindow, [&windows] {
-    windows.view.ShowMessage(
-        QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
-        false);
-    windows.mainWindow.close();
-  });
+  QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, windows.replay.get(),
+                   &WindowReplay::TellRecordPlayed);
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
   const WorldState& w = windows.game.world();

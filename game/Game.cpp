@@ -50,8 +50,13 @@ void Game::Start(int selectionIndex) {
     world_.season = 3;
     world_.playerLord = selectionIndex + 1;
     // A demo has no player and keeps no record.
-    if (world_.playerLord != kDemoPlayer)
-      record_ = GameRecord{kVersion, random_.StartingPoint(), world_.playerLord, {}, {}, 0};
+    if (world_.playerLord != kDemoPlayer) {
+      record_ = GameRecord{};
+      record_.gameVersion = kVersion;
+      record_.random = random_.StartingPoint();
+      record_.lord = world_.playerLord;
+    }
+    drawsCounted_ = true;
     LoadRoster(world_);
     if (world_.playerLord != kDemoPlayer) lordName_ = world_.person(world_.playerLord).name;
     LoadOpeningMap(world_);
@@ -80,6 +85,10 @@ std::string Game::Resume(const SavedGame& saved) {
   SetComputerTimer(saved.computerTimer);
   record_ = saved.record;
   record_.end = RecordEnd::Playing;
+  // The save's point is its turn's start: the count of draws goes on from it.
+  drawsCounted_ = saved.record.at.has_value();
+  drawsMade_ = drawsCounted_ ? saved.record.at->draws : 0;
+  record_.at.reset();
   lordName_ = world_.person(world_.playerLord).name;
   snapshot_ = saved;
   storeHoldsThisGame_ = true;
@@ -141,6 +150,12 @@ void Game::CaptureInto(SavedGame& saved) const {
   saved.battle = battle_;
   saved.random = random_.SavedState();
   saved.record = record_;
+  if (record_.fromStart() && drawsCounted_)
+    saved.record.at = RecordPoint{turnsBegun_, drawsMade_, StateDigest(saved.world, saved.random)};
+}
+
+RecordPoint Game::Where() const {
+  return {turnsBegun_, drawsMade_, StateDigest(world_, random_.SavedState())};
 }
 
 void Game::KeepTurnStart() {
@@ -271,6 +286,7 @@ void Game::BeforeProgramEnds(GameEnd how) {
 
 void Game::KeepReplay(GameEnd how) {
   record_.end = RecordEndOf(how).value_or(RecordEnd::Fell);
+  if (drawsCounted_) record_.at = Where();
   if (!shelf_ || world_.playerLord == kDemoPlayer || !record_.fromStart()) return;
   const WriteResult kept = shelf_->Keep(record_, {lordName_, kFirstYear, world_.year});
   if (kept.ok) return;

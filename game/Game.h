@@ -50,6 +50,9 @@ class Game final : public GameContext {
   SavedGame Capture() const;
   // The same, written over a saved game kept from an earlier turn.
   void CaptureInto(SavedGame& saved) const;
+  // Where the game stands: turns begun, draws made, the digest of the
+  // world and the draws; what a record states at its end.
+  RecordPoint Where() const;
   // The start of the current turn, once the game keeps itself.
   const std::optional<SavedGame>& snapshot() const { return snapshot_; }
   // The session is ending (a logout): the snapshot goes to disk now.
@@ -93,6 +96,9 @@ class Game final : public GameContext {
   bool storeHoldsThisGame_ = false;  // a save of this game was written or resumed
   int writtenYear_ = 0;  // the year of the last save written
   bool toldSaveFailed_ = false;
+  // The draws are counted from the first turn (a game resumed from a save
+  // that did not keep the count cannot state where its record ends).
+  bool drawsCounted_ = false;
   GameRecord record_;
   DecisionLinesKept recordLines_;  // the record's lines in the last save
   std::string lordName_;  // the player's lord, for the replay's name

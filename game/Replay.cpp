@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TarnelVersion.h"
 #include "game/QuietView.h"
 
 namespace tarnel {
@@ -23,10 +24,45 @@ std::string BeginRecordedDraws(const GameRecord& record, RandomSource& random) {
 }
 
 Replayer::Replayer(GameView& shown, GameRecord record)
-    : ForwardingView(shown), record_(std::move(record)) {}
+    : ForwardingView(shown), record_(std::move(record)) {
+  const bool unfinished =
+      record_.end == RecordEnd::Playing || record_.end == RecordEnd::Abandoned;
+  if (unfinished && record_.at) stopAt_ = record_.at->turns;
+}
+
+bool Replayer::AtStoppingPoint() const {
+  return stopAt_ && game_ && allPlayed() && !game_->ended() && game_->turnsBegun() >= *stopAt_;
+}
+
+void Replayer::SetComputerTimer(bool armed) {
+  // The timer is armed as a computer's turn begins, just before the turn
+  // is counted: at the stopping point the windows' timer stays still.
+  const bool stopping = armed && stopAt_ && game_ && allPlayed() && !game_->ended() &&
+                        game_->turnsBegun() + 1 >= *stopAt_;
+  ForwardingView::SetComputerTimer(armed && !stopping);
+}
+
+bool Replayer::ArrivedAsRecorded() {
+  if (!record_.at) return true;
+  const RecordPoint here = game_->Where();
+  if (here == *record_.at) return true;
+  Refuse(record_.atLine,
+         "the game does not arrive where the record " +
+             std::string(stopAt_ ? "stopped" : "ended") + " (turn " +
+             std::to_string(record_.at->turns) + ", " + std::to_string(record_.at->draws) +
+             " draws, digest " + record_.at->digest + "): it is at turn " +
+             std::to_string(here.turns) + ", " + std::to_string(here.draws) + " draws, digest " +
+             here.digest);
+  return false;
+}
 
 bool Replayer::Begin(Game& game, RandomSource& random) {
   game_ = &game;
+  if (early_) {
+    ReplayRefusal told = *early_;
+    Refuse(told.line, std::move(told.reason));
+    return false;
+  }
   if (!record_.fromStart()) {
     Refuse(0, "the record does not reach back to the game's first turn");
     return false;
@@ -47,7 +83,9 @@ std::string Replayer::TurnText() const { return "turn " + std::to_string(game_->
 
 void Replayer::Refuse(int line, std::string reason) {
   if (refusal_) return;
-  refusal_ = ReplayRefusal{line, std::move(reason)};
+  refusal_ = ReplayRefusal{line, std::move(reason), {}};
+  if (!record_.gameVersion.empty() && record_.gameVersion != kVersion)
+    refusal_->otherVersion = record_.gameVersion;
   OnRefused();
 }
 
@@ -66,6 +104,7 @@ Replayer::Step Replayer::Advance(bool tickComputer) {
     Make(*d);
     return refusal_ ? Step::Refused : Step::Decided;
   }
+  if (AtStoppingPoint()) return ArrivedAsRecorded() ? Step::Waiting : Step::Refused;
   if (d && d->turn < turn) {
     Refuse(d->line, "turn " + std::to_string(d->turn) + " is over: the game is at " + TurnText());
     return Step::Refused;
@@ -103,7 +142,7 @@ Replayer::Step Replayer::AtEnd() {
                                 (how ? std::string(RecordEndWord(*how)) : std::string("otherwise")));
     return Step::Refused;
   }
-  return Step::Ended;
+  return ArrivedAsRecorded() ? Step::Ended : Step::Refused;
 }
 
 void Replayer::Make(const Decision& d) {
@@ -129,7 +168,10 @@ const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
   const Decision* d = Next();
   // Worded only for a refusal, as in ChoosePerson.
   const auto asked = [&] { return std::string("the game asks ") + what + " at " + TurnText(); };
-  if (!d) RefuseAnswer(record_.endLine, asked() + " but the record ends: it was cut short");
+  if (!d) {
+    cutShortIn_ = game_->turnsBegun();
+    RefuseAnswer(record_.endLine, asked() + " but the record ends: it was cut short");
+  }
   if (d->kind != kind) RefuseAnswer(d->line, asked() + ", not for this decision");
   if (d->turn != game_->turnsBegun())
     RefuseAnswer(d->line, asked() + ", not at turn " + std::to_string(d->turn));
@@ -139,7 +181,8 @@ const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
 
 PersonId Replayer::ChoosePerson(const ChooserRequest& request) {
   const Decision& d = TakeAnswer(DecisionKind::Choose, "for a person");
-  if (d.value == 0 && !request.cancellable) RefuseAnswer(d.line, "this choice cannot be cancelled");
+  // A chooser without Cancel closed by the player gives 0 too: the rules
+  // then ask again, and the record holds the next answer.
   const auto offers = [&](const ChooserEntry& entry) { return entry.person == d.value; };
   if (d.value != 0 && std::none_of(request.entries.begin(), request.entries.end(), offers)) {
     // Words only for a refusal: a replay checks thousands of answers.
@@ -163,13 +206,26 @@ bool Replayer::AskExport() {
 Replayer::Step Replayer::PlayThrough(std::optional<long long> stopAtTurn) {
   for (;;) {
     if (stopAtTurn && allPlayed() && game_->turnsBegun() >= *stopAtTurn && !game_->ended())
-      return Step::Waiting;
+      return AtStoppingPoint() && !ArrivedAsRecorded() ? Step::Refused : Step::Waiting;
     const Step step = Advance(true);
     if (step != Step::Decided && step != Step::Ticked) return step;
   }
 }
 
-ReplayedGame ReplayToWhereItStopped(const GameRecord& record, const GameAssets& assets) {
+std::optional<ReplayRefusal> CheckRecordPlays(const GameRecord& record, const GameAssets& assets) {
+  QuietView nobody;
+  Replayer replayer(nobody, record);
+  SeededRandom random(0);
+  ReplayPlatform platform;
+  Game game(replayer, random, platform, assets);
+  if (replayer.Begin(game, random)) replayer.PlayThrough();
+  return replayer.refusal();
+}
+
+namespace {
+
+ReplayedGame ReplayOnce(const GameRecord& record, const GameAssets& assets,
+                        std::optional<long long> stopAtTurn, std::optional<long long>& cutShortIn) {
   QuietView nobody;
   Replayer replayer(nobody, record);
   SeededRandom random(0);
@@ -177,13 +233,30 @@ ReplayedGame ReplayToWhereItStopped(const GameRecord& record, const GameAssets& 
   Game game(replayer, random, platform, assets);
   ReplayedGame replayed;
   const Replayer::Step step =
-      replayer.Begin(game, random) ? replayer.PlayThrough() : Replayer::Step::Refused;
+      replayer.Begin(game, random) ? replayer.PlayThrough(stopAtTurn) : Replayer::Step::Refused;
+  cutShortIn = replayer.cutShortIn();
   if (step == Replayer::Step::Waiting) {
     replayed.saved = game.Capture();
   } else if (step == Replayer::Step::Refused) {
     replayed.refusal = *replayer.refusal();
   } else {
-    replayed.refusal = {0, "the recorded game has ended: there is nothing to go on with"};
+    replayed.refusal = {0, "the recorded game has ended: there is nothing to go on with", {}};
+  }
+  return replayed;
+}
+
+}  // namespace
+
+ReplayedGame ReplayToWhereItStopped(const GameRecord& record, const GameAssets& assets) {
+  std::optional<long long> cutShortIn;
+  ReplayedGame replayed = ReplayOnce(record, assets, std::nullopt, cutShortIn);
+  // An older record says nothing of where it stopped: one kept as a
+  // computer's turn began (a defence asked in it) stops before that turn.
+  const bool unfinished = record.end == RecordEnd::Abandoned || record.end == RecordEnd::Playing;
+  if (!replayed.saved && unfinished && !record.at && cutShortIn) {
+    std::optional<long long> again;
+    ReplayedGame before = ReplayOnce(record, assets, *cutShortIn, again);
+    if (before.saved) return before;
   }
   return replayed;
 }

@@ -19,6 +19,9 @@ namespace tarnel {
 struct ReplayRefusal {
   int line = 0;  // the record's line (0: none to name)
   std::string reason;
+  // The version of the game that made the record, when it is not this one:
+  // its rules may play differently, and the windows say so first.
+  std::string otherVersion;
 };
 
 // A replay writes no files: they were written when the game was played.
@@ -43,6 +46,11 @@ struct ReplayedGame {
 };
 ReplayedGame ReplayToWhereItStopped(const GameRecord& record, const GameAssets& assets);
 
+// The record played with nobody looking, to its end or where it stopped:
+// none when it arrives as recorded, else the refusal. A record of another
+// version is checked so before it is shown.
+std::optional<ReplayRefusal> CheckRecordPlays(const GameRecord& record, const GameAssets& assets);
+
 class Replayer : public ForwardingView {
  public:
   Replayer(GameView& shown, GameRecord record);
@@ -51,6 +59,9 @@ class Replayer : public ForwardingView {
   // the draws where the record says, then the lord's game. False, with the
   // refusal, when the record's draws cannot be had from `random`.
   bool Begin(Game& game, RandomSource& random);
+  // A refusal found before the game began (CheckRecordPlays): Begin then
+  // tells it and begins nothing.
+  void RefuseBeforeBeginning(ReplayRefusal refusal) { early_ = std::move(refusal); }
 
   enum class Step {
     Decided,  // one of the player's decisions was made
@@ -70,13 +81,22 @@ class Replayer : public ForwardingView {
   Step PlayThrough(std::optional<long long> stopAtTurn = std::nullopt);
 
   bool allPlayed() const { return next_ == record_.decisions.size(); }
+  // The record of a game that stopped (abandoned, or still being played)
+  // says at which turn's start: every decision is made and that turn has
+  // begun, so nothing more is played, a computer's turn neither.
+  bool AtStoppingPoint() const;
   const GameRecord& record() const { return record_; }
   const std::optional<ReplayRefusal>& refusal() const { return refusal_; }
+  // The turn in which the game asked for an answer the record did not hold
+  // (a record kept as that turn began), if that is why it was refused.
+  std::optional<long long> cutShortIn() const { return cutShortIn_; }
   // Told of every decision as it is made, before the game acts on it.
   std::function<void(const Decision&)> onDecision;
 
   PersonId ChoosePerson(const ChooserRequest& request) override;
   bool AskExport() override;
+  // At the stopping point the view's computer timer is not armed.
+  void SetComputerTimer(bool armed) override;
 
  protected:
   // How the windows show an answer the record gives; the answer is final.
@@ -92,12 +112,18 @@ class Replayer : public ForwardingView {
   const Decision& TakeAnswer(DecisionKind kind, const char* what);
   void Make(const Decision& d);
   Step AtEnd();
+  // Where the record stopped or ended: the game must stand where its `at`
+  // line says, else it is not the recorded game.
+  bool ArrivedAsRecorded();
   std::string TurnText() const;
 
   Game* game_ = nullptr;
   GameRecord record_;
   std::size_t next_ = 0;
+  std::optional<long long> stopAt_;  // the turn an unfinished record stopped at
   std::optional<ReplayRefusal> refusal_;
+  std::optional<ReplayRefusal> early_;
+  std::optional<long long> cutShortIn_;
 };
 
 }  // namespace tarnel

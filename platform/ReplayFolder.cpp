@@ -11,6 +11,10 @@
 
 #include "platform/FileChecks.h"
 #include "platform/SafeSave.h"
+#include "platform/SystemNames.h"
+
+#include <QFileInfo>
+#include <cstdio>
 
 namespace tarnel {
 
@@ -42,8 +46,9 @@ QString SafeNamePart(const QString& name) {
 }  // namespace
 
 QString ReplayFolder::DefaultPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QStringLiteral("replays"));
+  // Spelt as the system does: a home whose name is not UTF-8 keeps them.
+  const QString data = UserDataHome();
+  return data.isEmpty() ? QString() : data + QStringLiteral("/tarnel/replays");
 }
 
 ReplayFolder::ReplayFolder(QString folder, std::function<QDateTime()> clock, NameSpeller spell)
@@ -77,16 +82,34 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const ReplayLabel& labe
     if (kind == FileKind::Missing || kind == FileKind::Unknown) break;
     path = dir.filePath(stem + QStringLiteral("-%1.txt").arg(n));
   }
-  result.path = QDir::toNativeSeparators(path).toStdString();
   const std::string text = WriteRecord(record);
+  // An abandoned game offered again (いいえ twice, the program closed in
+  // between) is kept once.
+  if (record.end == RecordEnd::Abandoned)
+    if (const QString same = SameRecordKept(text); !same.isEmpty()) {
+      result.path = QDir::toNativeSeparators(same).toStdString();
+      return result;
+    }
+  result.path = QDir::toNativeSeparators(path).toStdString();
   if (const auto failure =
           SaveFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
     result.error = ForThePlayer(*failure);
     return result;
   }
-  RemoveOldest();
+  RemoveOldest(path);
   return result;
+}
+
+QString ReplayFolder::SameRecordKept(const std::string& text) const {
+  for (const KeptReplay& kept : List()) {
+    if (kept.end != RecordEnd::Abandoned) continue;
+    const FileBytes file = ReadRegularFile(kept.path, kLargestRecord);
+    if (file.error.empty() &&
+        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())) == text)
+      return kept.path;
+  }
+  return {};
 }
 
 std::vector<KeptReplay> ReplayFolder::List() const {
@@ -112,9 +135,30 @@ std::optional<KeptReplay> KeptReplayAt(const QString& path) {
   return replay;
 }
 
-void ReplayFolder::RemoveOldest() const {
-  const std::vector<KeptReplay> kept = List();
-  for (std::size_t i = kKeptReplays; i < kept.size(); ++i) QFile::remove(kept[i].path);
+void ReplayFolder::RemoveOldest(const QString& justWritten) {
+  // By when each was written, not by its name: a name can say any date
+  // (a clock set wrong, a file copied in), and the replay just written is
+  // never the one to go.
+  struct Aged {
+    QString path;
+    QDateTime written;
+  };
+  std::vector<Aged> kept;
+  for (const KeptReplay& replay : List())
+    if (replay.path != justWritten)
+      kept.push_back({replay.path, QFileInfo(replay.path).lastModified()});
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const Aged& a, const Aged& b) { return a.written > b.written; });
+  lastRemoved_.clear();
+  for (std::size_t i = kKeptReplays - 1; i < kept.size(); ++i)
+    if (QFile::remove(kept[i].path)) lastRemoved_ << kept[i].path;
+  // Told where a player who looks for an old replay can find it said.
+  for (const QString& removed : lastRemoved_)
+    std::fprintf(stderr, "tarnel: %s\n",
+                 QCoreApplication::translate("ReplayFolder", "古い記録を削除しました：%1")
+                     .arg(ShownName(removed))
+                     .toLocal8Bit()
+                     .constData());
 }
 
 LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
@@ -122,6 +166,7 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
   const FileBytes file = ReadRegularFile(path, kLargestRecord);
   if (!file.error.empty()) {
     loaded.reason = file.error;
+    loaded.fileFailure = file.failure;
     return loaded;
   }
   const std::string_view text(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));

@@ -9,12 +9,14 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "game/ReplayShelf.h"
+#include "platform/FileChecks.h"
 #include "save/Record.h"
 #include "save/SavedGame.h"
 
@@ -46,25 +48,32 @@ class ReplayFolder final : public ReplayShelf {
                         NameSpeller spell = {});
   const QString& folder() const { return folder_; }
 
-  // Written safely; the folder is made when missing; the oldest beyond the
-  // newest 50 are removed once the new one is written.
+  // Written safely; the folder is made when missing; once the new one is
+  // written, the oldest beyond the newest 50 (by when they were written,
+  // never the new one) are removed and named on the error stream. An
+  // abandoned game kept already is not kept twice.
   WriteResult Keep(const GameRecord& record, const ReplayLabel& label) override;
   // The kept replays, newest first; files of other names are left alone.
   std::vector<KeptReplay> List() const;
+  // What the last Keep removed.
+  const QStringList& lastRemoved() const { return lastRemoved_; }
 
  private:
-  void RemoveOldest() const;
+  void RemoveOldest(const QString& justWritten);
+  QString SameRecordKept(const std::string& text) const;
 
   QString folder_;
   std::function<QDateTime()> clock_;
   NameSpeller spell_;
+  QStringList lastRemoved_;
 };
 
 struct LoadedRecord {
   std::optional<GameRecord> record;
   std::optional<SavedGame> saved;  // when the file was a saved game
   int line = 0;  // else the line that is wrong (0: the file as a whole)
-  std::string reason;
+  std::string reason;  // in the player's words when the file could not be read
+  std::optional<FileFailure> fileFailure;  // that failure as data (the simulator's English)
 };
 
 // A record from a file: a record, or a saved game (read with `checks`) and

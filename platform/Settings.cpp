@@ -1,13 +1,14 @@
 #include "platform/Settings.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
+#include <QCoreApplication>
 
+#include <cstdio>
 #include <map>
+#include <vector>
 
+#include "platform/FileChecks.h"
 #include "platform/SafeSave.h"
+#include "platform/SystemNames.h"
 
 namespace tarnel {
 
@@ -71,49 +72,133 @@ int AutoZoomFactor(QSize window, QSize available) {
 }
 
 QString SettingsFile::DefaultPath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/tarnel/tarnel.ini");
+  // Spelt as the system does: a home whose name is not UTF-8 keeps them.
+  const QString config = UserConfigHome();
+  return config.isEmpty() ? QString() : config + QStringLiteral("/tarnel/tarnel.ini");
 }
+
+namespace {
+
+// A settings file is a few short lines; one far larger is no settings
+// file of ours and is neither parsed nor kept.
+constexpr qint64 kLargestSettings = 64 * 1024;
+
+// The file's lines as written, and where our keys stand: the section
+// before any header, or [General], holds them (as QSettings writes them).
+struct SettingsLines {
+  std::vector<QByteArray> lines;
+  std::map<QString, std::size_t> ours;  // key -> its line
+  std::optional<std::size_t> generalHeader;
+  bool otherSections = false;
+};
+
+bool IsOurKey(const QString& key) {
+  return key == kZoomKey || key == kPaceKey || key == kLanguageKey || key == kColoursKey ||
+         key == kProvinceNamesKey;
+}
+
+SettingsLines ParseSettings(const QByteArray& bytes) {
+  SettingsLines parsed;
+  bool inGeneral = true;
+  for (const QByteArray& raw : bytes.split('\n')) parsed.lines.push_back(raw);
+  if (!parsed.lines.empty() && parsed.lines.back().isEmpty()) parsed.lines.pop_back();
+  for (std::size_t i = 0; i < parsed.lines.size(); ++i) {
+    const QByteArray line = parsed.lines[i].trimmed();
+    if (line.startsWith('[')) {
+      inGeneral = line == "[General]";
+      if (inGeneral && !parsed.generalHeader) parsed.generalHeader = i;
+      if (!inGeneral) parsed.otherSections = true;
+      continue;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (!inGeneral || equals <= 0) continue;
+    const QString key = QString::fromUtf8(line.left(equals).trimmed());
+    if (IsOurKey(key)) parsed.ours[key] = i;
+  }
+  return parsed;
+}
+
+// A value as written: ours are plain words; quotes are taken off.
+QString ValueOf(const QByteArray& line) {
+  QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+    value = value.mid(1, value.size() - 2);
+  return QString::fromUtf8(value);
+}
+
+}  // namespace
 
 GameSettings SettingsFile::Read() const {
   GameSettings settings;
-  // Only a regular file is read: a folder or a device in its place counts
-  // as no file at all.
-  const QFileInfo info(path_);
-  if (!info.exists() || !info.isFile() || !info.isReadable()) return settings;
-  const QSettings file(path_, QSettings::IniFormat);
-  if (file.status() != QSettings::NoError) return settings;
-  settings.zoom = ZoomFromText(file.value(kZoomKey).toString());
-  settings.pace = PaceFromText(file.value(kPaceKey).toString());
-  settings.language = LanguageFromText(file.value(kLanguageKey).toString());
-  settings.colours = ColoursFromText(file.value(kColoursKey).toString());
-  settings.provinceNames = ShownFromText(file.value(kProvinceNamesKey).toString());
+  // Only a regular file, and only as large as settings are, is read: a
+  // folder, a device or a huge file counts as no file at all.
+  const FileBytes file = ReadRegularFile(path_, kLargestSettings);
+  if (!file.error.empty()) return settings;
+  const SettingsLines parsed = ParseSettings(file.bytes);
+  const auto value = [&](const QString& key) {
+    const auto at = parsed.ours.find(key);
+    return at == parsed.ours.end() ? QString() : ValueOf(parsed.lines[at->second]);
+  };
+  settings.zoom = ZoomFromText(value(kZoomKey));
+  settings.pace = PaceFromText(value(kPaceKey));
+  settings.language = LanguageFromText(value(kLanguageKey));
+  settings.colours = ColoursFromText(value(kColoursKey));
+  settings.provinceNames = ShownFromText(value(kProvinceNamesKey));
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
   if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours && !chosen.provinceNames)
     return true;
-  // The keys already there (a row of another choice) stay; a damaged file
-  // is replaced by the choices alone.
-  std::map<QString, QString> keys;
-  const QFileInfo info(path_);
-  if (info.isFile()) {
-    const QSettings file(path_, QSettings::IniFormat);
-    if (file.status() == QSettings::NoError)
-      for (const QString& key : file.allKeys()) keys[key] = file.value(key).toString();
+  // Every line the game does not own stays as it is, byte for byte (other
+  // sections, escaped values, comments); our keys are rewritten in place or
+  // added under [General]. A regular file too large or unreadable to be
+  // settings is set aside, not lost, and a new one written.
+  SettingsLines parsed;
+  const FileBytes file = ReadRegularFile(path_, kLargestSettings);
+  if (file.error.empty()) {
+    parsed = ParseSettings(file.bytes);
+  } else if (KindAt(path_, false) == FileKind::Regular) {
+    const QByteArray from = NameForSystem(path_);
+    const QByteArray aside = from + ".set-aside";
+    if (::rename(from.constData(), aside.constData()) == 0)
+      std::fprintf(stderr, "tarnel: %s\n",
+                   QCoreApplication::translate("Settings",
+                                               "設定ファイルを読めないため、%1 に移しました。")
+                       .arg(ShownName(NameFromSystem(aside)))
+                       .toLocal8Bit()
+                       .constData());
   }
-  if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
-  if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
-  if (chosen.language) keys[kLanguageKey] = *chosen.language;
-  if (chosen.colours) keys[kColoursKey] = *chosen.colours;
+  std::vector<std::pair<QString, QString>> values;
+  if (chosen.zoom) values.emplace_back(kZoomKey, ZoomText(*chosen.zoom));
+  if (chosen.pace) values.emplace_back(kPaceKey, PaceText(*chosen.pace));
+  if (chosen.language) values.emplace_back(kLanguageKey, *chosen.language);
+  if (chosen.colours) values.emplace_back(kColoursKey, *chosen.colours);
   if (chosen.provinceNames)
-    keys[kProvinceNamesKey] = *chosen.provinceNames ? QStringLiteral("show") : QStringLiteral("hide");
-  if (!QDir().mkpath(info.absolutePath())) return false;
-  // Written as QSettings writes its INI files, through the game's one safe
-  // save: a failed write leaves the older file as it was.
-  QByteArray text = "[General]\n";
-  for (const auto& [key, value] : keys) text += key.toUtf8() + '=' + value.toUtf8() + '\n';
+    values.emplace_back(kProvinceNamesKey,
+                        *chosen.provinceNames ? QStringLiteral("show") : QStringLiteral("hide"));
+  std::vector<QByteArray> added;
+  for (const auto& [key, value] : values) {
+    const QByteArray line = key.toUtf8() + '=' + value.toUtf8();
+    if (const auto at = parsed.ours.find(key); at != parsed.ours.end())
+      parsed.lines[at->second] = line;
+    else
+      added.push_back(line);
+  }
+  if (!added.empty()) {
+    // Under [General]; a file without that header gets it first.
+    auto where = parsed.lines.begin();
+    if (parsed.generalHeader) {
+      where += static_cast<std::ptrdiff_t>(*parsed.generalHeader + 1);
+    } else {
+      added.insert(added.begin(), QByteArray("[General]"));
+      if (!parsed.lines.empty()) added.push_back(QByteArray());
+    }
+    parsed.lines.insert(where, added.begin(), added.end());
+  }
+  if (MakeFolders(FolderOf(path_)) != 0) return false;
+  QByteArray text;
+  for (const QByteArray& line : parsed.lines) text += line + '\n';
   return !SaveFileSafely(path_, text);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's choices that outlive a game: the zoom of every window, the
-// pace of the computer's turns, the edition's language and whether the map
-// names its provinces. Kept with QSettings in the usual place
+// pace of the computer's turns, the edition's language, whether the map
+// names its provinces and the palette. Kept in the usual place
 // (~/.config/tarnel/tarnel.ini), read before the application object is
 // made. A choice the player never made is never written; a damaged or
 // unreadable file gives the defaults.

@@ -95,6 +95,13 @@ QString UserDataHome() {
   return home.isEmpty() ? QString() : home + QStringLiteral("/.local/share");
 }
 
+QString UserConfigHome() {
+  const QString xdg = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+  if (!xdg.isEmpty()) return xdg;
+  const QString home = HomeFolder();
+  return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+}
+
 QString UserDocumentsFolder() {
   const QString home = HomeFolder();
   if (home.isEmpty()) return {};

@@ -26,6 +26,10 @@ QString HomeFolder();
 // Empty when there is no home to start from.
 QString UserDataHome();
 
+// The player's configuration folder: XDG_CONFIG_HOME when it is an
+// absolute path, otherwise ~/.config. Empty when there is no home.
+QString UserConfigHome();
+
 // The player's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in
 // the XDG configuration folder (XDG_CONFIG_HOME when absolute, otherwise
 // ~/.config), when it is given as "$HOME/…" or as an absolute path;

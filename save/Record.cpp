@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "world/Text.h"
+#include "world/WorldState.h"
 
 namespace tarnel {
 
@@ -241,6 +243,14 @@ void AppendRecordLines(std::string& out, const GameRecord& record, std::string_v
   } else {
     for (const Decision& d : record.decisions) AppendDecisionLine(out, before, d);
   }
+  if (record.at) {
+    AppendNumber(line("at "), record.at->turns);
+    out += ' ';
+    AppendNumber(out, record.at->draws);
+    out += ' ';
+    out += record.at->digest;
+    out += '\n';
+  }
   line("end ") += RecordEndWord(record.end);
   out += '\n';
 }
@@ -293,6 +303,7 @@ std::string RecordLineReader::ReadHeader(std::string_view key, std::string_view 
 std::string RecordLineReader::ReadDecision(std::string_view turnWord, std::string_view rest,
                                            int lineNumber) {
   if (!haveRandom_ || !haveLord_) return "a decision before the random and lord lines";
+  if (haveAt_) return "a decision after the at line";
   Decision d;
   d.line = lineNumber;
   if (!ParseNumber(turnWord, 1, kMostTurns, d.turn))
@@ -318,6 +329,68 @@ std::string RecordLineReader::ReadDecision(std::string_view turnWord, std::strin
   return "a decision is command, province, choose, export or key, not " + Quoted(kindWord);
 }
 
+std::string RecordLineReader::ReadAt(std::string_view rest, int lineNumber) {
+  if (!haveRandom_ || !haveLord_) return "the at line comes before the random and lord lines";
+  if (haveAt_) return "a second at line";
+  const auto [turnsWord, afterTurns] = SplitWord(rest);
+  const auto [drawsWord, digest] = SplitWord(afterTurns);
+  RecordPoint at;
+  if (!ParseNumber(turnsWord, 0, kMostTurns, at.turns) ||
+      !ParseNumber(drawsWord, 0, std::numeric_limits<long long>::max(), at.draws) ||
+      digest.size() != 16 ||
+      digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+    return "the at line holds the turns, the draws and a digest of 16 hex digits, not " +
+           Quoted(rest);
+  if (!record_.decisions.empty() && record_.decisions.back().turn > at.turns)
+    return "the record's end is at turn " + std::to_string(at.turns) + ", before its decisions";
+  at.digest = std::string(digest);
+  record_.at = std::move(at);
+  record_.atLine = lineNumber;
+  haveAt_ = true;
+  return {};
+}
+
+std::string StateDigest(const WorldState& world, std::string_view randomState) {
+  // FNV-1a over what the game is made of: numbers and names as bytes, each
+  // followed by a separator so that no two states share their bytes.
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto bytes = [&hash](std::string_view text) {
+    for (const char c : text) {
+      hash ^= static_cast<unsigned char>(c);
+      hash *= 1099511628211ULL;
+    }
+    hash ^= 0xff;
+    hash *= 1099511628211ULL;
+  };
+  const auto number = [&bytes](long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    bytes(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+  };
+  for (const Person& p : world.persons) {
+    bytes(p.name);
+    bytes(p.parentName);
+    for (int v : {p.birthYear, p.war, p.politics, p.hasActed, static_cast<int>(p.face.kind),
+                  p.face.rosterSlot, p.face.base, p.face.upper, p.face.lower})
+      number(v);
+  }
+  for (const Province& p : world.provinces)
+    for (int v : {p.owner, p.farmland, p.town, p.food, p.gold, p.soldiers, p.training, p.armament,
+                  p.hasMoved})
+      number(v);
+  for (int v : {world.year, world.season, world.currentProvince, world.currentLord,
+                world.targetProvince, world.playerLord, world.actingPerson,
+                world.defendingPerson, world.battleScale})
+    number(v);
+  number(static_cast<long long>(world.chronicle.size()));
+  number(static_cast<long long>(world.history.size()));
+  bytes(randomState);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string digest(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) digest[static_cast<std::size_t>(i)] = kHex[hash & 15];
+  return digest;
+}
+
 std::string RecordLineReader::Read(std::string_view line, int lineNumber) {
   // A record written on another system may end its lines in CR LF.
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -332,6 +405,7 @@ std::string RecordLineReader::Read(std::string_view line, int lineNumber) {
   if (ended_) return "a line after the end line";
   const auto [key, rest] = SplitWord(line);
   if (key == "game" || key == "random" || key == "lord") return ReadHeader(key, rest);
+  if (key == "at") return ReadAt(rest, lineNumber);
   if (key == "end") {
     const std::optional<RecordEnd> end = RecordEndOfWord(rest);
     if (!end) return "the end is playing, won, lost, fell or abandoned, not " + Quoted(rest);
@@ -371,9 +445,11 @@ RecordReadResult ReadRecord(std::string_view text) {
       const auto [format, version] = SplitWord(line);
       if (format != kRecordFormat)
         return RecordRefused(lineNumber, "not a record of Tarnel (no tarnel-record line)");
-      if (version != std::to_string(kRecordVersion))
+      long long number = 0;
+      if (!ParseNumber(version, kOldestRecordVersion, kRecordVersion, number))
         return RecordRefused(lineNumber, "a record of version " + Quoted(version) +
-                                             ", this game reads version " +
+                                             ", this game reads versions " +
+                                             std::to_string(kOldestRecordVersion) + " to " +
                                              std::to_string(kRecordVersion));
       first = false;
       continue;

@@ -14,7 +14,8 @@
 //   17 province 4 left
 //   30 choose cancel
 //   41 key ctrl+l
-//   end playing
+//   at 57 12345 9f3a0c5e1b2d4a68
+//   end abandoned
 
 #include <optional>
 #include <string>
@@ -27,7 +28,9 @@
 namespace tarnel {
 
 inline constexpr std::string_view kRecordFormat = "tarnel-record";
-inline constexpr int kRecordVersion = 1;
+// Version 2 adds the `at` line; version 1 records are still read.
+inline constexpr int kRecordVersion = 2;
+inline constexpr int kOldestRecordVersion = 1;
 
 enum class DecisionKind {
   Command,  // a command button or its F key: 0..7
@@ -49,6 +52,21 @@ struct Decision {
   }
 };
 
+// Where the recorded game stood at the record's end: the turns begun, the
+// draws made and a digest of the world and the draws. A replay that does
+// not arrive there is not the game that was recorded (rules that play
+// differently, another version of the game).
+struct RecordPoint {
+  long long turns = 0;
+  long long draws = 0;
+  std::string digest;  // 16 hex digits
+  bool operator==(const RecordPoint&) const = default;
+};
+
+struct WorldState;
+// The digest of a game's world and the state of its draws.
+std::string StateDigest(const WorldState& world, std::string_view randomState);
+
 // How the recorded game ended.
 enum class RecordEnd { Playing, Won, Lost, Fell, Abandoned };
 
@@ -60,12 +78,19 @@ struct GameRecord {
   std::string random;
   LordId lord = 0;  // 1..3
   std::vector<Decision> decisions;
+  // Where the game stood at the end: when it ended, or where an abandoned
+  // game stopped (a turn's start, which a replay stops at before the turn
+  // is played). None for a record of a game still being played, and in
+  // records of older versions.
+  std::optional<RecordPoint> at;
   RecordEnd end = RecordEnd::Playing;
   int endLine = 0;  // the line of `end` when it was read
+  int atLine = 0;  // the line of `at` when it was read
 
   bool fromStart() const { return !random.empty(); }
   bool operator==(const GameRecord& o) const {
-    return random == o.random && lord == o.lord && decisions == o.decisions && end == o.end;
+    return random == o.random && lord == o.lord && decisions == o.decisions && end == o.end &&
+           at == o.at;
   }
 };
 
@@ -116,9 +141,10 @@ class RecordLineReader {
  private:
   std::string ReadHeader(std::string_view key, std::string_view rest);
   std::string ReadDecision(std::string_view turn, std::string_view rest, int lineNumber);
+  std::string ReadAt(std::string_view rest, int lineNumber);
 
   GameRecord& record_;
-  bool haveGame_ = false, haveRandom_ = false, haveLord_ = false, ended_ = false;
+  bool haveGame_ = false, haveRandom_ = false, haveLord_ = false, haveAt_ = false, ended_ = false;
 };
 
 struct RecordReadResult {

@@ -134,7 +134,8 @@ void SavedGameLines(Io& io, Saved& s) {
   // From version 2: the player's decisions from the game's first turn, the
   // lines of its record (save/Record.h) each after this key. A save of
   // version 1, or of version 2 written before games kept their record, has
-  // none: its game resumes with a record that has no beginning.
+  // none: its game resumes with a record that has no beginning. From
+  // version 3 the record's lines end with `at` (turns, draws, digest).
   if (io.version() >= 2) io.Record("record", s.record);
   io.Line("end");
 }
@@ -631,25 +632,42 @@ class Reader {
   void Record(std::string_view key, GameRecord& record) {
     RecordLineReader reader(record);
     bool any = false;
+    int damagedLine = 0;
+    std::string damaged;
     while (lines_.PeekKey() == key) {
       Line(key);
       const std::optional<std::string_view> rest = line_->Rest();
       if (!rest) continue;
-      if (std::string why = reader.Read(*rest, line_->number()); !why.empty())
-        line_->Refuse(Kind::BadRecord, {}, why);
       any = true;
+      if (!damaged.empty()) continue;
+      if (std::string why = reader.Read(*rest, line_->number()); !why.empty()) {
+        damagedLine = line_->number();
+        damaged = std::move(why);
+      }
     }
     if (!any) return;
-    if (std::string why = reader.Finish(); !why.empty()) line_->Refuse(Kind::BadRecord, {}, why);
-    if (record.lord != saved_.world.playerLord)
-      line_->Refuse(Kind::BadRecord, {}, "the record is of lord " + std::to_string(record.lord) +
-                    ", the game of lord " + std::to_string(saved_.world.playerLord));
-    const long long turn = TurnsBegun(saved_.world);
-    if (!record.decisions.empty() && record.decisions.back().turn > turn)
-      throw Refused{record.decisions.back().line,
-                    "a decision at turn " + std::to_string(record.decisions.back().turn) +
-                        ", after the saved turn " + std::to_string(turn),
-                    {Kind::BadRecord, {}}};
+    if (damaged.empty()) {
+      if (std::string why = reader.Finish(); !why.empty()) {
+        damagedLine = line_->number();
+        damaged = std::move(why);
+      } else if (record.lord != saved_.world.playerLord) {
+        damagedLine = line_->number();
+        damaged = "the record is of lord " + std::to_string(record.lord) + ", the game of lord " +
+                  std::to_string(saved_.world.playerLord);
+      } else if (const long long turn = TurnsBegun(saved_.world);
+                 !record.decisions.empty() && record.decisions.back().turn > turn) {
+        damagedLine = record.decisions.back().line;
+        damaged = "a decision at turn " + std::to_string(record.decisions.back().turn) +
+                  ", after the saved turn " + std::to_string(turn);
+      }
+    }
+    // The world is whole without its record: the game goes on, and only
+    // its replay from the first turn is lost (the player is told).
+    if (!damaged.empty()) {
+      record = GameRecord{};
+      saved_.recordDamagedLine = damagedLine;
+      saved_.recordDamaged = std::move(damaged);
+    }
   }
   // The random source's state, which the game's own generator must take.
   void Draws(std::string& state) {

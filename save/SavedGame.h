@@ -22,7 +22,10 @@ namespace tarnel {
 inline constexpr std::string_view kSaveFormat = "tarnel-save";
 // Version 2 keeps the chronicle and the battle captions as phrases (what
 // was said, not its Japanese words) and the game's record; version 1 files
-// are still read.
+// are still read. Version 3 keeps the soldiers each province's tooltip shows
+// (not the tooltip's text), and the record states where the game stands (its
+// `at` line: turns, draws, digest), so a resumed game goes on counting its
+// draws and its record can say where it ends.
 inline constexpr int kSaveVersion = 3;
 inline constexpr int kOldestSaveVersion = 1;
 
@@ -38,6 +41,10 @@ struct SavedGame {
   // The player's decisions from the game's first turn to this one; without
   // a beginning when the game was resumed from a save of version 1.
   GameRecord record;
+  // A damaged record line costs the record, not the game: the line and why,
+  // and the record is then kept without a beginning (0: the record holds).
+  int recordDamagedLine = 0;
+  std::string recordDamaged;
 };
 
 // `kept`, when given, keeps the record's lines from one save of a game to

@@ -583,6 +583,28 @@
         <source>前に開いていた Tarnel が終わりませんでした。</source>
         <translation>The copy of Tarnel that was open before did not close.</translation>
     </message>
+    <message>
+        <source>読めないファイル</source>
+        <translation>a file that cannot be read</translation>
+    </message>
+    <message>
+        <source>空のファイル</source>
+        <translation>an empty file</translation>
+    </message>
+    <message>
+        <source>ロックではないファイル</source>
+        <translation>a file that is not a lock</translation>
+    </message>
+    <message>
+        <source>ロックファイルの場所に%1があり、取り除けません：%2</source>
+        <translation>In place of the lock file there is %1, which cannot be removed: %2</translation>
+    </message>
+    <message>
+        <source>ロックファイルの場所に%1があったため、新しいロックファイルに置き換えました。
+%2</source>
+        <translation>In place of the lock file there was %1; it has been replaced with a new lock file.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>PersonChooser</name>
@@ -803,6 +825,10 @@ The demo is over.</translation>
     <message>
         <source>記録のフォルダを作れませんでした。</source>
         <translation>The folder for replays could not be made.</translation>
+    </message>
+    <message>
+        <source>古い記録を削除しました：%1</source>
+        <translation>Removed an old replay: %1</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1115,12 @@ The game you stop is kept among the replays as abandoned.</translation>
         <translation>Tarnel could not be restarted.
 </translation>
     </message>
+    <message>
+        <source>このゲームは保存されていないため、再起動するとゲームが失われます。再起動せずにこのまま続けます。
+新しい設定は次に起動したときから使われます。</source>
+        <translation>This game is not saved, so a restart would lose it. Tarnel goes on without restarting.
+The new settings take effect the next time Tarnel starts.</translation>
+    </message>
 </context>
 <context>
     <name>SaveTexts</name>
@@ -1313,6 +1345,16 @@ A new game begins.</translation>
         <translation>The replay of your last game could not be kept.
 </translation>
     </message>
+    <message>
+        <source>このゲームの記録を保存できませんでした。
+</source>
+        <translation>The record of this game could not be kept.
+</translation>
+    </message>
+    <message>
+        <source>前回の続きから遊びます。ただし、保存されていたゲームの記録が壊れていたため（%1 の %2 行目）、このゲームは最初から再生できません。</source>
+        <translation>The game goes on where it was left. Its record was damaged (%1, line %2), so this game cannot be replayed from its start.</translation>
+    </message>
 </context>
 <context>
     <name>Season</name>
@@ -1350,6 +1392,13 @@ A new game begins.</translation>
     <message>
         <source>夏</source>
         <translation>Summer</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定ファイルを読めないため、%1 に移しました。</source>
+        <translation>The settings file could not be read; it was moved to %1.</translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1535,10 @@ They hold for this run only.</translation>
     <message>
         <source>記録再生</source>
         <translation>Replay</translation>
+    </message>
+    <message>
+        <source>この記録は別の版の Tarnel（%1）で作られました。この版の規則では同じゲームになりません。</source>
+        <translation>This record was made by another version of Tarnel (%1). Under this version&apos;s rules it is not the same game.</translation>
     </message>
 </context>
 <context>

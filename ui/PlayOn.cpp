@@ -30,7 +30,8 @@ bool PlayOn(const QString& path, const KeptReplaysContext& c) {
   if (!AskToPlayOn(c.window)) return false;
   // The game left here is not lost: its record stays among the replays.
   if (!c.game.ended() && c.game.world().playerLord != kDemoPlayer &&
-      !KeepAbandonedGame(c.game.snapshot() ? *c.game.snapshot() : c.game.Capture(), c.replays))
+      !KeepAbandonedGame(c.game.snapshot() ? *c.game.snapshot() : c.game.Capture(), c.replays,
+                         true))
     return false;
   RestartContext context = c.restart;
   context.game = &c.game;

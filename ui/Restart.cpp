@@ -36,9 +36,10 @@ std::string NoPlaceText() {
 }
 
 RestartWith WhatToKeep(const Game* game) {
-  if (!game || game->ended()) return RestartWith::Nothing;
+  // No game yet (the splash, the continue question, the lord selection).
+  if (!game || game->ended() || game->turnsBegun() == 0) return RestartWith::Nothing;
   if (game->world().playerLord == kDemoPlayer) return RestartWith::NewDemo;
-  return game->snapshot() ? RestartWith::SavedGame : RestartWith::Nothing;
+  return RestartWith::SavedGame;
 }
 
 }  // namespace
@@ -83,6 +84,13 @@ RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
   if (with == RestartWith::SavedGame) {
     // Saves handed over earlier land first; then this turn's start is
     // written here and now, so the new copy finds it whole.
+    // A game played without saves (the data folder could not hold them)
+    // has no turn's start to hand over: it stays here, never dropped.
+    if (!context.savedInstead && !context.game->snapshot())
+      return {false, QCoreApplication::translate(
+                         "Restart",
+                         "このゲームは保存されていないため、再起動するとゲームが失われます。"
+                         "再起動せずにこのまま続けます。\n新しい設定は次に起動したときから使われます。")};
     if (context.keeper) context.keeper->Finish();
     const WriteResult written =
         context.savedGame ? context.savedGame->Write(WriteSavedGame(

@@ -8,6 +8,7 @@
 #include "platform/SystemNames.h"
 #include "ui/Pixels.h"
 #include "ui/SaveTexts.h"
+#include "ui/ModalWindow.h"
 #include "ui/Style.h"
 #include "world/History.h"
 
@@ -24,6 +25,21 @@ void SetAsideAndTell(const SavedGameFile& file, int line, const SaveProblem& pro
                   UnreadableSaveText(file.path(), line, SaveProblemText(problem), movedTo),
                   QMessageBox::Ok);
   box.setObjectName("UnreadableSave");
+  UsePlainButtons(box);
+  box.exec();
+}
+
+// The game goes on; only its replay from the first turn is lost.
+void TellDamagedRecord(const QString& path, int line) {
+  QMessageBox box(QMessageBox::Information, kTitle,
+                  QCoreApplication::translate(
+                      "SavedGameStart",
+                      "前回の続きから遊びます。ただし、保存されていたゲームの記録が壊れていた"
+                      "ため（%1 の %2 行目）、このゲームは最初から再生できません。")
+                      .arg(ShownName(path))
+                      .arg(line),
+                  QMessageBox::Ok);
+  box.setObjectName("DamagedRecord");
   UsePlainButtons(box);
   box.exec();
 }
@@ -55,7 +71,7 @@ bool AskToResume(const QString& whichGame, QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
+bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf, bool running) {
   // A game resumed from an older save has no record to keep.
   if (!saved.record.fromStart()) return true;
   GameRecord record = saved.record;
@@ -65,7 +81,10 @@ bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf) {
   if (kept.ok) return true;
   QMessageBox box(
       QMessageBox::Warning, kTitle,
-      QCoreApplication::translate("SavedGameStart", "前回のゲームの記録を保存できませんでした。\n") +
+      (running ? QCoreApplication::translate("SavedGameStart",
+                                             "このゲームの記録を保存できませんでした。\n")
+               : QCoreApplication::translate("SavedGameStart",
+                                             "前回のゲームの記録を保存できませんでした。\n")) +
           QString::fromStdString(kept.error) + QStringLiteral("\n") +
           ShownName(QString::fromStdString(kept.path)),
       QMessageBox::Ok);
@@ -96,6 +115,9 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
   }
   if (ask && !AskToResume(
                  QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game))))) {
+    // The question closed by a restart (a zoom, a language) is no answer:
+    // the new copy asks again, and nothing is kept yet.
+    if (ModalWindow::Aborted()) return SavedGameOffer::Quit;
     if (shelf) KeepAbandonedGame(*read.game, *shelf);
     return SavedGameOffer::NewGame;
   }
@@ -104,6 +126,7 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     SetAsideAndTell(file, 0, {SaveProblem::Kind::DrawsRefused, {}});
     return SavedGameOffer::NewGame;
   }
+  if (!read.game->recordDamaged.empty()) TellDamagedRecord(file.path(), read.game->recordDamagedLine);
   return SavedGameOffer::Resumed;
 }
 

@@ -50,7 +50,8 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
 
 // Keeps an abandoned game's record among the replays; a failure is told,
 // and false then. A record without a beginning is nothing to keep: true.
-bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf);
+// `running`: the game of this copy (続きから遊ぶ), not the last run's.
+bool KeepAbandonedGame(const SavedGame& saved, ReplayShelf& shelf, bool running = false);
 
 // A save written by a newer Tarnel is left as it is; true when the player
 // lets the new game's saves replace it.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "TarnelVersion.h"
 #include "platform/SystemNames.h"
 #include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
@@ -40,6 +41,10 @@ WindowReplay::~WindowReplay() {
 }
 
 bool WindowReplay::Start(Game& game, RandomSource& random) {
+  // A record of another version may be another game under these rules: it
+  // is played through unseen first, so a different game is never shown.
+  if (!record().gameVersion.empty() && record().gameVersion != kVersion && record().at)
+    if (auto refusal = CheckRecordPlays(record(), game.assets())) RefuseBeforeBeginning(*refusal);
   if (!Begin(game, random)) return false;
   pacer_.start(PacedMs(pace_.decisionMs));
   return true;
@@ -74,6 +79,20 @@ void WindowReplay::OnPace() {
   if (step == Step::Waiting) emit recordPlayed();
 }
 
+void WindowReplay::TellRecordPlayed() {
+  // Called from the event loop, outside every handler of the game: the
+  // message's end of the program must stop here.
+  try {
+    if (!shown_.ending())
+      inner().ShowMessage(
+          QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
+          false);
+  } catch (const ProgramEnded&) {
+    return;
+  }
+  main_.close();
+}
+
 void WindowReplay::OnRefused() {
   pacer_.stop();
   lastStep_ = Step::Refused;
@@ -81,6 +100,13 @@ void WindowReplay::OnRefused() {
   const ReplayRefusal& refusal = *this->refusal();
   std::string text =
       QCoreApplication::translate("WindowReplay", "記録を再生できません。").toStdString() + "\r\n";
+  if (!refusal.otherVersion.empty())
+    text += QCoreApplication::translate("WindowReplay",
+                                        "この記録は別の版の Tarnel（%1）で作られました。"
+                                        "この版の規則では同じゲームになりません。")
+                .arg(QString::fromStdString(refusal.otherVersion))
+                .toStdString() +
+            "\r\n";
   if (refusal.line > 0)
     text +=
         QCoreApplication::translate("WindowReplay", "%1 行目：").arg(refusal.line).toStdString();

@@ -53,6 +53,10 @@ class WindowReplay : public QObject, public Replayer {
   // No decision is made while a window outside the game (the settings, a
   // menu) is open; the main window's turn clock tells it.
   void Hold(bool held) { held_ = held; }
+  // The record is played: 記録はここまでです。 until OK, then the main window
+  // closes. Whatever ends the program meanwhile (Esc, a close, a restart, a
+  // logout) ends it here too, and nothing unwinds further.
+  void TellRecordPlayed();
 
   void ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                    bool autoClose) override;

@@ -62,7 +62,13 @@ class GameContext {
   void SetWording(const Wording& wording) { wording_ = &wording; }
   std::string Render(const Phrase& phrase) const { return wording_->Say(phrase); }
   Platform& platform() { return platform_; }
-  double Draw() { return random_.Next(); }
+  double Draw() {
+    ++drawsMade_;
+    return random_.Next();
+  }
+  // The draws made since the game's first turn (a resumed game goes on
+  // from its save's count), which a record states at its end.
+  long long drawsMade() const { return drawsMade_; }
   // The two questions the player answers inside a turn, asked through the
   // view; the answer is noted (the game keeps it in its record).
   PersonId AskForPerson(const ChooserRequest& request);
@@ -107,6 +113,7 @@ class GameContext {
   std::array<bool, 8> buttons_{};
   std::optional<int> yearLimit_;
   long long turnsBegun_ = 0;
+  long long drawsMade_ = 0;
   std::optional<ShownPanel> panel_;
   std::optional<ShownBattle> battle_;
 };

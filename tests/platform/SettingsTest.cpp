@@ -4,12 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "platform/ReplayFolder.h"
 #include "platform/Settings.h"
+#include "platform/SystemNames.h"
 #include "support/FailingFolders.h"
 
 namespace tarnel {
@@ -184,3 +191,81 @@ TEST(SettingsOnFailingDisks, AWriteThatFailsSaysSoAndTheOldFileStays) {
 
 }  // namespace
 }  // namespace tarnel
+
+namespace tarnel::testing {
+namespace {
+
+// Rewriting keeps every line the game does not own, byte for byte, and
+// puts the choice where it is read back (before, an escaped line break was
+// written unescaped and the pace landed under another section, so the next
+// start had the default). A file far larger than settings is not parsed
+// (it stalled the start) and is set aside when the choice is written.
+TEST(SettingsRewrite, WhatTheGameDoesNotOwnStaysAndTheChoiceHolds) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tarnel.ini");
+  struct Case {
+    const char* name;
+    QByteArray before;
+    QByteArray after;  // once pace 4 is chosen
+  };
+  const std::vector<Case> cases = {
+      {"an escaped line break", "[General]\nnote=one\\ntwo\nzoom=2\n",
+       "[General]\npace=4\nnote=one\\ntwo\nzoom=2\n"},
+      {"another section", "[Other]\nx=1\n", "[General]\npace=4\n\n[Other]\nx=1\n"},
+      {"its own value replaced, comments kept",
+       "; mine\n[General]\npace=1\n[Window]\npace=2\n",
+       "; mine\n[General]\npace=4\n[Window]\npace=2\n"},
+      {"keys before any header", "zoom=3\n", "[General]\npace=4\n\nzoom=3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.before);
+    file.close();
+    ASSERT_TRUE(SettingsFile(path).Write({{}, Pace::Fastest}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.after);
+    file.close();
+    EXPECT_EQ(SettingsFile(path).Read().pace, Pace::Fastest);
+  }
+
+  // Larger than settings ever are: defaults, and set aside when written.
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[General]\nzoom=2\n");
+    file.write(QByteArray(1024 * 1024, 'k') + "=v\n");
+  }
+  EXPECT_FALSE(SettingsFile(path).Read().zoom);
+  ASSERT_TRUE(SettingsFile(path).Write({Zoom::X3, {}}));
+  EXPECT_EQ(SettingsFile(path).Read().zoom, Zoom::X3);
+  EXPECT_GT(QFileInfo(path + ".set-aside").size(), 1024 * 1024);
+}
+
+// A home whose name is not UTF-8: the settings and the replays stay inside
+// it, spelt with its own bytes (before, they went to a U+FFFD twin beside it).
+TEST(SettingsRewrite, AHomeNamedInAnotherEncodingKeepsItsFilesInside) {
+  QTemporaryDir dir;
+  const QByteArray home = QFile::encodeName(dir.path()) + "/\xb9\xe3\xe3";
+  const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
+                   oldData = qgetenv("XDG_DATA_HOME");
+  qputenv("HOME", home);
+  qunsetenv("XDG_CONFIG_HOME");
+  qunsetenv("XDG_DATA_HOME");
+  const QString settings = SettingsFile::DefaultPath();
+  const QString replays = ReplayFolder::DefaultPath();
+  qputenv("HOME", oldHome);
+  if (!oldConfig.isEmpty()) qputenv("XDG_CONFIG_HOME", oldConfig);
+  if (!oldData.isEmpty()) qputenv("XDG_DATA_HOME", oldData);
+  EXPECT_EQ(NameForSystem(settings), home + "/.config/tarnel/tarnel.ini");
+  EXPECT_EQ(NameForSystem(replays), home + "/.local/share/tarnel/replays");
+  ASSERT_TRUE(SettingsFile(settings).Write({Zoom::X2, {}}));
+  EXPECT_EQ(SettingsFile(settings).Read().zoom, Zoom::X2);
+  struct stat info {};
+  EXPECT_EQ(::stat((home + "/.config/tarnel/tarnel.ini").constData(), &info), 0);
+  std::filesystem::remove_all(std::filesystem::path(home.constData()));  // Qt cannot spell it
+}
+
+}  // namespace
+}  // namespace tarnel::testing

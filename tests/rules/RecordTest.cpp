@@ -28,6 +28,7 @@ GameRecord SampleRecord() {
   add(6, DecisionKind::Key, 'D');
   add(9, DecisionKind::Command, 7);
   add(900, DecisionKind::Export, 1);
+  r.at = RecordPoint{900, 123456, "0123456789abcdef"};
   r.end = RecordEnd::Won;
   return r;
 }
@@ -36,14 +37,20 @@ TEST(Record, WritesOneDecisionALineAndReadsItBack) {
   const GameRecord record = SampleRecord();
   const std::string text = WriteRecord(record);
   EXPECT_EQ(text,
-            "tarnel-record 1\ngame 1.2.3\nrandom seed 18446744073709551615\nlord 2\n"
+            "tarnel-record 2\ngame 1.2.3\nrandom seed 18446744073709551615\nlord 2\n"
             "3 command 1\n3 choose 2\n5 province 14 right\n5 province 1 left\n5 choose cancel\n"
-            "6 key ctrl+l\n6 key ctrl+p\n6 key ctrl+d\n9 command 8\n900 export yes\nend won\n");
+            "6 key ctrl+l\n6 key ctrl+p\n6 key ctrl+d\n9 command 8\n900 export yes\n"
+            "at 900 123456 0123456789abcdef\nend won\n");
   const RecordReadResult read = ReadRecord(text);
   ASSERT_TRUE(read.record) << read.line << ": " << read.reason;
   EXPECT_EQ(*read.record, record);
   EXPECT_EQ(read.record->decisions[2].line, 7);
-  EXPECT_EQ(read.record->endLine, 15);
+  EXPECT_EQ(read.record->atLine, 15);
+  EXPECT_EQ(read.record->endLine, 16);
+  // A record of version 1 (no `at` line) is still read.
+  const RecordReadResult old = ReadRecord("tarnel-record 1\nrandom seed 3\nlord 1\n4 command 2\nend playing\n");
+  ASSERT_TRUE(old.record) << old.reason;
+  EXPECT_FALSE(old.record->at);
 }
 
 // A game keeps its record's lines from one save to the next. Whatever list
@@ -134,6 +141,16 @@ TEST(Record, DamagedRecordsAreRefusedWithLineAndReason) {
        "control character"},
       {"not UTF-8", "tarnel-record 1\ngame \xad\nrandom seed 1\nlord 1\nend won\n", 2, "not UTF-8"},
       {"endless line", head + std::string(5000, '7') + "\n", 5, "longer than 4096"},
+      {"at before lord", "tarnel-record 2\nrandom seed 1\nat 3 4 0123456789abcdef\n", 3,
+       "before the random and lord"},
+      {"at with a short digest", head + "at 3 4 0123\nend won\n", 5, "16 hex digits"},
+      {"at in capitals", head + "at 3 4 0123456789ABCDEF\nend won\n", 5, "16 hex digits"},
+      {"at before a decision's turn", head + "7 command 1\nat 6 4 0123456789abcdef\nend won\n", 6,
+       "before its decisions"},
+      {"a decision after at", head + "at 6 4 0123456789abcdef\n7 command 1\nend won\n", 6,
+       "after the at line"},
+      {"a second at", head + "at 6 4 0123456789abcdef\nat 6 4 0123456789abcdef\nend won\n", 6,
+       "second at"},
   };
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.name);

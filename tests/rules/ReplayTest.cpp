@@ -10,6 +10,7 @@
 #include "game/Replay.h"
 #include "save/SavedGame.h"
 #include "support/FakePlatform.h"
+#include "support/FakeSaveStore.h"
 #include "support/GameFixture.h"
 #include "support/PlayerBot.h"
 
@@ -133,8 +134,10 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
   });
   const std::size_t command =
       firstIndex([](const Decision& d, std::size_t) { return d.kind == DecisionKind::Command; });
-  // Decisions stand on lines 5 and on (format, game, random, lord before).
+  // Decisions stand on lines 5 and on (format, game, random, lord before);
+  // a finished game's record states where it ended on the line before `end`.
   auto lineOf = [](std::size_t i) { return static_cast<int>(i) + 5; };
+  auto endAfter = [&lineOf](std::size_t decisions) { return lineOf(decisions) + 1; };
 
   struct Edit {
     const char* name;
@@ -145,9 +148,14 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
   const Edit edits[] = {
       {"a person not offered",
        [&](GameRecord& r) { r.decisions[chosen].value = 39; }, lineOf(chosen), "not offered"},
-      {"a defence cancelled",
-       [&](GameRecord& r) { r.decisions[defence].value = 0; }, lineOf(defence),
-       "cannot be cancelled"},
+      // A defence closed is asked again: the next line must answer it.
+      {"a defence closed and never answered",
+       [&](GameRecord& r) {
+         r.decisions[defence].value = 0;
+         r.decisions.erase(r.decisions.begin() + static_cast<std::ptrdiff_t>(defence) + 1,
+                           r.decisions.end());
+       },
+       endAfter(defence + 1), "cut short"},
       {"a command on the computer's turn",
        [&](GameRecord& r) {
          Decision early = r.decisions[command];
@@ -163,8 +171,8 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
        lineOf(chosen), "asks for a person"},
       {"cut short",
        [&](GameRecord& r) { r.decisions.resize(r.decisions.size() / 2); },
-       lineOf(ds.size() / 2), "cut short"},
-      {"the wrong end", [&](GameRecord& r) { r.end = RecordEnd::Won; }, lineOf(ds.size()),
+       endAfter(ds.size() / 2), "cut short"},
+      {"the wrong end", [&](GameRecord& r) { r.end = RecordEnd::Won; }, endAfter(ds.size()),
        "ended lost"},
   };
   for (const Edit& e : edits) {
@@ -199,6 +207,184 @@ TEST(Replay, ARecordWrittenByHandPlaysAndTheGameRecordsTheSame) {
   EXPECT_EQ(again.step, Replayer::Step::Waiting);
   EXPECT_GT(again.game.turns, turn);
   EXPECT_EQ(again.game.record.decisions, read.record->decisions);
+}
+
+// The defence chooser has no Cancel; closing it gives 0 and the rules ask
+// again, so the record holds `choose cancel` and then the answer. Such a
+// record plays again exactly (it was refused: "cannot be cancelled").
+TEST(Replay, ADefenceChooserClosedAndAskedAgainReplaysAsPlayed) {
+  int reasked = 0;
+  for (const auto& [seed, lord] : {std::pair<std::uint64_t, LordId>{161, 3}, {166, 2}, {110, 1}}) {
+    SCOPED_TRACE(seed);
+    BotStyle style;
+    style.closeChooser = 0.5;
+    BotView bot(seed * 7919 + 1, style);
+    SeededRandom random(seed);
+    FakePlatform platform;
+    Game game(bot, random, platform, TestAssets());
+    bot.game = &game;
+    game.Start(lord - 1);
+    PlayAsBot(game, bot, 3000);
+    const std::vector<Decision>& ds = game.record().decisions;
+    for (std::size_t i = 1; i < ds.size(); ++i)
+      reasked += ds[i - 1].kind == DecisionKind::Choose && ds[i - 1].value == 0 &&
+                 ds[i].kind == DecisionKind::Choose;
+    const bool over = game.ended();
+    const Replayed again =
+        Replay(game.record(), over ? std::nullopt : std::optional(game.turnsBegun()));
+    ASSERT_FALSE(again.refusal) << again.refusal->line << ": " << again.refusal->reason;
+    EXPECT_EQ(again.game.state, WriteSavedGame(game.Capture()));
+    EXPECT_EQ(again.game.log, bot.log);
+  }
+  EXPECT_GT(reasked, 0);
+}
+
+// A game closed as the main window's close button does it: the game keeps
+// the start of its turn, the rules unwind.
+struct AbandonedGame {
+  bool abandoned = false;  // else the game ended first
+  SavedGame kept;  // the saved game as the next start reads it
+  GameRecord finished;  // the record of a game that ended
+  std::vector<std::string> log;
+};
+
+using AbandonAt = std::function<bool(const Game&, const ChooserRequest*)>;
+
+AbandonedGame PlayAndAbandon(std::uint64_t seed, LordId lord, BotStyle style, const AbandonAt& at,
+                             long long mostTurns = 3000) {
+  BotView bot(seed * 7919 + 1, style);
+  SeededRandom random(seed);
+  FakePlatform platform;
+  FakeSaveStore store;
+  Game game(bot, random, platform, TestAssets());
+  game.KeepSavedGameIn(&store);
+  bot.game = &game;
+  bot.onWindow = [&](const ChooserRequest* request) {
+    if (!at(game, request)) return;
+    game.Close();
+    throw ProgramEnded{};
+  };
+  game.Start(lord - 1);
+  PlayAsBot(game, bot, mostTurns);
+  AbandonedGame result;
+  result.log = bot.log;
+  if (game.ended() && game.end() != GameEnd::Closed) {
+    result.finished = game.record();
+    return result;
+  }
+  game.Close();  // the window closed between two events
+  const SaveReadResult read = ReadSavedGame(store.writes.back());
+  EXPECT_TRUE(read.game) << read.line << ": " << read.reason;
+  if (read.game) result.kept = *read.game;
+  result.abandoned = true;
+  return result;
+}
+
+// The record as the game keeps an abandoned game (いいえ to the question,
+// or 続きから遊ぶ of another), as text and read back.
+GameRecord KeptAsAbandoned(const SavedGame& saved, bool withItsEnd = true) {
+  GameRecord record = saved.record;
+  record.end = RecordEnd::Abandoned;
+  if (!withItsEnd) record.at.reset();  // as records kept before they said where they stopped
+  const RecordReadResult read = ReadRecord(WriteRecord(record));
+  EXPECT_TRUE(read.record) << read.line << ": " << read.reason;
+  return read.record ? *read.record : record;
+}
+
+// A game abandoned at any moment is kept so that playing on reaches the
+// very turn's start it stopped at, and the turn then goes on as it would
+// have: a defence asked in a computer's attack is asked again.
+TEST(Replay, AGameAbandonedAnywhereReplaysToWhereItStoppedAndPlaysOn) {
+  struct Case {
+    const char* name;
+    AbandonAt at;
+    bool defenceAskedAgain;
+  };
+  const auto afterTurn = [](long long turn, auto what) {
+    return [turn, what](const Game& g, const ChooserRequest* r) {
+      return g.turnsBegun() >= turn && what(g, r);
+    };
+  };
+  const Case cases[] = {
+      {"the defence chooser open in a computer's attack",
+       afterTurn(40, [](const Game&, const ChooserRequest* r) { return r && !r->cancellable; }),
+       true},
+      {"a message open in a computer's turn",
+       afterTurn(60, [](const Game& g, const ChooserRequest* r) { return !r && g.computerTimerArmed(); }),
+       false},
+      {"the chooser of the player's command open",
+       afterTurn(30, [](const Game&, const ChooserRequest* r) { return r && r->cancellable; }), false},
+      {"a message of the player's own turn",
+       afterTurn(80, [](const Game& g, const ChooserRequest* r) { return !r && !g.computerTimerArmed(); }),
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const bool withItsEnd : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (withItsEnd ? "" : ", a record of version 1"));
+      const AbandonedGame played = PlayAndAbandon(161, 3, BotStyle{}, c.at);
+      ASSERT_TRUE(played.abandoned);
+      const ReplayedGame replayed =
+          ReplayToWhereItStopped(KeptAsAbandoned(played.kept, withItsEnd), TestAssets());
+      ASSERT_TRUE(replayed.saved) << replayed.refusal.line << ": " << replayed.refusal.reason;
+      // A record that does not say where it stopped goes on to the player's
+      // next turn, unless a question it cannot answer stops it sooner.
+      if (!withItsEnd && !c.defenceAskedAgain) continue;
+      EXPECT_EQ(WriteSavedGame(*replayed.saved), WriteSavedGame(played.kept));
+
+      // Played on: the turn goes on from its start.
+      BotView bot(5, BotStyle{});
+      SeededRandom random(0);
+      FakePlatform platform;
+      Game game(bot, random, platform, TestAssets());
+      bot.game = &game;
+      ASSERT_EQ(game.Resume(*replayed.saved), "");
+      std::optional<bool> firstCancellable;
+      bot.onWindow = [&](const ChooserRequest* r) {
+        if (r && !firstCancellable) firstCancellable = r->cancellable;
+      };
+      PlayAsBot(game, bot, game.turnsBegun() + 1);
+      if (c.defenceAskedAgain) {
+        ASSERT_TRUE(firstCancellable);
+        EXPECT_FALSE(*firstCancellable) << "the defence is asked again";
+      }
+    }
+  }
+}
+
+// Scripted games that close choosers and are abandoned at random moments:
+// every record kept replays to the same game, whatever the moment.
+TEST(Replay, EveryGameClosedOrAbandonedAtRandomReplaysToTheSameState) {
+  constexpr int kGames = 200;
+  int abandoned = 0, inComputersTurn = 0, finished = 0;
+  for (int i = 0; i < kGames; ++i) {
+    SCOPED_TRACE("game " + std::to_string(i));
+    std::mt19937_64 policy(static_cast<std::uint64_t>(i) * 31 + 7);
+    BotStyle style;
+    style.closeChooser = 0.3;
+    // The moment: the n-th window opened, any kind; one game in 50 is
+    // played to its end instead.
+    const bool whole = i % 50 == 0;
+    const int n = whole ? 0 : std::uniform_int_distribution<int>(1, 150)(policy);
+    int windows = 0;
+    const AbandonedGame played = PlayAndAbandon(
+        static_cast<std::uint64_t>(1000 + i), LordId(1 + i % 3), style,
+        [&](const Game&, const ChooserRequest*) { return ++windows == n; }, whole ? kWholeGame : 400);
+    if (!played.abandoned) {
+      ++finished;
+      const std::optional<ReplayRefusal> refusal = CheckRecordPlays(
+          ReadRecord(WriteRecord(played.finished)).record.value_or(GameRecord{}), TestAssets());
+      EXPECT_FALSE(refusal) << refusal->line << ": " << refusal->reason;
+      continue;
+    }
+    ++abandoned;
+    inComputersTurn += played.kept.computerTimer;
+    const ReplayedGame replayed = ReplayToWhereItStopped(KeptAsAbandoned(played.kept), TestAssets());
+    ASSERT_TRUE(replayed.saved) << replayed.refusal.line << ": " << replayed.refusal.reason;
+    EXPECT_EQ(WriteSavedGame(*replayed.saved), WriteSavedGame(played.kept));
+  }
+  EXPECT_GT(abandoned, kGames / 2);
+  EXPECT_GT(inComputersTurn, 0);
+  EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // generator of its own, so a seed makes the same game every time. Its view
 // logs what a player would have seen, to compare two runs line by line.
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct BotStyle {
   double wander = 0.05;  // a province pressed at random, left or right
   double key = 0.03;  // Ctrl+L, Ctrl+P or Ctrl+D
   double exportYes = 0.5;
+  // A chooser without Cancel (a defence) closed by the window's close
+  // button: the rules ask again. 0 draws nothing, so games stay as they were.
+  double closeChooser = 0;
 };
 
 // What the player would have seen: turns, messages and chronicle lines (a
@@ -27,13 +31,20 @@ struct BotStyle {
 class LoggingView : public QuietView {
  public:
   std::vector<std::string> log;
+  // Told as a message (null) or a chooser opens, before it is answered (a
+  // test may abandon the game there).
+  std::function<void(const ChooserRequest*)> onWindow;
   bool ReadsTexts() const override { return true; }  // the log holds the messages' words
   void ShowMessage(const std::string& text, PersonId, const Picture&, bool) override {
     log.push_back("M " + text);
+    if (onWindow) onWindow(nullptr);
   }
   void MoveMarker(ProvinceId province) override { log.push_back("T " + std::to_string(province)); }
   void AppendChronicleLine(const std::string& line) override { log.push_back("C " + line); }
-  PersonId ChoosePerson(const ChooserRequest& request) override { return Answer(request); }
+  PersonId ChoosePerson(const ChooserRequest& request) override {
+    if (onWindow) onWindow(&request);
+    return Answer(request);
+  }
   bool AskExport() override { return ExportAnswer(); }
 
  protected:
@@ -53,6 +64,7 @@ class BotView final : public LoggingView {
  protected:
   PersonId Answer(const ChooserRequest& request) override {
     if (request.cancellable && Chance(style.cancel)) return 0;
+    if (!request.cancellable && style.closeChooser > 0 && Chance(style.closeChooser)) return 0;
     if (Chance(0.2) || !game)
       return request.entries[static_cast<std::size_t>(Pick(int(request.entries.size())))].person;
     // Mostly the best at war who has not acted: games are won this way.

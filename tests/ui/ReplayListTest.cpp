@@ -235,5 +235,36 @@ TEST_F(ReplayListTest, OnlyTheNewestFiftyAreKept) {
   EXPECT_EQ(loaded.record->random, "seed 7");
 }
 
+// Pruning goes by when the replays were written: fifty whose names say 2099
+// do not make every new replay vanish as it is written; the one that goes
+// is the oldest written, and it is named. An abandoned game offered twice
+// is kept once.
+TEST_F(ReplayListTest, PruningGoesByWhenWrittenAndNeverTakesTheNewOne) {
+  for (int i = 0; i < kKeptReplays; ++i) {
+    Keep(QStringLiteral("2099-01-01 00:%1:00").arg(i, 2, 10, QLatin1Char('0')), RecordEnd::Lost,
+         "曹操");
+    // The first written is the oldest, whatever the names say.
+    QFile written(ReplayFolder(folder).List().front().path);
+    ASSERT_TRUE(written.open(QIODevice::ReadWrite));
+    written.setFileTime(QDateTime::currentDateTime().addSecs(i - kKeptReplays),
+                        QFileDevice::FileModificationTime);
+  }
+  ReplayFolder shelf(folder, [] { return QDateTime::fromString("2026-12-13 10:00:00", "yyyy-MM-dd HH:mm:ss"); });
+  GameRecord record = ShortRecord();
+  record.end = RecordEnd::Won;
+  const WriteResult kept = shelf.Keep(record, "劉備");
+  ASSERT_TRUE(kept.ok) << kept.error;
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(kept.path)));
+  ASSERT_EQ(shelf.lastRemoved().size(), 1);
+  EXPECT_TRUE(shelf.lastRemoved().front().contains("20990101-000000")) << shelf.lastRemoved().front().toStdString();
+  EXPECT_EQ(ReplayFolder(folder).List().size(), std::size_t(kKeptReplays));
+
+  record.end = RecordEnd::Abandoned;
+  const WriteResult first = shelf.Keep(record, "劉備");
+  const WriteResult again = shelf.Keep(record, "劉備");
+  ASSERT_TRUE(first.ok && again.ok);
+  EXPECT_EQ(first.path, again.path);
+}
+
 }  // namespace
 }  // namespace tarnel::ui::testing

@@ -659,5 +659,27 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
   EXPECT_TRUE(started.empty());
 }
 
+// A game played without saves (a read-only data folder, told at start):
+// a zoom or language change cannot hand it over, so nothing restarts, the
+// player is told, and the game goes on here (before, the new copy showed
+// the lord selection and the war was gone).
+TEST_F(RestartTest, AGameWithoutSavesIsNeverDroppedByARestart) {
+  Build(std::make_unique<SeededRandom>(11), {1, 300});
+  // Before the game begins (the continue question, the selection) there is
+  // nothing to lose: the restart goes ahead.
+  EXPECT_TRUE(StartNewCopy(Context(), Zoom::X2, Pace::Standard).started);
+  game->Start(0);  // no saved game kept
+  mainWindow->show();
+  ASSERT_FALSE(game->snapshot());
+  started.clear();
+  for (const std::optional<Language> language : {std::optional<Language>(), std::optional(Language::English)}) {
+    const RestartResult result = StartNewCopy(Context(), Zoom::X2, Pace::Standard, language);
+    EXPECT_FALSE(result.started);
+    EXPECT_TRUE(result.failure.contains("ゲームが失われます")) << result.failure.toStdString();
+  }
+  EXPECT_TRUE(started.empty());
+  EXPECT_FALSE(game->ended());
+}
+
 }  // namespace
 }  // namespace tarnel::ui::testing

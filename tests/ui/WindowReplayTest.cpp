@@ -8,6 +8,7 @@
 #include "game/QuietView.h"
 #include "game/Replay.h"
 #include "save/SavedGame.h"
+#include "support/FakeSaveStore.h"
 #include "support/PlayerBot.h"
 #include "ui/WindowReplay.h"
 
@@ -32,10 +33,38 @@ GameRecord RecordedGame(long long turns) {
   return game.record();
 }
 
+// Sun Quan's war with defence choosers closed (asked again), abandoned as
+// the main window closed while a computer's attack held the defence
+// chooser open: the saved game the next start reads.
+SavedGame AbandonedAtADefence() {
+  BotStyle style;
+  style.closeChooser = 0.5;
+  BotView bot(161 * 7919 + 1, style);
+  SeededRandom random(161);
+  tarnel::testing::FakePlatform platform;
+  tarnel::testing::FakeSaveStore store;
+  Game game(bot, random, platform, tarnel::testing::TestAssets());
+  game.KeepSavedGameIn(&store);
+  bot.game = &game;
+  bot.onWindow = [&](const ChooserRequest* r) {
+    if (!r || r->cancellable || game.turnsBegun() < 100) return;
+    game.Close();
+    throw ProgramEnded{};
+  };
+  game.Start(2);
+  tarnel::testing::PlayAsBot(game, bot, 3000);
+  EXPECT_EQ(game.end(), GameEnd::Closed);
+  SaveReadResult read = ReadSavedGame(store.writes.back());
+  EXPECT_TRUE(read.game) << read.reason;
+  return read.game ? *read.game : SavedGame{};
+}
+
 class WindowReplayTest : public MainWindowTest {
  protected:
   std::unique_ptr<WindowReplay> replay;
   int choosersShown = 0;
+  bool messagesWait = false;  // a message stays until the test acts
+  std::function<void()> whenWaiting;  // what the test then does, from inside the message
 
   // The windows of MainWindowTest with the replay between the game and its view.
   void BuildReplay(const GameRecord& record) {
@@ -53,6 +82,10 @@ class WindowReplayTest : public MainWindowTest {
     // Messages close by themselves at the pace; the test does not wait for them.
     QObject::connect(messageWindow.get(), &ModalWindow::opened, messageWindow.get(), [this] {
       messages.push_back(messageWindow->labelMsg()->text());
+      if (messagesWait) {
+        if (whenWaiting) QTimer::singleShot(0, messageWindow.get(), whenWaiting);
+        return;
+      }
       QTimer::singleShot(0, messageWindow.get(), [this] { messageWindow->command1()->click(); });
     });
     QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] { ++choosersShown; });
@@ -147,6 +180,69 @@ TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayE
   EXPECT_TRUE(messages.back().contains(QStringLiteral("記録を再生できません。")))
       << messages.back().toStdString();
   EXPECT_TRUE(messages.back().contains(QStringLiteral("5 行目：")));
+}
+
+// The kept record of that game in the windows: every closed chooser shown
+// as it was answered, and the replay stops where the game was abandoned, at
+// the start of the computer's turn, whose attack is not played.
+TEST_F(WindowReplayTest, ClosedChoosersAndAGameAbandonedInAnAttackReplayInTheWindows) {
+  const SavedGame kept = AbandonedAtADefence();
+  ASSERT_TRUE(kept.computerTimer);
+  GameRecord record = kept.record;
+  record.end = RecordEnd::Abandoned;
+  const RecordReadResult read = ReadRecord(WriteRecord(record));
+  ASSERT_TRUE(read.record) << read.reason;
+  int chooses = 0, closed = 0;
+  for (const Decision& d : read.record->decisions) {
+    chooses += d.kind == DecisionKind::Choose;
+    closed += d.kind == DecisionKind::Choose && d.value == 0;
+  }
+  ASSERT_GT(closed, 0);
+
+  BuildReplay(*read.record);
+  bool played = false;
+  QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
+  ASSERT_TRUE(replay->Start(*game, *random));
+  mainWindow->show();
+  RunUntil([&] { return played || exitRequests > 0; });
+  ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
+  EXPECT_EQ(choosersShown, chooses);
+  const long long stoppedAt = game->turnsBegun();
+  Spin(50);  // the computer's turn is not played
+  EXPECT_EQ(game->turnsBegun(), stoppedAt);
+  EXPECT_EQ(WriteSavedGame(game->Capture()), WriteSavedGame(kept));
+}
+
+// 記録はここまでです。 waits for OK; whatever ends the program meanwhile ends
+// it cleanly (before, the message's end unwound out of the event loop and
+// the program was terminated).
+TEST_F(WindowReplayTest, WhateverEndsTheProgramAtTheEndOfTheRecordEndsItCleanly) {
+  const GameRecord record = RecordedGame(30);
+  const std::vector<std::pair<const char*, std::function<void()>>> enders = {
+      {"Esc", [this] { SendKey(messageWindow.get(), Qt::Key_Escape, {}); }},
+      {"main window closed (a restart, a logout)", [this] { mainWindow->close(); }},
+      {"OK", [this] { messageWindow->command1()->click(); }},
+  };
+  for (const auto& [name, end] : enders) {
+    SCOPED_TRACE(name);
+    messages.clear();
+    messagesWait = false;
+    BuildReplay(record);
+    QObject::connect(replay.get(), &WindowReplay::recordPlayed, replay.get(), [this] {
+      messagesWait = true;
+      replay->TellRecordPlayed();
+    });
+    // The message runs its own loop: the ender is run from inside it.
+    whenWaiting = end;
+    ASSERT_TRUE(replay->Start(*game, *random));
+    mainWindow->show();
+    RunUntil([&] { return exitRequests > 0; });
+    whenWaiting = nullptr;
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), QStringLiteral("記録はここまでです。"));
+    EXPECT_FALSE(messageWindow->isVisible());
+    EXPECT_FALSE(mainWindow->isVisible());
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "SimView.h"
 #include "game/Replay.h"
 #include "platform/ReplayFolder.h"
+#include "platform/SystemNames.h"
 #include "world/Invariants.h"
 
 namespace tarnel::sim {
@@ -40,10 +41,13 @@ std::string FirstDifference(const std::string& saved, const std::string& replaye
 }
 
 int ReplayFile(const ReplaySettings& settings, std::ostream& out, std::ostream& err) {
+  // The name's bytes as given: a name that is not UTF-8 is still the file's.
   const LoadedRecord file =
-      LoadRecordFile(QFile::decodeName(settings.path.c_str()), SaveChecksFor(settings.draws));
+      LoadRecordFile(NameFromSystem(QByteArray(settings.path.c_str())), SaveChecksFor(settings.draws));
   if (!file.record) {
-    err << "tarnel-sim: " << Where(settings.path, file.line) << ": " << file.reason << '\n';
+    // The simulator speaks English: a file that could not be read says so too.
+    err << "tarnel-sim: " << Where(settings.path, file.line) << ": "
+        << (file.fileFailure ? InEnglish(*file.fileFailure) : file.reason) << '\n';
     return kReplayRefused;
   }
   SimView view;
@@ -90,7 +94,11 @@ int ReplayFile(const ReplaySettings& settings, std::ostream& out, std::ostream& 
   if (step == Replayer::Step::Refused) {
     out.flush();
     const ReplayRefusal& refusal = *replayer.refusal();
-    err << "tarnel-sim: " << Where(settings.path, refusal.line) << ": " << refusal.reason << '\n';
+    err << "tarnel-sim: " << Where(settings.path, refusal.line) << ": ";
+    if (!refusal.otherVersion.empty())
+      err << "made by another version of Tarnel (" << refusal.otherVersion
+          << "), whose rules play differently: ";
+    err << refusal.reason << '\n';
     return kReplayRefused;
   }
   if (settings.trace) WriteFinalState(out, game.world());
