@@ -125,7 +125,7 @@ TEST_F(KeyboardPlay, TheJapaneseEditionPlaysByKeysAlone) {
 
 TEST_F(KeyboardPlay, TheEnglishEditionPlaysByKeysAlone) {
   ASSERT_TRUE(UseEdition(Language::English));
-  PlayByKeys(QStringLiteral("Wei ("), QStringLiteral("Who shall lead the attack?"));
+  PlayByKeys(QStringLiteral("Wei ("), QStringLiteral("Who will lead the attack?"));
 }
 
 TEST(ProvinceCursor, ArrowsGoToTheNearestProvinceThatWayAndTabGoesRound) {

@@ -252,7 +252,7 @@ TEST_F(ReplayListTest, PruningGoesByWhenWrittenAndNeverTakesTheNewOne) {
   ReplayFolder shelf(folder, [] { return QDateTime::fromString("2026-12-13 10:00:00", "yyyy-MM-dd HH:mm:ss"); });
   GameRecord record = ShortRecord();
   record.end = RecordEnd::Won;
-  const WriteResult kept = shelf.Keep(record, "劉備");
+  const WriteResult kept = shelf.Keep(record, ReplayLabel{"劉備"});
   ASSERT_TRUE(kept.ok) << kept.error;
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(kept.path)));
   ASSERT_EQ(shelf.lastRemoved().size(), 1);
@@ -260,8 +260,8 @@ TEST_F(ReplayListTest, PruningGoesByWhenWrittenAndNeverTakesTheNewOne) {
   EXPECT_EQ(ReplayFolder(folder).List().size(), std::size_t(kKeptReplays));
 
   record.end = RecordEnd::Abandoned;
-  const WriteResult first = shelf.Keep(record, "劉備");
-  const WriteResult again = shelf.Keep(record, "劉備");
+  const WriteResult first = shelf.Keep(record, ReplayLabel{"劉備"});
+  const WriteResult again = shelf.Keep(record, ReplayLabel{"劉備"});
   ASSERT_TRUE(first.ok && again.ok);
   EXPECT_EQ(first.path, again.path);
 }
