@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <chrono>
+
 #include "DrawFile.h"
+#include "planner/Planner.h"
 #include "SimView.h"
 #include "world/WorldRules.h"
 
@@ -116,6 +119,33 @@ SavedGame AsDemo(SavedGame saved) {
 
 namespace {
 
+// The planners' decisions, each timed on the clock of the thread.
+class TimedPlanner final : public LordPlanner {
+ public:
+  TimedPlanner(const std::array<bool, 4>& lords, std::vector<float>& micros)
+      : planner_(lords), micros_(micros) {}
+  template <typename Decide>
+  auto Timed(Decide&& decide) {
+    const auto began = std::chrono::steady_clock::now();
+    auto decision = decide();
+    micros_.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() -
+                                                               began)
+                          .count());
+    return decision;
+  }
+  bool Plans(LordId lord) const override { return planner_.Plans(lord); }
+  TurnOrder PlanTurn(const WorldState& world) override {
+    return Timed([&] { return planner_.PlanTurn(world); });
+  }
+  PersonId PlanDefence(const WorldState& world) override {
+    return Timed([&] { return planner_.PlanDefence(world); });
+  }
+
+ private:
+  planning::Planner planner_;
+  std::vector<float>& micros_;
+};
+
 // The saved turn began in the run that saved it; the resumed run prints
 // and checks only what comes after it.
 std::string ResumeQuietly(Game& game, SimView& view, const SavedGame& saved) {
@@ -147,6 +177,11 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
   if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
   GameOutcome outcome;
+  std::optional<TimedPlanner> planner;
+  if (settings.planners[1] || settings.planners[2] || settings.planners[3]) {
+    planner.emplace(settings.planners, outcome.decisionMicros);
+    game.SetPlanner(&*planner);
+  }
   if (settings.recordHoldings) view.holdingsAtNewYear = &outcome.holdingsAtNewYear;
   game.SetYearLimit(StopYear(settings.maxYears));
 
