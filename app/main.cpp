@@ -394,7 +394,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameWindows> windows;
 
   // Ctrl+, and the zoom keys work from the first window on.
-  SettingsControl settingsControl(settingsFile, zoom, pace);
+  SettingsControl settingsControl(settingsFile, zoom, pace, CurrentLanguage(),
+                                  settings.opponentsOrDefault());
   settingsControl.WatchKeys();
   settingsControl.SetWindowShown([&windows](bool shown) {
     if (!windows) return;
@@ -465,6 +466,8 @@ int main(int argc, char** argv) {
   });
   if (replaying) return RunReplay(app, *windows);
   windows->game.KeepReplaysIn(&replays);
+  // A new game plays against the opponents chosen; a resumed one keeps its own.
+  windows->game.PlanOpponents(settingsControl.opponents() == Opponents::Planning);
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->mainWindow);

@@ -47,9 +47,11 @@ void Game::Start(int selectionIndex) {
     world_.year = 210;
     world_.season = 3;
     world_.playerLord = selectionIndex + 1;
+    ChooseOpponents();
     // A demo has no player and keeps no record.
     if (world_.playerLord != kDemoPlayer)
-      record_ = GameRecord{kVersion, random_.StartingPoint(), world_.playerLord, {}, {}, 0};
+      record_ = GameRecord{
+          kVersion, random_.StartingPoint(), world_.playerLord, planningOpponents_, {}, {}, 0};
     LoadRoster(world_);
     if (world_.playerLord != kDemoPlayer) lordName_ = world_.person(world_.playerLord).name;
     LoadOpeningMap(world_);
@@ -78,11 +80,24 @@ std::string Game::Resume(const SavedGame& saved) {
   SetComputerTimer(saved.computerTimer);
   record_ = saved.record;
   record_.end = RecordEnd::Playing;
+  planningOpponents_ = saved.record.planningOpponents;
+  ChooseOpponents();
   lordName_ = world_.person(world_.playerLord).name;
   snapshot_ = saved;
   storeHoldsThisGame_ = true;
   writtenYear_ = world_.year;
   return {};
+}
+
+void Game::ChooseOpponents() {
+  // Opponents as specified keep whatever planner the owner injected (the
+  // simulator's), none by default.
+  if (!planningOpponents_) return;
+  planning::Planners lords{};
+  for (LordId lord = 1; lord <= 3; ++lord)
+    lords[static_cast<std::size_t>(lord)] = lord != world_.playerLord;
+  opponents_ = std::make_unique<planning::Planner>(lords);
+  SetPlanner(opponents_.get());
 }
 
 void Game::ShowResumedWorld() {

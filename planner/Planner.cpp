@@ -57,12 +57,17 @@ std::vector<TurnOrder> Planner::OrdersToTry(const WorldState& w) {
   const Province& p = w.province(w.currentProvince);
   const LordId lord = p.owner;
   std::vector<TurnOrder> orders;
-  for (int command = 0; command <= 6; ++command) {
+  for (int command = 0; command <= 5; ++command) {
     const TurnOrder order =
         TurnOrder::Do(command, BestFor(w, lord, kCommandUses[static_cast<std::size_t>(command)]));
     if (OrderIsOpen(w, order)) orders.push_back(order);
   }
-  orders.push_back(TurnOrder::Do(7, lord));
+  // Without gold only the free ones are left; with gold a paid command
+  // always does more than looking round the domain or doing nothing.
+  if (orders.empty()) {
+    orders.push_back(TurnOrder::Do(6, BestFor(w, lord, Uses::Nothing)));
+    orders.push_back(TurnOrder::Do(7, lord));
+  }
   const PersonId leader = BestFor(w, lord, Uses::War);
   for (ProvinceId n : p.neighbors) {
     const TurnOrder march = TurnOrder::MarchOn(n, w.province(n).owner == lord ? lord : leader);

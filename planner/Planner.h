@@ -16,8 +16,8 @@ namespace tarnel::planning {
 // How hard a planner thinks. The defaults keep a decision within a few
 // milliseconds on one core.
 struct Effort {
-  int futures = 8;  // futures played for each order, the same ones for every order
-  int turns = 28;  // province turns played forward in each (two rounds)
+  int futures = 6;  // futures played for each order, the same ones for every order
+  int turns = 21;  // province turns played forward in each (a round and a half)
 };
 
 // Which lords (1..3) plan.

@@ -21,6 +21,7 @@ std::optional<QString> LanguageFromText(const QString& text) {
   return std::nullopt;
 }
 const QString kPaceKey = QStringLiteral("pace");
+const QString kOpponentsKey = QStringLiteral("opponents");
 
 }  // namespace
 
@@ -44,6 +45,16 @@ std::optional<Pace> PaceFromText(const QString& text) {
 }
 
 QString PaceText(Pace pace) { return QString::number(int(pace)); }
+
+std::optional<Opponents> OpponentsFromText(const QString& text) {
+  if (text == QLatin1String("specified")) return Opponents::AsSpecified;
+  if (text == QLatin1String("planning")) return Opponents::Planning;
+  return std::nullopt;
+}
+
+QString OpponentsText(Opponents opponents) {
+  return opponents == Opponents::Planning ? QStringLiteral("planning") : QStringLiteral("specified");
+}
 
 int AutoZoomFactor(QSize window, QSize available) {
   int factor = 1;
@@ -72,11 +83,12 @@ GameSettings SettingsFile::Read() const {
   settings.zoom = ZoomFromText(file.value(kZoomKey).toString());
   settings.pace = PaceFromText(file.value(kPaceKey).toString());
   settings.language = LanguageFromText(file.value(kLanguageKey).toString());
+  settings.opponents = OpponentsFromText(file.value(kOpponentsKey).toString());
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language) return true;
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.opponents) return true;
   // The keys already there (a row of another choice) stay; a damaged file
   // is replaced by the choices alone.
   std::map<QString, QString> keys;
@@ -89,6 +101,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   if (chosen.zoom) keys[kZoomKey] = ZoomText(*chosen.zoom);
   if (chosen.pace) keys[kPaceKey] = PaceText(*chosen.pace);
   if (chosen.language) keys[kLanguageKey] = *chosen.language;
+  if (chosen.opponents) keys[kOpponentsKey] = OpponentsText(*chosen.opponents);
   if (!QDir().mkpath(info.absolutePath())) return false;
   // Written as QSettings writes its INI files, through the game's one safe
   // save: a failed write leaves the older file as it was.

@@ -21,6 +21,7 @@ namespace {
 constexpr std::array<Zoom, 4> kZooms = {Zoom::Auto, Zoom::X1, Zoom::X2, Zoom::X3};
 constexpr std::array<Pace, 3> kPaces = {Pace::Standard, Pace::Fast, Pace::Fastest};
 constexpr std::array<Language, 2> kLanguages = {Language::Japanese, Language::English};
+constexpr std::array<Opponents, 2> kOpponents = {Opponents::AsSpecified, Opponents::Planning};
 
 template <typename T, std::size_t N>
 int IndexOf(const std::array<T, N>& values, T value) {
@@ -66,6 +67,17 @@ SettingRow LanguageRow(Language language) {
   return row;
 }
 
+// 原作: the lords as the game has always played them; 手強い: lords that
+// plan. A game already begun keeps its opponents; the next new one takes these.
+SettingRow OpponentsRow(Opponents opponents) {
+  SettingRow row;
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "相手"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "原作")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "手強い"))};
+  row.chosen = IndexOf(kOpponents, opponents);
+  return row;
+}
+
 enum class SettingsKey { Window, Larger, Smaller, Auto };
 
 // Ctrl with the key; Shift may be held (Ctrl++ is Ctrl+Shift+= on most
@@ -93,11 +105,13 @@ int AutoFactorOnPrimaryScreen(int factorNow) {
   return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size() * factorNow);
 }
 
-SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language)
+SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language,
+                                 Opponents opponents)
     : file_(std::move(file)),
       zoom_(zoom),
       pace_(pace),
       language_(language),
+      opponents_(opponents),
       factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
@@ -112,25 +126,26 @@ void SettingsControl::OpenWindow() {
   if (window_->isOpen()) return;
   if (windowShown_) windowShown_(true);
   const std::optional<std::vector<int>> chosen =
-      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_)});
+      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_),
+                    OpponentsRow(opponents_)});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
   Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))],
-        kLanguages[std::size_t(chosen->at(2))]);
+        kLanguages[std::size_t(chosen->at(2))], kOpponents[std::size_t(chosen->at(3))]);
 }
 
 void SettingsControl::StepZoom(int step) {
   if (zoom_.fixedByEnvironment) return;
   const int factor = std::clamp(zoom_.factor + step, 1, kLargestZoom);
   if (factor == zoom_.factor) return;
-  Apply(kZooms[std::size_t(factor)], pace_, language_);
+  Apply(kZooms[std::size_t(factor)], pace_, language_, opponents_);
 }
 
 void SettingsControl::ResetZoom() {
-  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_);
+  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_, opponents_);
 }
 
-void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
+void SettingsControl::Apply(Zoom zoom, Pace pace, Language language, Opponents opponents) {
   if (restarting_) return;
   // Only what the player changed is written: a setting never chosen stays
   // out of the file, and a value from the command line stays this run's.
@@ -138,8 +153,10 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language) {
   if (zoom != zoom_.chosen && !zoom_.fixedByEnvironment) changed.zoom = zoom;
   if (pace != pace_) changed.pace = pace;
   if (language != language_) changed.language = CodeOf(language);
-  if (!changed.zoom && !changed.pace && !changed.language) return;
+  if (opponents != opponents_) changed.opponents = opponents;
+  if (!changed.zoom && !changed.pace && !changed.language && !changed.opponents) return;
   if (!file_.Write(changed)) TellWriteFailed();
+  opponents_ = opponents;
   if (changed.pace) {
     pace_ = pace;
     SetPace(pace);

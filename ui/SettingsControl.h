@@ -45,7 +45,8 @@ class SettingsControl : public QObject {
 
   // The edition in use is `language` (the current one unless a test says).
   SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace,
-                  Language language = CurrentLanguage());
+                  Language language = CurrentLanguage(),
+                  Opponents opponents = Opponents::AsSpecified);
   ~SettingsControl() override;
 
   void SetRestart(RestartFn restart) { restart_ = std::move(restart); }
@@ -65,19 +66,22 @@ class SettingsControl : public QObject {
   Zoom zoom() const { return zoom_.chosen; }
   Pace pace() const { return pace_; }
   Language language() const { return language_; }
+  // The opponents of the next new game.
+  Opponents opponents() const { return opponents_; }
   SettingsWindow* window() const { return window_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Apply(Zoom zoom, Pace pace, Language language);
+  void Apply(Zoom zoom, Pace pace, Language language, Opponents opponents);
   void TellWriteFailed() const;
 
   SettingsFile file_;
   ZoomInEffect zoom_;
   Pace pace_;
   Language language_;
+  Opponents opponents_;
   RestartFn restart_;
   FactorFn factorOf_;
   std::function<void(bool)> windowShown_;

@@ -1,0 +1,101 @@
+// How long a planning lord thinks: every decision of a planning 劉備 in the
+// first games of seeds 1.. (his turns' orders and his defences), timed one
+// by one on one core. The figures that matter are the median and the 99th
+// percentile of a decision, kept as counters: within 10 ms and 50 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "Simulator.h"
+#include "game/Game.h"
+#include "game/QuietView.h"
+#include "planner/Planner.h"
+#include "support/FakePlatform.h"
+
+namespace {
+
+using namespace tarnel;
+
+constexpr planning::Planners kLiuBei{false, false, true, false};
+
+struct Asked {
+  WorldState world;
+  bool defence = false;
+};
+
+// The planner's decisions, the world of each one kept to be asked again.
+class Keeper final : public LordPlanner {
+ public:
+  explicit Keeper(std::vector<Asked>& asked) : planner_(kLiuBei), asked_(asked) {}
+  bool Plans(LordId lord) const override { return planner_.Plans(lord); }
+  TurnOrder PlanTurn(const WorldState& w) override {
+    asked_.push_back({w, false});
+    return planner_.PlanTurn(w);
+  }
+  PersonId PlanDefence(const WorldState& w) override {
+    asked_.push_back({w, true});
+    return planner_.PlanDefence(w);
+  }
+
+ private:
+  planning::Planner planner_;
+  std::vector<Asked>& asked_;
+};
+
+const std::vector<Asked>& Decisions() {
+  static const std::vector<Asked> asked = [] {
+    std::vector<Asked> all;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      QuietView view;
+      SeededRandom random(seed);
+      testing::FakePlatform platform;
+      Game game(view, random, platform, sim::BlankAssets());
+      Keeper keeper(all);
+      game.SetPlanner(&keeper);
+      game.SetYearLimit(240);
+      game.Start(8);
+      while (!game.ended() && game.computerTimerArmed()) game.ComputerTick();
+    }
+    return all;
+  }();
+  return asked;
+}
+
+double At(std::vector<double> sorted, double q) {
+  if (sorted.empty()) return 0;
+  std::sort(sorted.begin(), sorted.end());
+  const auto rank = static_cast<std::size_t>(std::max(1.0, q * double(sorted.size())) + 0.999999);
+  return sorted[std::min(sorted.size(), rank) - 1];
+}
+
+void BM_PlannerDecision(benchmark::State& state) {
+  const std::vector<Asked>& asked = Decisions();
+  planning::Planner planner(kLiuBei);
+  std::vector<double> millis;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const Asked& a = asked[next++ % asked.size()];
+    const auto began = std::chrono::steady_clock::now();
+    if (a.defence)
+      benchmark::DoNotOptimize(planner.PlanDefence(a.world));
+    else
+      benchmark::DoNotOptimize(planner.PlanTurn(a.world));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    state.SetIterationTime(took.count());
+    millis.push_back(took.count() * 1000);
+  }
+  state.counters["decisions"] = double(asked.size());
+  state.counters["median_ms"] = At(millis, 0.5);
+  state.counters["p99_ms"] = At(millis, 0.99);
+  state.counters["longest_ms"] = At(millis, 1.0);
+}
+// Every decision of the three games once, at least.
+BENCHMARK(BM_PlannerDecision)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(static_cast<benchmark::IterationCount>(3000));
+
+}  // namespace
