@@ -1,12 +1,12 @@
 // How long a planning lord thinks: every decision of a planning 劉備 in the
 // first games of seeds 1.. (his turns' orders and his defences), timed one
-// by one on one core. The figures that matter are the median and the 99th
+// by one in processor time on one core. The figures that matter are the median and the 99th
 // percentile of a decision, kept as counters: within 10 ms and 50 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <time.h>
 #include <vector>
 
 #include "Simulator.h"
@@ -64,6 +64,14 @@ const std::vector<Asked>& Decisions() {
   return asked;
 }
 
+// The processor time of this thread: a decision's cost on one core, not
+// the time other programs on a shared machine took meanwhile.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 double At(std::vector<double> sorted, double q) {
   if (sorted.empty()) return 0;
   std::sort(sorted.begin(), sorted.end());
@@ -78,14 +86,14 @@ void BM_PlannerDecision(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     const Asked& a = asked[next++ % asked.size()];
-    const auto began = std::chrono::steady_clock::now();
+    const double began = ThreadSeconds();
     if (a.defence)
       benchmark::DoNotOptimize(planner.PlanDefence(a.world));
     else
       benchmark::DoNotOptimize(planner.PlanTurn(a.world));
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    state.SetIterationTime(took.count());
-    millis.push_back(took.count() * 1000);
+    const double took = ThreadSeconds() - began;
+    state.SetIterationTime(took);
+    millis.push_back(took * 1000);
   }
   state.counters["decisions"] = double(asked.size());
   state.counters["median_ms"] = At(millis, 0.5);

@@ -2,6 +2,8 @@
 
 #include "ui/MainWindow.h"
 
+#include <QElapsedTimer>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -429,8 +431,8 @@ void MainWindow::SetComputerTimer(bool armed) {
 }
 
 // The pace is read at every arming, so a new pace applies from the next turn.
-void MainWindow::StartComputerTimer() {
-  timer1_.setInterval(PacedMs(computerTickMs_));
+void MainWindow::StartComputerTimer(int spent) {
+  timer1_.setInterval(std::max(0, PacedMs(computerTickMs_) - spent));
   timer1_.start();
 }
 
@@ -441,9 +443,16 @@ void MainWindow::OnComputerTimer() {
   timer1_.stop();
   tickRunning_ = true;
   ++ticksDelivered_;
+  windowsInTick_ = 0;
+  QElapsedTimer tick;
+  tick.start();
   game_->ComputerTick();
   tickRunning_ = false;
-  if (computerArmed_ && !detached_) StartComputerTimer();
+  // Lords that plan think inside the tick; the pause after a tick that
+  // showed nothing is shortened by that time, so their turns keep the pace.
+  // A tick that showed a window waits the whole pause, as always.
+  const bool thought = game_->planningOpponents() && windowsInTick_ == 0;
+  if (computerArmed_ && !detached_) StartComputerTimer(thought ? int(tick.elapsed()) : 0);
 }
 
 void MainWindow::OnBlinkTimer() {

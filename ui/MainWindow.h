@@ -89,6 +89,8 @@ class MainWindow : public QWidget {
   // While held (a menu or the settings window is open), no computer turn
   // begins; the timer is armed again when the last hold ends.
   void HoldComputer(bool held);
+  // The game shows a window (message, chooser, question) in its handler.
+  void NoteWindowInTick() { ++windowsInTick_; }
   // What the context menu does (ui/MainMenu).
   void ToggleWarChartFromMenu();
   void OpenManual();
@@ -156,7 +158,9 @@ class MainWindow : public QWidget {
   void BuildControls(const LoadedAssets& assets);
   void FitTheDateFrameToTheSeasons();
   void OnComputerTimer();
-  void StartComputerTimer();
+  // After a tick, the next one `spent` ms sooner: a planning lord's thinking
+  // is part of the computer's pause, not added to it.
+  void StartComputerTimer(int spent = 0);
   void OnBlinkTimer();
   bool HandleKey(QKeyEvent* event, const QWidget* window);
   void NameProvinceIcon(ProvinceId province);
@@ -180,6 +184,7 @@ class MainWindow : public QWidget {
   QTimer timer2_;  // the marker's blinking
   bool computerArmed_ = false;
   bool tickRunning_ = false;
+  int windowsInTick_ = 0;  // windows of the game shown during the current tick
   int ticksDelivered_ = 0;
 
   QListWidget* list1_ = nullptr;

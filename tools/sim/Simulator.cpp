@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include <chrono>
+#include <time.h>
 
 #include "DrawFile.h"
 #include "planner/Planner.h"
@@ -119,19 +119,24 @@ SavedGame AsDemo(SavedGame saved) {
 
 namespace {
 
-// The planners' decisions, each timed on the clock of the thread.
+// The planners' decisions, each timed.
 class TimedPlanner final : public LordPlanner {
  public:
   TimedPlanner(const std::array<bool, 4>& lords, std::vector<float>& micros)
       : planner_(lords), micros_(micros) {}
+  // The processor time of this thread: what the decision costs on one
+  // core, whatever else the machine is running.
   template <typename Decide>
   auto Timed(Decide&& decide) {
-    const auto began = std::chrono::steady_clock::now();
+    const double began = ThreadMicros();
     auto decision = decide();
-    micros_.push_back(std::chrono::duration<float, std::micro>(std::chrono::steady_clock::now() -
-                                                               began)
-                          .count());
+    micros_.push_back(static_cast<float>(ThreadMicros() - began));
     return decision;
+  }
+  static double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
   }
   bool Plans(LordId lord) const override { return planner_.Plans(lord); }
   TurnOrder PlanTurn(const WorldState& world) override {
