@@ -466,8 +466,13 @@ int main(int argc, char** argv) {
   });
   if (replaying) return RunReplay(app, *windows);
   windows->game.KeepReplaysIn(&replays);
-  // A new game plays against the opponents chosen; a resumed one keeps its own.
+  // A new game plays against the opponents chosen, also while the lord is
+  // being chosen; a game begun (or resumed) keeps its own.
   windows->game.PlanOpponents(settingsControl.opponents() == Opponents::Planning);
+  settingsControl.SetOpponentsChosen([&windows](Opponents chosen) {
+    if (windows && windows->game.turnsBegun() == 0)
+      windows->game.PlanOpponents(chosen == Opponents::Planning);
+  });
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->mainWindow);

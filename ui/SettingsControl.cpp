@@ -156,7 +156,10 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language, Opponents o
   if (opponents != opponents_) changed.opponents = opponents;
   if (!changed.zoom && !changed.pace && !changed.language && !changed.opponents) return;
   if (!file_.Write(changed)) TellWriteFailed();
-  opponents_ = opponents;
+  if (changed.opponents) {
+    opponents_ = opponents;
+    if (opponentsChosen_) opponentsChosen_(opponents);
+  }
   if (changed.pace) {
     pace_ = pace;
     SetPace(pace);

@@ -54,6 +54,11 @@ class SettingsControl : public QObject {
   // Told true when the settings window opens and false when it closes (the
   // main window holds the computer's turns meanwhile).
   void SetWindowShown(std::function<void(bool)> shown) { windowShown_ = std::move(shown); }
+  // Told the opponents the player chose, as he chooses them (a game not yet
+  // begun, at the lord selection say, takes them).
+  void SetOpponentsChosen(std::function<void(Opponents)> chosen) {
+    opponentsChosen_ = std::move(chosen);
+  }
   // Watches every key of the application for the settings keys.
   void WatchKeys();
 
@@ -82,6 +87,7 @@ class SettingsControl : public QObject {
   Pace pace_;
   Language language_;
   Opponents opponents_;
+  std::function<void(Opponents)> opponentsChosen_;
   RestartFn restart_;
   FactorFn factorOf_;
   std::function<void(bool)> windowShown_;
