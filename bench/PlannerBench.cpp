@@ -1,7 +1,14 @@
 // How long a planning lord thinks: every decision of a planning 劉備 in the
 // first games of seeds 1.. (his turns' orders and his defences), timed one
-// by one in processor time on one core. The figures that matter are the median and the 99th
-// percentile of a decision, kept as counters: within 10 ms and 50 ms.
+// by one in processor time on one core. The figures that matter are the
+// median and the 99th percentile of a decision, kept as counters: within
+// 10 ms and 50 ms.
+//
+// Measured on the shared two-core machine (13 December 2026): 1,778
+// decisions, median 0.27 ms, 99th percentile 0.69 ms, longest 2.4 ms.
+// Strength, tarnel-sim --planner over seeds 1..300 (the slow tests
+// tarnel-sim_planner_strength_* play seeds 1..1000): a planning 劉備 won
+// 151 of 300 (the fixed rule alone: 11), a planning 孫権 178 of 300 (6).
 
 #include <benchmark/benchmark.h>
 
