@@ -9,6 +9,8 @@
 // Strength, tarnel-sim --planner over seeds 1..300 (the slow tests
 // tarnel-sim_planner_strength_* play seeds 1..1000): a planning 劉備 won
 // 151 of 300 (the fixed rule alone: 11), a planning 孫権 178 of 300 (6).
+// Three planners against each other left 45 of seeds 1..50 unfinished at
+// the 500-year limit: none of them attacks where the futures say it loses.
 
 #include <benchmark/benchmark.h>
 
