@@ -293,7 +293,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<GameWindows> windows;
 
   // Ctrl+, and the zoom keys work from the first window on.
-  SettingsControl settingsControl(settingsFile, zoom, pace);
+  SettingsControl settingsControl(settingsFile, zoom, pace, CurrentLanguage(),
+                                  settings.opponentsOrDefault());
   settingsControl.WatchKeys();
   settingsControl.SetProvinceNamesShown([&windows](bool shown) {
     if (windows) windows->mainWindow.SetProvinceNamesShown(shown);
@@ -363,6 +364,13 @@ int main(int argc, char** argv) {
   });
   if (replaying) return RunReplay(app, *windows, options.replay);
   windows->game.KeepReplaysIn(&replays);
+  // A new game plays against the opponents chosen, also while the lord is
+  // being chosen; a game begun (or resumed) keeps its own.
+  windows->game.PlanOpponents(settingsControl.opponents() == Opponents::Planning);
+  settingsControl.SetOpponentsChosen([&windows](Opponents chosen) {
+    if (windows && windows->game.turnsBegun() == 0)
+      windows->game.PlanOpponents(chosen == Opponents::Planning);
+  });
 
   // A failed save is told at once, not at the next one.
   SaveFailureNotices notices(keeper, windows->mainWindow);

@@ -3,28 +3,30 @@
 #   cmake -DSOURCE_DIR=<the tree> -P cmake/CheckIncludes.cmake
 # A source's `#include "folder/…"` may name its own folder, a folder on a
 # lower floor, or, on the rules' middle floor, a folder beside it. The rules
-# (floors 0 to 2) include no Qt header. A new folder gets a row here.
+# (floors 0 to 3) include no Qt header. A new folder gets a row here.
 #
 # floor 0  world      the state, the ports, the shared rules
 # floor 1  turns commands war people ending save   (sideways among them)
-# floor 2  game       the one entry for events, the record played again
-# floor 3  platform   Qt Core: files, settings, where things are
-# floor 4  ui         Qt Widgets: the windows and the view
-# floor 5  app tools bench   the programs
+# floor 2  planner    lords that plan: the rules above played forward
+# floor 3  game       the one entry for events, the record played again
+# floor 4  platform   Qt Core: files, settings, where things are
+# floor 5  ui         Qt Widgets: the windows and the view
+# floor 6  app tools bench   the programs
 cmake_minimum_required(VERSION 3.25)
 
 set(floor_world 0)
 foreach(folder turns commands war people ending save)
   set(floor_${folder} 1)
 endforeach()
-set(floor_game 2)
-set(floor_platform 3)
-set(floor_ui 4)
+set(floor_planner 2)
+set(floor_game 3)
+set(floor_platform 4)
+set(floor_ui 5)
 foreach(folder app tools bench)
-  set(floor_${folder} 5)
+  set(floor_${folder} 6)
 endforeach()
 set(sideways_floors 1)
-set(rule_floors 0 1 2)
+set(rule_floors 0 1 2 3)
 # Edges beyond the floors: the benchmarks time the tests' own fakes.
 set(also_bench support)
 
@@ -32,7 +34,7 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckIncludes.cmake needs -DSOURCE_DIR=<the source tree>")
 endif()
 
-set(folders world turns commands war people ending save game platform ui app tools bench)
+set(folders world turns commands war people ending save planner game platform ui app tools bench)
 set(broken "")
 set(checked 0)
 foreach(folder IN LISTS folders)

@@ -1,5 +1,7 @@
 #include "commands/ComputerLord.h"
 
+#include <algorithm>
+
 #include "commands/DomesticCommands.h"
 #include "turns/Chooser.h"
 #include "turns/Scheduler.h"
@@ -51,9 +53,46 @@ int DecideComputerAction(GameContext& game) {
   return c;
 }
 
+bool OrderIsOpen(const WorldState& w, const TurnOrder& order) {
+  const Province& p = w.province(w.currentProvince);
+  const bool candidate = [&] {
+    for (PersonId id : ListCandidates(w, p.owner))
+      if (id == order.person) return true;
+    return false;
+  }();
+  if (order.kind == TurnOrder::Kind::Command) {
+    if (order.command == 7) return true;
+    if (order.command < 0 || order.command > 7 || !candidate) return false;
+    return order.command == 6 || p.gold >= 1;
+  }
+  const bool neighbour = order.target != 0 && std::find(p.neighbors.begin(), p.neighbors.end(),
+                                                        order.target) != p.neighbors.end();
+  if (!neighbour) return false;
+  if (w.province(order.target).owner == p.owner) return true;
+  return candidate && p.soldiers >= 1 && p.soldiers <= p.food;
+}
+
+void CarryOutOrder(GameContext& game, const TurnOrder& order) {
+  WorldState& w = game.world();
+  if (!OrderIsOpen(w, order)) return;
+  if (order.kind == TurnOrder::Kind::Command) {
+    if (order.command == 7) return;
+    w.actingPerson = order.person;
+    RunCommand(game, order.command);
+    return;
+  }
+  w.targetProvince = order.target;
+  if (w.province(order.target).owner == w.currentLord)
+    TransferTroops(game);
+  else
+    RunBattleLedBy(game, order.person);
+}
+
 void RunComputerTurn(GameContext& game) {
   WorldState& w = game.world();
-  if (w.currentLord != 0) {
+  if (LordPlanner* planner = game.PlannerOf(w.currentLord)) {
+    CarryOutOrder(game, planner->PlanTurn(w));
+  } else if (w.currentLord != 0) {
     w.actingPerson = PickRandomCandidate(game, w.province(w.currentProvince).owner);
     CarryOut(game, DecideComputerAction(game));
   }

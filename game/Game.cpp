@@ -49,12 +49,14 @@ void Game::Start(int selectionIndex) {
     world_.year = 210;
     world_.season = 3;
     world_.playerLord = selectionIndex + 1;
+    ChooseOpponents();
     // A demo has no player and keeps no record.
     if (world_.playerLord != kDemoPlayer) {
       record_ = GameRecord{};
       record_.gameVersion = kVersion;
       record_.random = random_.StartingPoint();
       record_.lord = world_.playerLord;
+      record_.planningOpponents = planningOpponents_;
     }
     drawsCounted_ = true;
     LoadRoster(world_);
@@ -89,11 +91,24 @@ std::string Game::Resume(const SavedGame& saved) {
   drawsCounted_ = saved.record.at.has_value();
   drawsMade_ = drawsCounted_ ? saved.record.at->draws : 0;
   record_.at.reset();
+  planningOpponents_ = saved.record.planningOpponents;
+  ChooseOpponents();
   lordName_ = world_.person(world_.playerLord).name;
   snapshot_ = saved;
   storeHoldsThisGame_ = true;
   writtenYear_ = world_.year;
   return {};
+}
+
+void Game::ChooseOpponents() {
+  // Opponents as specified keep whatever planner the owner injected (the
+  // simulator's), none by default.
+  if (!planningOpponents_) return;
+  planning::Planners lords{};
+  for (LordId lord = 1; lord <= 3; ++lord)
+    lords[static_cast<std::size_t>(lord)] = lord != world_.playerLord;
+  opponents_ = std::make_unique<planning::Planner>(lords);
+  SetPlanner(opponents_.get());
 }
 
 void Game::ShowResumedWorld() {

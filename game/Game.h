@@ -4,10 +4,12 @@
 // it runs the rules and talks back through the GameView. It stands on top
 // of the rules: every floor below works on its GameContext.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "game/ReplayShelf.h"
+#include "planner/Planner.h"
 #include "save/Record.h"
 #include "save/SavedGame.h"
 #include "world/GameContext.h"
@@ -30,6 +32,12 @@ class Game final : public GameContext {
   // StartGame from step 3 on; the splash and the lord selection have been
   // shown by the windows. selectionIndex: 0..2 for a lord, 8 for the demo.
   void Start(int selectionIndex);
+
+  // The computer's lords plan their moves (手強い) instead of following the
+  // fixed rule (原作, the default). Said before Start; the record keeps it,
+  // and a resumed or replayed game plays against the opponents it had.
+  void PlanOpponents(bool planning) { planningOpponents_ = planning; }
+  bool planningOpponents() const { return planningOpponents_; }
 
   // A saved game in place of Start: the world, the draws and the main
   // window as they stood at the start of that turn, which then goes on.
@@ -89,6 +97,11 @@ class Game final : public GameContext {
   void ShowResumedWorld();
   void ShowBattlePanel(const ShownBattle& shown);
 
+  // Every lord but the player's plans, when the opponents plan.
+  void ChooseOpponents();
+
+  bool planningOpponents_ = false;
+  std::unique_ptr<planning::Planner> opponents_;
   bool busy_ = false;
   bool markerVisible_ = true;
   SaveStore* store_ = nullptr;

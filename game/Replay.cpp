@@ -71,6 +71,7 @@ bool Replayer::Begin(Game& game, RandomSource& random) {
     Refuse(0, "the record's draws: " + why);
     return false;
   }
+  game.PlanOpponents(record_.planningOpponents);
   game.Start(record_.lord - 1);
   return !refusal_;
 }

@@ -36,6 +36,7 @@ std::optional<QString> ColoursFromText(const QString& text) {
   if (text == QLatin1String("standard") || text == QLatin1String("safe")) return text;
   return std::nullopt;
 }
+const QString kOpponentsKey = QStringLiteral("opponents");
 
 }  // namespace
 
@@ -59,6 +60,16 @@ std::optional<Pace> PaceFromText(const QString& text) {
 }
 
 QString PaceText(Pace pace) { return QString::number(int(pace)); }
+
+std::optional<Opponents> OpponentsFromText(const QString& text) {
+  if (text == QLatin1String("specified")) return Opponents::AsSpecified;
+  if (text == QLatin1String("planning")) return Opponents::Planning;
+  return std::nullopt;
+}
+
+QString OpponentsText(Opponents opponents) {
+  return opponents == Opponents::Planning ? QStringLiteral("planning") : QStringLiteral("specified");
+}
 
 int AutoZoomFactor(QSize window, QSize available) {
   int factor = 1;
@@ -94,7 +105,7 @@ struct SettingsLines {
 
 bool IsOurKey(const QString& key) {
   return key == kZoomKey || key == kPaceKey || key == kLanguageKey || key == kColoursKey ||
-         key == kProvinceNamesKey;
+         key == kProvinceNamesKey || key == kOpponentsKey;
 }
 
 SettingsLines ParseSettings(const QByteArray& bytes) {
@@ -144,11 +155,13 @@ GameSettings SettingsFile::Read() const {
   settings.language = LanguageFromText(value(kLanguageKey));
   settings.colours = ColoursFromText(value(kColoursKey));
   settings.provinceNames = ShownFromText(value(kProvinceNamesKey));
+  settings.opponents = OpponentsFromText(value(kOpponentsKey));
   return settings;
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours && !chosen.provinceNames)
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours && !chosen.provinceNames &&
+      !chosen.opponents)
     return true;
   // Every line the game does not own stays as it is, byte for byte (other
   // sections, escaped values, comments); our keys are rewritten in place or
@@ -177,6 +190,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   if (chosen.provinceNames)
     values.emplace_back(kProvinceNamesKey,
                         *chosen.provinceNames ? QStringLiteral("show") : QStringLiteral("hide"));
+  if (chosen.opponents) values.emplace_back(kOpponentsKey, OpponentsText(*chosen.opponents));
   std::vector<QByteArray> added;
   for (const auto& [key, value] : values) {
     const QByteArray line = key.toUtf8() + '=' + value.toUtf8();

@@ -21,6 +21,11 @@ inline constexpr int kLargestZoom = 3;
 // go: every interval divided by the pace.
 enum class Pace { Standard = 1, Fast = 2, Fastest = 4 };
 
+// Who the computer's lords are: as the game has always played them (原作)
+// or planning their moves (手強い). A new game takes the choice; a game
+// already begun keeps the opponents it had.
+enum class Opponents { AsSpecified = 0, Planning = 1 };
+
 // The settings as kept: a value is there only when the player chose it.
 struct GameSettings {
   std::optional<Zoom> zoom;
@@ -28,9 +33,11 @@ struct GameSettings {
   std::optional<QString> language;  // the edition: "ja" or "en"
   std::optional<QString> colours;  // the palette: "standard" or "safe"
   std::optional<bool> provinceNames;  // the provinces' names on the map
+  std::optional<Opponents> opponents;
 
   Zoom zoomOrDefault() const { return zoom.value_or(Zoom::Auto); }
   Pace paceOrDefault() const { return pace.value_or(Pace::Standard); }
+  Opponents opponentsOrDefault() const { return opponents.value_or(Opponents::AsSpecified); }
 };
 
 // The words of the command line and of the file: auto, 1, 2, 3 and 1, 2, 4.
@@ -38,6 +45,9 @@ std::optional<Zoom> ZoomFromText(const QString& text);
 QString ZoomText(Zoom zoom);
 std::optional<Pace> PaceFromText(const QString& text);
 QString PaceText(Pace pace);
+// specified and planning.
+std::optional<Opponents> OpponentsFromText(const QString& text);
+QString OpponentsText(Opponents opponents);
 
 // The zoom Auto gives on a screen whose available area (in its logical
 // pixels) is `available`: the largest whole number at which a window of

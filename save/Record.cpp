@@ -238,6 +238,8 @@ void AppendRecordLines(std::string& out, const GameRecord& record, std::string_v
   out += '\n';
   AppendNumber(line("lord "), record.lord);
   out += '\n';
+  // Written only for planning lords: every other record reads as before.
+  if (record.planningOpponents) line("opponents planning\n");
   if (kept) {
     out += kept->LinesOf(record.decisions, before);
   } else {
@@ -289,6 +291,14 @@ std::string RecordLineReader::ReadHeader(std::string_view key, std::string_view 
     }
     record_.random = std::string(rest);
     haveRandom_ = true;
+    return {};
+  }
+  if (key == "opponents") {
+    if (haveOpponents_) return "a second opponents line";
+    if (rest != "planning" && rest != "specified")
+      return "the opponents are planning or specified, not " + Quoted(rest);
+    record_.planningOpponents = rest == "planning";
+    haveOpponents_ = true;
     return {};
   }
   // key == "lord"
@@ -404,7 +414,8 @@ std::string RecordLineReader::Read(std::string_view line, int lineNumber) {
   if (line.empty() || line.front() == '#') return {};
   if (ended_) return "a line after the end line";
   const auto [key, rest] = SplitWord(line);
-  if (key == "game" || key == "random" || key == "lord") return ReadHeader(key, rest);
+  if (key == "game" || key == "random" || key == "lord" || key == "opponents")
+    return ReadHeader(key, rest);
   if (key == "at") return ReadAt(rest, lineNumber);
   if (key == "end") {
     const std::optional<RecordEnd> end = RecordEndOfWord(rest);

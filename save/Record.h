@@ -9,6 +9,7 @@
 //   game 1.4.0
 //   random seed 42
 //   lord 1
+//   opponents planning      (only when the computer's lords plan)
 //   12 command 2
 //   12 choose 11
 //   17 province 4 left
@@ -77,6 +78,9 @@ struct GameRecord {
   // reach back to the game's first turn (a game resumed from an older save).
   std::string random;
   LordId lord = 0;  // 1..3
+  // The computer's lords: as the game has always played them, or planning
+  // (planner/); a replay plays against the same.
+  bool planningOpponents = false;
   std::vector<Decision> decisions;
   // Where the game stood at the end: when it ended, or where an abandoned
   // game stopped (a turn's start, which a replay stops at before the turn
@@ -89,8 +93,8 @@ struct GameRecord {
 
   bool fromStart() const { return !random.empty(); }
   bool operator==(const GameRecord& o) const {
-    return random == o.random && lord == o.lord && decisions == o.decisions && end == o.end &&
-           at == o.at;
+    return random == o.random && lord == o.lord && planningOpponents == o.planningOpponents &&
+           decisions == o.decisions && end == o.end && at == o.at;
   }
 };
 
@@ -144,7 +148,8 @@ class RecordLineReader {
   std::string ReadAt(std::string_view rest, int lineNumber);
 
   GameRecord& record_;
-  bool haveGame_ = false, haveRandom_ = false, haveLord_ = false, haveAt_ = false, ended_ = false;
+  bool haveGame_ = false, haveRandom_ = false, haveLord_ = false, haveOpponents_ = false,
+       haveAt_ = false, ended_ = false;
 };
 
 struct RecordReadResult {

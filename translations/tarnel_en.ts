@@ -941,6 +941,26 @@ The game you stop is kept among the replays as abandoned.</translation>
         <translation>Unfinished</translation>
     </message>
     <message>
+        <source>考える君主</source>
+        <translation>Lords that plan</translation>
+    </message>
+    <message>
+        <source>同じシードの対局を、決まりどおりの君主だけで打った結果と、印の君主に先を読ませて打った結果です。</source>
+        <translation>The same seeds played by the fixed rule alone, and with the marked lords planning ahead.</translation>
+    </message>
+    <message>
+        <source>決まりどおり</source>
+        <translation>Fixed rule</translation>
+    </message>
+    <message>
+        <source>先を読む君主あり</source>
+        <translation>With planners</translation>
+    </message>
+    <message>
+        <source>考えた回数 %1、一回の時間の中央値 %2 ms、99パーセンタイル %3 ms、最長 %4 ms。</source>
+        <translation>Decisions %1; a decision took %2 ms at the median, %3 ms at the 99th percentile, %4 ms at most.</translation>
+    </message>
+    <message>
         <source>%1 %2局</source>
         <translation>%1: %2 game(s)</translation>
     </message>
@@ -1426,6 +1446,18 @@ A new game begins.</translation>
     <message>
         <source>進行速度</source>
         <translation>Pace</translation>
+    </message>
+    <message>
+        <source>相手</source>
+        <translation>Opponents</translation>
+    </message>
+    <message>
+        <source>原作</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>手強い</source>
+        <translation>Tough</translation>
     </message>
     <message>
         <source>標準</source>

@@ -97,6 +97,8 @@ class MainWindow : public QWidget {
   // begins, nor a replay's decision; the timer is armed again when the last
   // hold ends. The one place the computer is paused.
   void HoldComputer(bool held) { clock_.Hold(held); }
+  // The game shows a window (message, chooser, question) in its handler.
+  void NoteWindowInTick() { clock_.NoteWindowInTick(); }
   // What the context menu does (ui/MainMenu).
   void ToggleWarChartFromMenu();
   void OpenManual();

@@ -46,6 +46,7 @@ void QtGameView::ShowNotice(const QString& text) {
 void QtGameView::ShowMessage(const std::string& text, PersonId person, const Picture& portrait,
                              bool autoClose) {
   ThrowIfEnding();
+  main_.NoteWindowInTick();
   message_.imageK()->setAccessibleName(main_.PersonName(person));
   message_.ShowMessage(
       Q(text), ToQImage(portrait), autoClose, false,
@@ -56,12 +57,14 @@ void QtGameView::ShowMessage(const std::string& text, PersonId person, const Pic
 void QtGameView::ShowMessageEndingInPath(const std::string& text, const std::string& pathLine,
                                          const Picture& portrait) {
   ThrowIfEnding();
+  main_.NoteWindowInTick();
   message_.ShowMessage(Q(text + "\r\n" + pathLine), ToQImage(portrait), false, true);
   ThrowIfEnding();
 }
 
 PersonId QtGameView::ChoosePerson(const ChooserRequest& request) {
   ThrowIfEnding();
+  main_.NoteWindowInTick();
   const PersonId chosen = chooser_.Choose(request, &main_);
   ThrowIfEnding();
   return chosen;
@@ -69,6 +72,7 @@ PersonId QtGameView::ChoosePerson(const ChooserRequest& request) {
 
 bool QtGameView::AskExport() {
   ThrowIfEnding();
+  main_.NoteWindowInTick();
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tarnel"),
                   QCoreApplication::translate("QtGameView", "File OutPut？"),
                   QMessageBox::Yes | QMessageBox::No, main_.isVisible() ? &main_ : nullptr);

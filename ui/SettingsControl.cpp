@@ -23,6 +23,7 @@ namespace {
 constexpr std::array<Zoom, 4> kZooms = {Zoom::Auto, Zoom::X1, Zoom::X2, Zoom::X3};
 constexpr std::array<Pace, 3> kPaces = {Pace::Standard, Pace::Fast, Pace::Fastest};
 constexpr std::array<Language, 2> kLanguages = {Language::Japanese, Language::English};
+constexpr std::array<Opponents, 2> kOpponents = {Opponents::AsSpecified, Opponents::Planning};
 
 template <typename T, std::size_t N>
 int IndexOf(const std::array<T, N>& values, T value) {
@@ -91,6 +92,17 @@ SettingRow ColoursRow(Colours colours) {
   return row;
 }
 
+// 原作: the lords as the game has always played them; 手強い: lords that
+// plan. A game already begun keeps its opponents; the next new one takes these.
+SettingRow OpponentsRow(Opponents opponents) {
+  SettingRow row;
+  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "相手"));
+  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "原作")),
+                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "手強い"))};
+  row.chosen = IndexOf(kOpponents, opponents);
+  return row;
+}
+
 enum class SettingsKey { Window, Larger, Smaller, Auto };
 
 // Ctrl with the key; Shift may be held (Ctrl++ is Ctrl+Shift+= on most
@@ -118,12 +130,14 @@ int AutoFactorOnPrimaryScreen(int factorNow) {
   return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size() * factorNow);
 }
 
-SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language)
+SettingsControl::SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace, Language language,
+                                 Opponents opponents)
     : file_(std::move(file)),
       zoom_(zoom),
       pace_(pace),
       language_(language),
       provinceNames_(file_.Read().provinceNames.value_or(language == Language::English)),
+      opponents_(opponents),
       factorOf_([this](Zoom z) {
         return z == Zoom::Auto ? AutoFactorOnPrimaryScreen(zoom_.factor) : int(z);
       }) {}
@@ -146,26 +160,28 @@ void SettingsControl::OpenWindow() {
   if (windowShown_) windowShown_(true);
   const std::optional<std::vector<int>> chosen =
       window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_),
-                    ProvinceNamesRow(provinceNames_), ColoursRow(CurrentColours())});
+                    ProvinceNamesRow(provinceNames_), ColoursRow(CurrentColours()),
+                    OpponentsRow(opponents_)});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
   ApplyColours(kColourChoices[std::size_t(chosen->at(4))]);
   Apply(kZooms[std::size_t(chosen->at(0))], kPaces[std::size_t(chosen->at(1))],
-        kLanguages[std::size_t(chosen->at(2))], chosen->at(3) == 0);
+        kLanguages[std::size_t(chosen->at(2))], kOpponents[std::size_t(chosen->at(5))],
+        chosen->at(3) == 0);
 }
 
 void SettingsControl::StepZoom(int step) {
   if (zoom_.fixedByEnvironment) return;
   const int factor = std::clamp(zoom_.factor + step, 1, kLargestZoom);
   if (factor == zoom_.factor) return;
-  Apply(kZooms[std::size_t(factor)], pace_, language_);
+  Apply(kZooms[std::size_t(factor)], pace_, language_, opponents_);
 }
 
 void SettingsControl::ResetZoom() {
-  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_);
+  if (!zoom_.fixedByEnvironment) Apply(Zoom::Auto, pace_, language_, opponents_);
 }
 
-void SettingsControl::Apply(Zoom zoom, Pace pace, Language language,
+void SettingsControl::Apply(Zoom zoom, Pace pace, Language language, Opponents opponents,
                             std::optional<bool> provinceNames) {
   if (restarting_) return;
   // Only what the player changed is written: a setting never chosen stays
@@ -175,12 +191,19 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language,
   if (pace != pace_) changed.pace = pace;
   if (language != language_) changed.language = CodeOf(language);
   if (provinceNames && *provinceNames != provinceNames_) changed.provinceNames = provinceNames;
-  if (!changed.zoom && !changed.pace && !changed.language && !changed.provinceNames) return;
+  if (opponents != opponents_) changed.opponents = opponents;
+  if (!changed.zoom && !changed.pace && !changed.language && !changed.provinceNames &&
+      !changed.opponents)
+    return;
   if (!file_.Write(changed)) TellWriteFailed();
   // The names come and go at once, like the pace.
   if (changed.provinceNames) {
     provinceNames_ = *provinceNames;
     if (namesShown_) namesShown_(provinceNames_);
+  }
+  if (changed.opponents) {
+    opponents_ = opponents;
+    if (opponentsChosen_) opponentsChosen_(opponents);
   }
   if (changed.pace) {
     pace_ = pace;

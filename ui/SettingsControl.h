@@ -46,7 +46,8 @@ class SettingsControl : public QObject {
 
   // The edition in use is `language` (the current one unless a test says).
   SettingsControl(SettingsFile file, ZoomInEffect zoom, Pace pace,
-                  Language language = CurrentLanguage());
+                  Language language = CurrentLanguage(),
+                  Opponents opponents = Opponents::AsSpecified);
   ~SettingsControl() override;
 
   void SetRestart(RestartFn restart) { restart_ = std::move(restart); }
@@ -56,6 +57,11 @@ class SettingsControl : public QObject {
   void SetWindowShown(std::function<void(bool)> shown) { windowShown_ = std::move(shown); }
   // Where a new choice of 地名 goes (the main window), applied at once.
   void SetProvinceNamesShown(std::function<void(bool)> shown) { namesShown_ = std::move(shown); }
+  // Told the opponents the player chose, as he chooses them (a game not yet
+  // begun, at the lord selection say, takes them).
+  void SetOpponentsChosen(std::function<void(Opponents)> chosen) {
+    opponentsChosen_ = std::move(chosen);
+  }
   // Takes the settings keys of every window (the key router's second stage).
   void WatchKeys();
 
@@ -71,11 +77,13 @@ class SettingsControl : public QObject {
   // Whether the map names its provinces: the player's choice, else shown in
   // the English edition and hidden in the Japanese one.
   bool provinceNames() const { return provinceNames_; }
+  // The opponents of the next new game.
+  Opponents opponents() const { return opponents_; }
   SettingsWindow* window() const { return window_.get(); }
 
  private:
   bool HandleKey(QObject* watched, QEvent* event);
-  void Apply(Zoom zoom, Pace pace, Language language,
+  void Apply(Zoom zoom, Pace pace, Language language, Opponents opponents,
              std::optional<bool> provinceNames = std::nullopt);
   void ApplyColours(Colours colours);
   void TellWriteFailed() const;
@@ -85,6 +93,8 @@ class SettingsControl : public QObject {
   Pace pace_;
   Language language_;
   bool provinceNames_;
+  Opponents opponents_;
+  std::function<void(Opponents)> opponentsChosen_;
   RestartFn restart_;
   std::function<void(bool)> namesShown_;
   FactorFn factorOf_;

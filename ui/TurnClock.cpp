@@ -1,6 +1,7 @@
 #include "ui/TurnClock.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
@@ -57,11 +58,12 @@ void TurnClock::Hold(bool held) {
 }
 
 // The pace is read at every arming, so a new pace applies from the next turn.
-void TurnClock::Rearm() {
+// `spent` ms of the pause have gone already (a planning lord's thinking).
+void TurnClock::Rearm(int spent) {
   if (!computerArmed_ || !MayTick()) {
     timer1_.stop();
   } else if (!timer1_.isActive()) {
-    timer1_.setInterval(PacedMs(computerTickMs_));
+    timer1_.setInterval(std::max(0, PacedMs(computerTickMs_) - spent));
     timer1_.start();
   }
 }
@@ -73,9 +75,16 @@ void TurnClock::OnComputerTimer() {
   timer1_.stop();
   tickRunning_ = true;
   ++ticksDelivered_;
+  windowsInTick_ = 0;
+  QElapsedTimer tick;
+  tick.start();
   game_->ComputerTick();
   tickRunning_ = false;
-  Rearm();
+  // Lords that plan think inside the tick; the pause after a tick that
+  // showed nothing is shortened by that time, so their turns keep the pace.
+  // A tick that showed a window waits the whole pause, as always.
+  const bool thought = game_ && game_->planningOpponents() && windowsInTick_ == 0;
+  Rearm(thought ? int(tick.elapsed()) : 0);
 }
 
 void TurnClock::OnBlinkTimer() {

@@ -58,6 +58,8 @@ class TurnClock : public QObject {
   // noticeRequested at the next quiet moment (MayTick's conditions, no turn
   // of the game's running and no modal window up).
   void QueueNotice(const QString& text);
+  // The game shows a window (message, chooser, question) in its handler.
+  void NoteWindowInTick() { ++windowsInTick_; }
 
   const QTimer& timer1() const { return timer1_; }
   const QTimer& timer2() const { return timer2_; }
@@ -71,7 +73,7 @@ class TurnClock : public QObject {
   bool Interrupted() const { return tickRunning_ || noticeOpen_ || holds_ > 0; }
   bool QuietMoment() const;
   // Timer1 runs exactly when the rules armed it and MayTick holds.
-  void Rearm();
+  void Rearm(int spent = 0);
   void OnComputerTimer();
   void OnBlinkTimer();
   void ShowPendingNotices();
@@ -86,6 +88,7 @@ class TurnClock : public QObject {
   bool noticeOpen_ = false;
   int holds_ = 0;
   int ticksDelivered_ = 0;
+  int windowsInTick_ = 0;  // windows of the game shown during the current tick
   std::vector<QString> pendingNotices_;
   QTimer noticeRetry_;  // looks again for a quiet moment while notices wait
 };

@@ -49,6 +49,14 @@ bool ChooseAttacker(GameContext& game) {
   return true;
 }
 
+// A planner's defender must be one of the lord's candidates; any other
+// answer is taken as the lord himself, who is always one.
+PersonId ValidDefender(const WorldState& w, LordId owner, PersonId chosen) {
+  for (PersonId id : ListCandidates(w, owner))
+    if (id == chosen) return chosen;
+  return owner;
+}
+
 void ChooseDefender(GameContext& game) {
   WorldState& w = game.world();
   const LordId owner = w.province(w.targetProvince).owner;
@@ -57,6 +65,8 @@ void ChooseDefender(GameContext& game) {
     w.defendingPerson = 0;
     while (w.defendingPerson == 0)
       w.defendingPerson = ChoosePerson(game, owner, Say(PhraseId::AskWhoDefends), false);
+  } else if (LordPlanner* planner = game.PlannerOf(owner)) {
+    w.defendingPerson = ValidDefender(w, owner, planner->PlanDefence(w));
   } else {
     w.defendingPerson = PickRandomCandidate(game, owner);
   }
@@ -182,26 +192,9 @@ void TestForEnd(GameContext& game) {
   if (held == kProvinces) CelebrateUnification(game, lord);
 }
 
-}  // namespace
-
-int BarWidth(int soldiers) { return soldiers > 0 ? soldiers / 1031 + 1 : 0; }
-
-int BattleScale(const WorldState& w, ProvinceId target) {
-  const int n = CountProvincesOf(w, w.province(target).owner);
-  return n == 1 ? 50 : n == 2 ? 75 : 100;
-}
-
-void UpdateBattleBars(GameContext& game) {
-  if (!game.view().DrawsBattleBars()) return;
-  const WorldState& w = game.world();
-  game.view().SetBattleBars(BarWidth(w.province(w.currentProvince).soldiers),
-                            BarWidth(w.province(w.targetProvince).soldiers));
-}
-
-void RunBattle(GameContext& game) {
+// The battle from the attacker's caption on, actingPerson chosen.
+void FightBattle(GameContext& game) {
   WorldState& w = game.world();
-  ClearBattlePanel(game);
-  if (!ChooseAttacker(game)) return;
   const LordId attackerLord = w.province(w.currentProvince).owner;
   SetBattleCaptionColor(game, kA, LordColor(attackerLord));
   SetBattleCaption(game, kA, ArmyOf(w, w.actingPerson, w.currentLord));
@@ -248,6 +241,34 @@ void RunBattle(GameContext& game) {
   RewriteTooltip(game, w.targetProvince);
   RewriteTooltip(game, w.currentProvince);
   TestForEnd(game);
+}
+
+}  // namespace
+
+int BarWidth(int soldiers) { return soldiers > 0 ? soldiers / 1031 + 1 : 0; }
+
+int BattleScale(const WorldState& w, ProvinceId target) {
+  const int n = CountProvincesOf(w, w.province(target).owner);
+  return n == 1 ? 50 : n == 2 ? 75 : 100;
+}
+
+void UpdateBattleBars(GameContext& game) {
+  if (!game.view().DrawsBattleBars()) return;
+  const WorldState& w = game.world();
+  game.view().SetBattleBars(BarWidth(w.province(w.currentProvince).soldiers),
+                            BarWidth(w.province(w.targetProvince).soldiers));
+}
+
+void RunBattle(GameContext& game) {
+  ClearBattlePanel(game);
+  if (!ChooseAttacker(game)) return;
+  FightBattle(game);
+}
+
+void RunBattleLedBy(GameContext& game, PersonId attacker) {
+  ClearBattlePanel(game);
+  game.world().actingPerson = attacker;
+  FightBattle(game);
 }
 
 }  // namespace tarnel

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "world/GameView.h"
+#include "world/LordPlanner.h"
 #include "world/Platform.h"
 #include "world/RandomSource.h"
 #include "world/Shown.h"
@@ -78,6 +79,14 @@ class GameContext {
   void SetCommandButtons(const std::array<bool, 8>& enabled);
   void SetComputerTimer(bool armed);
   void SetChronicleVisible(bool visible);
+  // The lords that decide for themselves (none: every computer lord follows
+  // the fixed rule). Whoever owns the game sets it before the first turn.
+  void SetPlanner(LordPlanner* planner) { planner_ = planner; }
+  // The planner of a lord that plans and is not the player's; else null.
+  LordPlanner* PlannerOf(LordId lord) const {
+    const bool computers = lord >= 1 && lord <= 3 && lord != world_.playerLord;
+    return computers && planner_ && planner_->Plans(lord) ? planner_ : nullptr;
+  }
   // The simulator stops a game when a new year would reach this year.
   void SetYearLimit(std::optional<int> year) { yearLimit_ = year; }
   std::optional<int> yearLimit() const { return yearLimit_; }
@@ -112,6 +121,7 @@ class GameContext {
   bool chronicleVisible_ = false;
   std::array<bool, 8> buttons_{};
   std::optional<int> yearLimit_;
+  LordPlanner* planner_ = nullptr;
   long long turnsBegun_ = 0;
   long long drawsMade_ = 0;
   std::optional<ShownPanel> panel_;

@@ -104,6 +104,24 @@ TEST(SimOptions, HelpAndBadArgumentsAreTold) {
   }
 }
 
+TEST(SimOptions, PlannerTakesLordsOnceEach) {
+  struct Case {
+    QStringList arguments;
+    std::array<bool, 4> planners;
+  };
+  for (const Case& c : {Case{{"--planner", "2"}, {false, false, true, false}},
+                        Case{{"--planner", "1,2,3"}, {false, true, true, true}},
+                        Case{{"--planner=3,1"}, {false, true, false, true}}}) {
+    const sim::ParsedOptions parsed = Parse(c.arguments);
+    ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.planners, c.planners);
+    EXPECT_TRUE(parsed.options.anyPlanner());
+  }
+  EXPECT_FALSE(Parse({}).options.anyPlanner());
+  for (const QString& bad : {"0", "4", "2,2", "", "1,,2", "x"})
+    EXPECT_EQ(Parse({"--planner", bad}).outcome, Outcome::Bad) << bad.toStdString();
+}
+
 TEST(SimOptions, SaveAfterAndResumeSetTheirFields) {
   const sim::Options save = Parse({"--seed", "4", "--save-after", "120", "s.txt"}).options;
   EXPECT_EQ(save.saveAfter, 120);

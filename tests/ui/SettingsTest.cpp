@@ -387,6 +387,37 @@ TEST_F(Settings, ALanguageChangeIsRememberedAndRestartsInTheNewEdition) {
   EXPECT_EQ(restarts[1].language, std::nullopt);
 }
 
+// 相手: 原作 by default, 手強い remembered for the next new game, no restart.
+TEST_F(Settings, TheOpponentsAreRememberedWithoutARestart) {
+  MakeControl({Zoom::X1, 1, false});
+  EXPECT_EQ(control->opponents(), Opponents::AsSpecified);
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    ASSERT_EQ(w.choice(3)->count(), 2);
+    EXPECT_EQ(w.choice(3)->accessibleName(), "相手");
+    EXPECT_EQ(w.choice(3)->itemText(0), "原作");
+    EXPECT_EQ(w.choice(3)->itemText(1), "手強い");
+    EXPECT_EQ(w.choice(3)->currentText(), "原作");
+    Choose(w, 3, 1);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_EQ(File().value("opponents").toString(), "planning");
+  EXPECT_FALSE(File().contains("pace"));
+  EXPECT_TRUE(restarts.empty());
+  EXPECT_EQ(control->opponents(), Opponents::Planning);
+  EXPECT_EQ(SettingsFile(settingsPath).Read().opponentsOrDefault(), Opponents::Planning);
+
+  // A new control (the next start) opens on what was kept.
+  control = std::make_unique<SettingsControl>(SettingsFile(settingsPath), ZoomInEffect{},
+                                              Pace::Standard, Language::Japanese,
+                                              SettingsFile(settingsPath).Read().opponentsOrDefault());
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    EXPECT_EQ(w.choice(3)->currentText(), "手強い");
+    w.cancelButton()->click();
+  });
+  control->OpenWindow();
+}
+
 TEST(RestartArgumentsTest, OldZoomPaceAndHiddenOptionsGiveWayToTheNewOnes) {
   struct Case {
     QStringList old;

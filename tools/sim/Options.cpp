@@ -20,6 +20,22 @@ Refusal ReadPath(const QString& text, std::string& out) {
   return std::nullopt;
 }
 
+// "2" or "1,2,3": each lord once.
+Refusal ReadLords(const QString& text, std::array<bool, 4>& lords) {
+  std::array<bool, 4> read{};
+  for (const QString& part : text.split(QLatin1Char(','))) {
+    bool ok = false;
+    const int lord = part.trimmed().toInt(&ok);
+    if (!ok || lord < 1 || lord > 3)
+      return QStringLiteral("--planner takes lords 1, 2 or 3 separated by commas, not %1").arg(text);
+    if (read[static_cast<std::size_t>(lord)])
+      return QStringLiteral("--planner names lord %1 twice").arg(lord);
+    read[static_cast<std::size_t>(lord)] = true;
+  }
+  lords = read;
+  return std::nullopt;
+}
+
 std::vector<OptionRow> Rows(Options& o) {
   return {
       {"seed",
@@ -107,6 +123,12 @@ std::vector<OptionRow> Rows(Options& o) {
        "write the balance report of the games played into FILE, one page\n"
        "of HTML with its charts inside",
        [&o](const QStringList& v) { return ReadPath(v[0], o.reportFile); }},
+      {"planner",
+       {"LORDS"},
+       "these lords plan their moves (1 曹操, 2 劉備, 3 孫権, comma-separated,\n"
+       "e.g. 2 or 1,2,3); the games are played with and without them over\n"
+       "the same seeds, and the summary and report show both",
+       [&o](const QStringList& v) { return ReadLords(v[0], o.planners); }},
       {"lang",
        {"LANG"},
        "the balance report in ja (Japanese, the default) or en (English);\n"

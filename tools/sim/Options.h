@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,10 @@ struct Options {
   // The balance report's language: "ja", or "en" (traces and summaries stay Japanese).
   std::string language = "ja";
   std::string replayFile;  // play this record, or saved game's record, again
+  // The lords (1..3) who plan; the run then plays its seeds with them and
+  // again without, side by side. None: every lord keeps the fixed rule.
+  std::array<bool, 4> planners{};
+  bool anyPlanner() const { return planners[1] || planners[2] || planners[3]; }
 };
 
 // The most threads --jobs takes.

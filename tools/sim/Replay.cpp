@@ -52,7 +52,12 @@ int ReplayFile(const ReplaySettings& settings, std::ostream& out, std::ostream& 
   }
   SimView view;
   view.trace = settings.trace ? &out : nullptr;
-  Replayer replayer(view, *file.record);
+  // A saved game is held to its whole state at the end, which names the
+  // first line that differs; the record's own point would only say that it
+  // differs somewhere.
+  GameRecord record = *file.record;
+  if (file.saved) record.at.reset();
+  Replayer replayer(view, std::move(record));
   if (settings.trace)
     replayer.onDecision = [&out](const Decision& d) { out << "R " << DecisionText(d) << '\n'; };
   SeededRandom seeded(0);

@@ -349,6 +349,44 @@ std::string WinsTable(const RunTally& tally) {
   return out + "</table>\n";
 }
 
+// The same seeds by the fixed rule alone and with the planners, lord by
+// lord, and how long the planners took to decide.
+std::string PlannersSection(const RunTally& tally, const ReportRun& run) {
+  const RunTally& fixed = *run.fixedRule;
+  std::string out = "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "考える君主")) +
+                    "</h2>\n<p class=\"note\">" +
+                    Words(QT_TRANSLATE_NOOP("Report",
+                                            "同じシードの対局を、決まりどおりの君主だけで打った"
+                                            "結果と、印の君主に先を読ませて打った結果です。")) +
+                    "</p>\n<table>\n<tr><th>" + Words(QT_TRANSLATE_NOOP("Report", "君主")) +
+                    "</th><th>" + Words(QT_TRANSLATE_NOOP("Report", "決まりどおり")) +
+                    "</th><th>" + Words(QT_TRANSLATE_NOOP("Report", "先を読む君主あり")) +
+                    "</th></tr>\n";
+  auto cell = [](long long wins, long long n) {
+    return std::to_string(wins) + " (" + Percent(n > 0 ? double(wins) / double(n) : 0) + ")";
+  };
+  for (LordId lord = 1; lord <= 3; ++lord) {
+    const bool plans = run.planners[std::size_t(lord)];
+    out += "<tr><td>" + NameOf(kLooks[std::size_t(lord)]) + (plans ? " ★" : "") + "</td><td>" +
+           cell(fixed.wins(lord), fixed.played()) + "</td><td id=\"planned-wins-" +
+           std::to_string(lord) + "\">" + cell(tally.wins(lord), tally.played()) + "</td></tr>\n";
+  }
+  out += "<tr><td>" + Words(QT_TRANSLATE_NOOP("Report", "未決着")) + "</td><td>" +
+         cell(fixed.unfinished(), fixed.played()) + "</td><td>" +
+         cell(tally.unfinished(), tally.played()) + "</td></tr>\n</table>\n";
+  if (!tally.decisionMicros().empty())
+    out += "<p class=\"note\">" +
+           Words(QT_TRANSLATE_NOOP("Report",
+                                   "考えた回数 %1、一回の時間の中央値 %2 ms、99パーセンタイル "
+                                   "%3 ms、最長 %4 ms。"),
+                 {WithCommas(static_cast<long long>(tally.decisionMicros().size())),
+                  Fixed(tally.DecisionMicrosAt(0.5) / 1000, 2),
+                  Fixed(tally.DecisionMicrosAt(0.99) / 1000, 2),
+                  Fixed(tally.DecisionMicrosAt(1.0) / 1000, 2)}) +
+           "</p>\n";
+  return out + "</section>\n";
+}
+
 std::string ParametersTable(const RunTally& tally, const ReportRun& run) {
   auto row = [](const std::string& name, const std::string& value) {
     return "<tr><td>" + name + "</td><td>" + Escaped(value) + "</td></tr>\n";
@@ -420,6 +458,7 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
                                   "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。")) +
           "</p>\n";
   page += WinsChart(tally) + WinsTable(tally) + "</section>\n";
+  if (run.fixedRule) page += PlannersSection(tally, run);
 
   page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "統一の年")) + "</h2>\n";
   if (years.empty()) {

@@ -4,6 +4,7 @@
 // inline SVG charts, no scripts, nothing fetched), written as XHTML so
 // that an XML reader takes it as well as a browser.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,9 @@ struct ReportRun {
   std::string version;  // of the program
   std::string drawsFile;  // where every draw came from instead of the seeds
   std::string language = "ja";  // of the page's words: "ja", or "en" with its translation installed
+  std::array<bool, 4> planners{};  // the lords who planned (index 1..3)
+  // The same seeds played by the fixed rule alone, when some lords planned.
+  const RunTally* fixedRule = nullptr;
 };
 
 // The whole page, UTF-8. The figures the summary prints carry ids:

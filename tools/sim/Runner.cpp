@@ -18,6 +18,7 @@ GameOutcome PlayOne(const RunPlan& plan, long long index) {
   GameSettings settings;
   settings.maxYears = plan.maxYears;
   settings.recordHoldings = plan.recordHoldings;
+  settings.planners = plan.planners;
   if (plan.check) {
     settings.afterTurn = [&checker](const Game& g) { return checker.AfterTurnBegun(g); };
     settings.atNewYear = [&checker](const Game& g) { return checker.AtNewYear(g); };

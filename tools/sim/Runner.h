@@ -5,6 +5,7 @@
 // the games are handed back in game order on the calling thread, and
 // whatever adds them up sees exactly what one thread would give it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,7 @@ struct RunPlan {
   int maxYears = 500;
   bool check = false;  // invariants after every turn and new year
   bool recordHoldings = false;  // provinces held at each new year
+  std::array<bool, 4> planners{};  // the lords who plan
 };
 
 // Called on the calling thread for game i (from 0) in order; false stops

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include <time.h>
+
 #include "DrawFile.h"
+#include "planner/Planner.h"
 #include "SimView.h"
 #include "world/WorldRules.h"
 
@@ -116,6 +119,38 @@ SavedGame AsDemo(SavedGame saved) {
 
 namespace {
 
+// The planners' decisions, each timed.
+class TimedPlanner final : public LordPlanner {
+ public:
+  TimedPlanner(const std::array<bool, 4>& lords, std::vector<float>& micros)
+      : planner_(lords), micros_(micros) {}
+  // The processor time of this thread: what the decision costs on one
+  // core, whatever else the machine is running.
+  template <typename Decide>
+  auto Timed(Decide&& decide) {
+    const double began = ThreadMicros();
+    auto decision = decide();
+    micros_.push_back(static_cast<float>(ThreadMicros() - began));
+    return decision;
+  }
+  static double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+  }
+  bool Plans(LordId lord) const override { return planner_.Plans(lord); }
+  TurnOrder PlanTurn(const WorldState& world) override {
+    return Timed([&] { return planner_.PlanTurn(world); });
+  }
+  PersonId PlanDefence(const WorldState& world) override {
+    return Timed([&] { return planner_.PlanDefence(world); });
+  }
+
+ private:
+  planning::Planner planner_;
+  std::vector<float>& micros_;
+};
+
 // The saved turn began in the run that saved it; the resumed run prints
 // and checks only what comes after it.
 std::string ResumeQuietly(Game& game, SimView& view, const SavedGame& saved) {
@@ -147,6 +182,11 @@ GameOutcome PlayDemoGame(RandomSource& random, Platform& platform, const GameSet
   if (settings.afterTurn) view.onTurnBegun = stopWhenBroken(settings.afterTurn);
   if (settings.atNewYear) view.onNewYear = stopWhenBroken(settings.atNewYear);
   GameOutcome outcome;
+  std::optional<TimedPlanner> planner;
+  if (settings.planners[1] || settings.planners[2] || settings.planners[3]) {
+    planner.emplace(settings.planners, outcome.decisionMicros);
+    game.SetPlanner(&*planner);
+  }
   if (settings.recordHoldings) view.holdingsAtNewYear = &outcome.holdingsAtNewYear;
   game.SetYearLimit(StopYear(settings.maxYears));
 

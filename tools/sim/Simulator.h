@@ -33,6 +33,8 @@ struct GameOutcome {
   // when the game stopped.
   std::vector<Holdings> holdingsAtNewYear;
   Holdings holdingsAtEnd{};
+  // How long each of the planners' decisions took, in microseconds.
+  std::vector<float> decisionMicros;
 };
 
 struct GameSettings {
@@ -51,6 +53,8 @@ struct GameSettings {
   const SavedGame* resume = nullptr;
   std::function<void(const WorldState&)> resumed;
   bool recordHoldings = false;  // fills GameOutcome::holdingsAtNewYear
+  // The lords who plan (index 1..3); their decisions are timed.
+  std::array<bool, 4> planners{};
 };
 
 // Demo games write no files; this platform is never asked.

@@ -10,6 +10,8 @@ void RunTally::Add(const GameOutcome& game) {
   ++played_;
   turnsPlayed_ += game.turns;
   turnsPerGame_.push_back(game.turns);
+  decisionMicros_.insert(decisionMicros_.end(), game.decisionMicros.begin(),
+                         game.decisionMicros.end());
   if (game.end == GameEnd::Unified) {
     ++wins_.at(static_cast<std::size_t>(game.winner));
     unificationYears_.push_back(game.year);
@@ -63,6 +65,27 @@ void RunTally::PrintSummary(std::ostream& out, double seconds) const {
   out << "turns played: " << turnsPlayed_ << '\n';
   out << std::fixed << std::setprecision(1)
       << "games per second: " << (seconds > 0 ? double(played_) / seconds : 0.0) << '\n';
+  if (decisionMicros_.empty()) return;
+  out << std::fixed << std::setprecision(2) << "planner decisions: " << decisionMicros_.size()
+      << ", median " << DecisionMicrosAt(0.5) / 1000 << " ms, 99th percentile "
+      << DecisionMicrosAt(0.99) / 1000 << " ms, longest " << DecisionMicrosAt(1.0) / 1000
+      << " ms\n";
+}
+
+void RunTally::PrintFixedRuleWins(std::ostream& out) const {
+  out << "wins by the fixed rule alone: 曹操 " << wins(1) << ", 劉備 " << wins(2) << ", 孫権 "
+      << wins(3) << ", unfinished " << unfinished_ << '\n';
+}
+
+double RunTally::DecisionMicrosAt(double q) const {
+  if (decisionMicros_.empty()) return 0;
+  if (sortedMicros_.size() != decisionMicros_.size()) {
+    sortedMicros_ = decisionMicros_;
+    std::sort(sortedMicros_.begin(), sortedMicros_.end());
+  }
+  const auto n = static_cast<long long>(sortedMicros_.size());
+  const long long rank = std::clamp(static_cast<long long>(std::ceil(q * double(n))), 1LL, n);
+  return sortedMicros_[static_cast<std::size_t>(rank - 1)];
 }
 
 int Quantile(const HeldCounts& counts, double q) {

@@ -39,8 +39,17 @@ class RunTally {
   // How many games were still going at that new year.
   long long GoingAt(int yearIndex) const;
 
-  // games played, wins, unfinished, unification year, turns, games per second.
+  // The planners' decision times, in microseconds, of every game so far.
+  const std::vector<float>& decisionMicros() const { return decisionMicros_; }
+  // A decision time's quantile q (0 < q <= 1), nearest rank; 0 with none.
+  double DecisionMicrosAt(double q) const;
+
+  // games played, wins, unfinished, unification year, turns, games per second;
+  // the planners' decision times when they decided anything.
   void PrintSummary(std::ostream& out, double seconds) const;
+  // The wins of the same seeds played by the fixed rule alone, for a run
+  // with planners.
+  void PrintFixedRuleWins(std::ostream& out) const;
 
  private:
   using YearCounts = std::array<HeldCounts, 4>;
@@ -51,7 +60,9 @@ class RunTally {
   std::vector<LordId> unifiers_;
   std::vector<long long> turnsPerGame_;
   std::vector<YearCounts> recorded_;  // holdings at each new year
-  std::vector<YearCounts> endedBefore_;  // [k]: end holdings of games whose last new year was k − 1
+  std::vector<YearCounts> endedBefore_;
+  std::vector<float> decisionMicros_;
+  mutable std::vector<float> sortedMicros_;  // decisionMicros_, sorted when asked  // [k]: end holdings of games whose last new year was k − 1
 };
 
 // The smallest value whose share of the counts reaches q (0 < q ≤ 1): the

@@ -154,6 +154,7 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
   settings.trace = options.trace;
   settings.recordHoldings = recordHoldings;
   settings.resume = resumed;
+  settings.planners = options.planners;
   for (long long i = 0; i < options.games; ++i) {
     // A fresh checker for each game: it follows one game's rounds.
     sim::InvariantChecker checker;
@@ -192,7 +193,8 @@ bool PlayOnThisThread(const sim::Options& options, std::uint64_t firstSeed,
 }
 
 // Returns false, having said why, when the file could not be written.
-bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim::RunTally& tally) {
+bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim::RunTally& tally,
+                 const sim::RunTally* fixedRule) {
   sim::ReportRun run;
   run.firstSeed = firstSeed;
   run.gamesAsked = options.games;
@@ -200,6 +202,8 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
   run.version = TARNEL_VERSION;
   run.drawsFile = options.drawsFile;
   run.language = options.language;
+  run.planners = options.planners;
+  run.fixedRule = fixedRule;
   const QString path = NameFromSystem(QByteArray::fromStdString(options.reportFile));
   const QByteArray page = QByteArray::fromStdString(sim::BalanceReport(tally, run));
   if (auto error = SaveFileSafely(path, page)) {
@@ -286,6 +290,7 @@ int main(int argc, char** argv) {
     return 2;
 
   sim::RunTally tally;
+  sim::RunTally fixedRule;  // the same seeds without planners, when some lords plan
   const auto started = std::chrono::steady_clock::now();
   // The progress line would cut into a trace on the same terminal.
   const bool progressShown = isatty(STDERR_FILENO) && !(options.trace && isatty(STDOUT_FILENO));
@@ -329,6 +334,16 @@ int main(int argc, char** argv) {
     plan.maxYears = options.maxYears;
     plan.check = options.check;
     plan.recordHoldings = wantReport;
+    if (options.anyPlanner()) {
+      // The same seeds by the fixed rule alone first, for the comparison.
+      sim::RunPlan fixed = plan;
+      fixed.recordHoldings = false;
+      sim::PlaySeededGames(fixed, [&](long long, const sim::GameOutcome& outcome) {
+        fixedRule.Add(outcome);
+        return true;
+      });
+      plan.planners = options.planners;
+    }
     sim::PlaySeededGames(plan, gameDone);
   }
   progress.Clear();
@@ -338,11 +353,13 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (std::cout) errno = 0;
   tally.PrintSummary(std::cout, seconds);
+  if (fixedRule.played() > 0) fixedRule.PrintFixedRuleWins(std::cout);
   const bool outputFailed = !OutputKept();
   if (!options.exportDir.empty() && tally.played() < options.games) {
     std::cerr << "tarnel-sim: no files written: the draws ran out before the last game\n";
     exportFailed = true;
   }
-  const bool reportFailed = wantReport && !WriteReport(options, firstSeed, tally);
+  const bool reportFailed =
+      wantReport && !WriteReport(options, firstSeed, tally, fixedRule.played() > 0 ? &fixedRule : nullptr);
   return exportFailed || reportFailed || outputFailed ? 1 : 0;
 }
