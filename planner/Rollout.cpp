@@ -18,7 +18,7 @@ class UnseenView final : public GameView {
     return request.entries.empty() ? 0 : request.entries.front().person;
   }
   bool AskExport() override { return false; }
-  void SetProvinceTooltip(ProvinceId, const std::string&) override {}
+  void SetProvinceTooltip(ProvinceId, int) override {}
   void SetYearLabel(const std::string&) override {}
   void SetSeasonLabel(const std::string&) override {}
   void ShowProvincePanel(const ProvincePanel&) override {}

@@ -157,7 +157,7 @@ TEST(PlannerTest, GameAgainstPlanningLordsReplaysFromItsRecord) {
 }
 
 TEST(PlannerTest, RecordWithoutOpponentsLineIsAsSpecified) {
-  GameRecord record{"1.0", "seed 3", 2, false, {}, RecordEnd::Playing, 0};
+  GameRecord record{"1.0", "seed 3", 2, false, {}, std::nullopt, RecordEnd::Playing, 0};
   const std::string text = WriteRecord(record);
   EXPECT_EQ(text.find("opponents"), std::string::npos);
   const RecordReadResult read = ReadRecord(text);
@@ -173,7 +173,6 @@ WorldState OpeningTurnOfLiuBei() {
   WorldState w;
   LoadRoster(w);
   LoadOpeningMap(w);
-  w.tooltips = kInitialTooltips;
   w.year = 210;
   w.season = 3;
   w.playerLord = kDemoPlayer;
