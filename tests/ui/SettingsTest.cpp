@@ -392,12 +392,12 @@ TEST_F(Settings, TheOpponentsAreRememberedWithoutARestart) {
   MakeControl({Zoom::X1, 1, false});
   EXPECT_EQ(control->opponents(), Opponents::AsSpecified);
   WhenSettingsOpen(*control, [](SettingsWindow& w) {
-    ASSERT_EQ(w.choice(3)->count(), 2);
-    EXPECT_EQ(w.choice(3)->accessibleName(), "相手");
-    EXPECT_EQ(w.choice(3)->itemText(0), "原作");
-    EXPECT_EQ(w.choice(3)->itemText(1), "手強い");
-    EXPECT_EQ(w.choice(3)->currentText(), "原作");
-    Choose(w, 3, 1);
+    ASSERT_EQ(w.choice(5)->count(), 2);
+    EXPECT_EQ(w.choice(5)->accessibleName(), "相手");
+    EXPECT_EQ(w.choice(5)->itemText(0), "原作");
+    EXPECT_EQ(w.choice(5)->itemText(1), "手強い");
+    EXPECT_EQ(w.choice(5)->currentText(), "原作");
+    Choose(w, 5, 1);
     w.okButton()->click();
   });
   control->OpenWindow();
@@ -412,7 +412,7 @@ TEST_F(Settings, TheOpponentsAreRememberedWithoutARestart) {
                                               Pace::Standard, Language::Japanese,
                                               SettingsFile(settingsPath).Read().opponentsOrDefault());
   WhenSettingsOpen(*control, [](SettingsWindow& w) {
-    EXPECT_EQ(w.choice(3)->currentText(), "手強い");
+    EXPECT_EQ(w.choice(5)->currentText(), "手強い");
     w.cancelButton()->click();
   });
   control->OpenWindow();
