@@ -318,7 +318,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
 void MainWindow::FitCaptionsBesideValues() {
   constexpr int kPanelInsideRight = 686, kGap = 3;
   const int widest = label9_[0]->fontMetrics().horizontalAdvance(QStringLiteral("100"));
-  for (const auto [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
+  for (const auto& [first, last] : {std::pair{0, 3}, std::pair{4, 6}}) {
     int overrun = 0;
     for (int i = first; i <= last; ++i) {
       const QLabel* value = label9_[std::size_t(i)];

@@ -22,6 +22,14 @@
 namespace tarnel {
 namespace {
 
+// The choices of one write: a zoom, a pace, or both; the rest not chosen.
+GameSettings Choosing(std::optional<Zoom> zoom, std::optional<Pace> pace = std::nullopt) {
+  GameSettings chosen;
+  chosen.zoom = zoom;
+  chosen.pace = pace;
+  return chosen;
+}
+
 TEST(SettingsWords, OnlyTheListedWordsAreZoomsAndPaces) {
   for (const auto& [text, zoom] :
        std::vector<std::pair<QString, std::optional<Zoom>>>{{"auto", Zoom::Auto},
@@ -121,7 +129,7 @@ TEST_F(SettingsFileTest, AMissingDamagedOrStrangeFileGivesTheDefaults) {
   QFile::remove(path);
   ASSERT_TRUE(QDir().mkpath(path));
   EXPECT_FALSE(SettingsFile(path).Read().pace);
-  EXPECT_FALSE(SettingsFile(path).Write({Zoom::X2, {}}));
+  EXPECT_FALSE(SettingsFile(path).Write(Choosing(Zoom::X2)));
   EXPECT_TRUE(QFileInfo(path).isDir()) << "never replaced";
 }
 
@@ -130,7 +138,7 @@ TEST_F(SettingsFileTest, OnlyTheChoicesMadeAreWrittenAndOtherKeysStay) {
   EXPECT_TRUE(SettingsFile(path).Write({}));
   EXPECT_FALSE(QFileInfo::exists(dir.filePath("config")));
 
-  ASSERT_TRUE(SettingsFile(path).Write({{}, Pace::Fastest}));
+  ASSERT_TRUE(SettingsFile(path).Write(Choosing(std::nullopt, Pace::Fastest)));
   {
     const QSettings file(path, QSettings::IniFormat);
     EXPECT_EQ(file.allKeys(), QStringList{"pace"});
@@ -141,7 +149,7 @@ TEST_F(SettingsFileTest, OnlyTheChoicesMadeAreWrittenAndOtherKeysStay) {
     QSettings file(path, QSettings::IniFormat);
     file.setValue("language", "en");
   }
-  ASSERT_TRUE(SettingsFile(path).Write({Zoom::Auto, {}}));
+  ASSERT_TRUE(SettingsFile(path).Write(Choosing(Zoom::Auto)));
   const QSettings file(path, QSettings::IniFormat);
   EXPECT_EQ(file.value("zoom").toString(), "auto");
   EXPECT_EQ(file.value("pace").toString(), "4");
@@ -156,7 +164,7 @@ TEST_F(SettingsFileTest, ThePaletteIsKeptBesideTheOtherChoices) {
   GameSettings chosen;
   chosen.colours = QStringLiteral("safe");
   ASSERT_TRUE(SettingsFile(path).Write(chosen));
-  ASSERT_TRUE(SettingsFile(path).Write({{}, Pace::Fast}));
+  ASSERT_TRUE(SettingsFile(path).Write(Choosing(std::nullopt, Pace::Fast)));
   GameSettings read = SettingsFile(path).Read();
   EXPECT_EQ(read.colours, QStringLiteral("safe"));
   EXPECT_EQ(read.pace, Pace::Fast);
@@ -179,7 +187,7 @@ TEST(SettingsOnFailingDisks, AWriteThatFailsSaysSoAndTheOldFileStays) {
     });
     if (!folder.unavailable().empty()) GTEST_SKIP() << folder.unavailable();
     const QString path = QString::fromStdString(folder.folder()) + "/tarnel.ini";
-    EXPECT_FALSE(SettingsFile(path).Write({Zoom::X3, Pace::Fastest}));
+    EXPECT_FALSE(SettingsFile(path).Write(Choosing(Zoom::X3, Pace::Fastest)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "[General]\npace=2\n");
@@ -223,7 +231,7 @@ TEST(SettingsRewrite, WhatTheGameDoesNotOwnStaysAndTheChoiceHolds) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(c.before);
     file.close();
-    ASSERT_TRUE(SettingsFile(path).Write({{}, Pace::Fastest}));
+    ASSERT_TRUE(SettingsFile(path).Write(Choosing(std::nullopt, Pace::Fastest)));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), c.after);
     file.close();
@@ -238,7 +246,7 @@ TEST(SettingsRewrite, WhatTheGameDoesNotOwnStaysAndTheChoiceHolds) {
     file.write(QByteArray(1024 * 1024, 'k') + "=v\n");
   }
   EXPECT_FALSE(SettingsFile(path).Read().zoom);
-  ASSERT_TRUE(SettingsFile(path).Write({Zoom::X3, {}}));
+  ASSERT_TRUE(SettingsFile(path).Write(Choosing(Zoom::X3)));
   EXPECT_EQ(SettingsFile(path).Read().zoom, Zoom::X3);
   EXPECT_GT(QFileInfo(path + ".set-aside").size(), 1024 * 1024);
 }
@@ -260,7 +268,7 @@ TEST(SettingsRewrite, AHomeNamedInAnotherEncodingKeepsItsFilesInside) {
   if (!oldData.isEmpty()) qputenv("XDG_DATA_HOME", oldData);
   EXPECT_EQ(NameForSystem(settings), home + "/.config/tarnel/tarnel.ini");
   EXPECT_EQ(NameForSystem(replays), home + "/.local/share/tarnel/replays");
-  ASSERT_TRUE(SettingsFile(settings).Write({Zoom::X2, {}}));
+  ASSERT_TRUE(SettingsFile(settings).Write(Choosing(Zoom::X2)));
   EXPECT_EQ(SettingsFile(settings).Read().zoom, Zoom::X2);
   struct stat info {};
   EXPECT_EQ(::stat((home + "/.config/tarnel/tarnel.ini").constData(), &info), 0);

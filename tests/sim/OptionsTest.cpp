@@ -118,8 +118,8 @@ TEST(SimOptions, PlannerTakesLordsOnceEach) {
     EXPECT_TRUE(parsed.options.anyPlanner());
   }
   EXPECT_FALSE(Parse({}).options.anyPlanner());
-  for (const QString& bad : {"0", "4", "2,2", "", "1,,2", "x"})
-    EXPECT_EQ(Parse({"--planner", bad}).outcome, Outcome::Bad) << bad.toStdString();
+  for (const char* bad : {"0", "4", "2,2", "", "1,,2", "x"})
+    EXPECT_EQ(Parse({"--planner", bad}).outcome, Outcome::Bad) << bad;
 }
 
 TEST(SimOptions, SaveAfterAndResumeSetTheirFields) {

@@ -36,7 +36,9 @@ class MapNames : public MainWindowTest {
     ClearEdition();
   }
   void StartIn(Language language) {
-    if (language == Language::English) ASSERT_TRUE(UseEdition(Language::English));
+    if (language == Language::English) {
+      ASSERT_TRUE(UseEdition(Language::English));
+    }
     StartAsLordOneOnItsTurn();
   }
   QImage Grab() { return mainWindow->grab().toImage().convertToFormat(QImage::Format_RGB32); }

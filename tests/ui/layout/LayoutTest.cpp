@@ -50,7 +50,9 @@ std::vector<PhraseId> Messages() {
 class Layout : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
-    if (GetParam() == Language::English) ASSERT_TRUE(UseEdition(Language::English));
+    if (GetParam() == Language::English) {
+      ASSERT_TRUE(UseEdition(Language::English));
+    }
   }
   void TearDown() override { ClearEdition(); }
   const GameAssets assets = tarnel::testing::TestAssets();
