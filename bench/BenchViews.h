@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "ui/MainWindow.h"
 #include "ui/Pixels.h"
 #include "world/GameView.h"

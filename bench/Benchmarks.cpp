@@ -15,7 +15,7 @@
 #include "BenchViews.h"
 #include "Simulator.h"
 #include "game/Game.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"

@@ -20,7 +20,7 @@
 
 #include "Simulator.h"
 #include "game/Game.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "planner/Planner.h"
 #include "support/FakePlatform.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "TarnelVersion.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 
 namespace tarnel {
 

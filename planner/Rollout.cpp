@@ -2,43 +2,11 @@
 
 #include "commands/ComputerLord.h"
 #include "turns/Scheduler.h"
+#include "world/QuietView.h"
 
 namespace tarnel::planning {
 
 namespace {
-
-// Nobody looks: every window closes at once, nothing is drawn.
-class UnseenView final : public GameView {
- public:
-  bool DrawsMapLabels() const override { return false; }
-  bool DrawsBattleBars() const override { return false; }
-  bool ReadsTexts() const override { return false; }
-  void ShowMessage(const std::string&, PersonId, const Picture&, bool) override {}
-  PersonId ChoosePerson(const ChooserRequest& request) override {
-    return request.entries.empty() ? 0 : request.entries.front().person;
-  }
-  bool AskExport() override { return false; }
-  void SetProvinceTooltip(ProvinceId, int) override {}
-  void SetYearLabel(const std::string&) override {}
-  void SetSeasonLabel(const std::string&) override {}
-  void ShowProvincePanel(const ProvincePanel&) override {}
-  void PaintProvince(ProvinceId, Rgb) override {}
-  void MoveMarker(ProvinceId) override {}
-  void SetMarkerVisible(bool) override {}
-  void SetCommandButtons(const std::array<bool, 8>&) override {}
-  void SetComputerTimer(bool) override {}
-  void SetBattleCaption(BattleSide, const std::string&) override {}
-  void SetBattleCaptionColor(BattleSide, Rgb) override {}
-  void SetBattlePortrait(BattleSide, const Picture&) override {}
-  void SetBattleBarColor(BattleSide, Rgb) override {}
-  void SetBattleBars(int, int) override {}
-  void SetAttackedProvince(const std::string&) override {}
-  void AppendChronicleLine(const std::string&) override {}
-  void SetChronicleVisible(bool) override {}
-  void ToggleWarChart(const WarChartData&) override {}
-  void UpdateWarChart(const WarChartData&) override {}
-  void EndProgram() override {}
-};
 
 // The chronicle is thrown away unread: its phrases need no words.
 class NoWords final : public Wording {
@@ -55,7 +23,7 @@ class NoFiles final : public Platform {
   }
 };
 
-UnseenView theView;
+QuietView theView;  // nobody looks: every window closes at once
 NoWords theWords;
 NoFiles thePlatform;
 

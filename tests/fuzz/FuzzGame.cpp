@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Check.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "Simulator.h"
 #include "support/FakePlatform.h"
 #include "game/Game.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Simulator.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "save/Record.h"
 #include "world/Invariants.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 
 namespace tarnel::testing {
 

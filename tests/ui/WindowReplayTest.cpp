@@ -5,7 +5,7 @@
 
 #include "MainWindowFixture.h"
 
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "save/SavedGame.h"
 #include "support/FakeSaveStore.h"

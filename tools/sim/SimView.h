@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "game/QuietView.h"
+#include "world/QuietView.h"
 #include "Simulator.h"
 #include "game/Game.h"
 
