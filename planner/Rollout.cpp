@@ -27,9 +27,16 @@ QuietView theView;  // nobody looks: every window closes at once
 NoWords theWords;
 NoFiles thePlatform;
 
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+  return h * 0x100000001B3ull;
+}
+
+}  // namespace
+
 // Blank pictures of the face kit's sizes: a newcomer's face is composed
 // as in the game, and nobody sees it.
-GameAssets BlankKit() {
+GameAssets BlankFaceKit() {
   GameAssets assets;
   for (auto& base : assets.faceBases) base = Picture(32, 32);
   for (auto& part : assets.upperParts) part = Picture(32, 16);
@@ -37,12 +44,6 @@ GameAssets BlankKit() {
   return assets;
 }
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-  h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-  return h * 0x100000001B3ull;
-}
-
-}  // namespace
 
 std::uint64_t PositionHash(const WorldState& w) {
   std::uint64_t h = 0xCBF29CE484222325ull;
@@ -58,7 +59,7 @@ std::uint64_t PositionHash(const WorldState& w) {
   return h;
 }
 
-Rollout::Rollout() : GameContext(theView, draws_, thePlatform, BlankKit()) {
+Rollout::Rollout() : GameContext(theView, draws_, thePlatform, BlankFaceKit()) {
   SetWording(theWords);
 }
 

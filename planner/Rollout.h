@@ -10,6 +10,10 @@
 
 namespace tarnel::planning {
 
+// Blank pictures of the face kit's sizes: a newcomer's face is composed as
+// in the game, and nobody sees it (futures played ahead, headless games).
+GameAssets BlankFaceKit();
+
 // The planner's own draws: a small fast generator (SplitMix64), seeded
 // from the position it thinks about, never from the game's draws.
 class PlanRandom final : public RandomSource {

@@ -7,6 +7,7 @@
 
 #include "DrawFile.h"
 #include "planner/Planner.h"
+#include "planner/Rollout.h"
 #include "SimView.h"
 #include "world/WorldRules.h"
 
@@ -77,13 +78,7 @@ std::string InvariantReport(const std::string& source, long long game, const Gam
          std::to_string(outcome.turns) + ": " + outcome.invariantBroken;
 }
 
-GameAssets BlankAssets() {
-  GameAssets assets;
-  for (auto& base : assets.faceBases) base = Picture(32, 32);
-  for (auto& part : assets.upperParts) part = Picture(32, 16);
-  for (auto& part : assets.lowerParts) part = Picture(32, 16);
-  return assets;
-}
+GameAssets BlankAssets() { return planning::BlankFaceKit(); }
 
 Holdings CountHoldings(const WorldState& w) {
   Holdings held{};
