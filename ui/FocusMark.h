@@ -11,6 +11,8 @@
 namespace tarnel::ui {
 
 class FocusMark : public ShapeWidget {
+  Q_OBJECT
+
  public:
   FocusMark(QWidget* parent, const QString& name);
   // Around `target` (a child of the same parent), in front of everything.

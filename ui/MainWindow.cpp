@@ -159,7 +159,12 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
                             });
 }
 
-MainWindow::~MainWindow() { KeyRouter::Instance().Remove(KeyRouter::Stage::GameKeys, this); }
+// The application outlives the window: its focus signal must stop reaching
+// this window before the children, whose destruction moves the focus, go.
+MainWindow::~MainWindow() {
+  disconnect(followFocus_);
+  KeyRouter::Instance().Remove(KeyRouter::Stage::GameKeys, this);
+}
 
 void MainWindow::Attach(Game* game) {
   clock_.Attach(game);
@@ -307,7 +312,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
   list1_->hide();
 
   cursorMark_ = new FocusMark(this, "FocusMark");
-  connect(qApp, &QApplication::focusChanged, this,
+  followFocus_ = connect(qApp, &QApplication::focusChanged, this,
           [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 

@@ -232,6 +232,7 @@ class MainWindow : public QWidget {
   PortraitLabel* image1Home_ = nullptr;
   ShapeWidget* shapeTrg_ = nullptr;
   FocusMark* cursorMark_ = nullptr;
+  QMetaObject::Connection followFocus_;
   bool playersTurn_ = false;  // some command button is enabled
   // The battle's colours as the rules gave them, shown in the chosen palette.
   std::array<std::optional<Rgb>, 2> barColours_{}, captionColours_{};
