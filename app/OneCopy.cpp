@@ -51,7 +51,8 @@ bool ReadLock(const QByteArray& path, QByteArray& bytes, long long& age) {
     bytes.resize(kLargestLock + 1);
     qint64 got = 0;
     while (got < bytes.size()) {
-      const ssize_t n = ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+      const ssize_t n =
+          ::read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         ok = n == 0;
@@ -84,7 +85,8 @@ OneCopy::~OneCopy() {
 QString OneCopy::ServerName(const QString& folder) {
   const QByteArray hash =
       QCryptographicHash::hash(NameForSystem(folder), QCryptographicHash::Sha256).toHex().left(24);
-  const QString name = QStringLiteral("tarnel-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+  const QString name =
+      QStringLiteral("tarnel-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
   // In the shared temporary folder anyone may take the name first; the
   // runtime folder is the user's alone. A socket's path is short (108 bytes).
   const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
@@ -131,13 +133,16 @@ bool OneCopy::ClearDamagedLock(const QString& path) {
     failed = errno;
   }
   if (failed) {
-    reason_ = QCoreApplication::translate("OneCopy", "ロックファイルの場所に%1があり、取り除けません：%2")
-                  .arg(found, QString::fromStdString(SystemReason(failed)));
+    reason_ =
+        QCoreApplication::translate("OneCopy", "ロックファイルの場所に%1があり、取り除けません：%2")
+            .arg(found, QString::fromStdString(SystemReason(failed)));
     return false;
   }
-  replaced_ = QCoreApplication::translate(
-                  "OneCopy", "ロックファイルの場所に%1があったため、新しいロックファイルに置き換えました。\n%2")
-                  .arg(found, ShownName(AbsoluteName(path)));
+  replaced_ =
+      QCoreApplication::translate(
+          "OneCopy",
+          "ロックファイルの場所に%1があったため、新しいロックファイルに置き換えました。\n%2")
+          .arg(found, ShownName(AbsoluteName(path)));
   return true;
 }
 

@@ -27,14 +27,13 @@
 #include "ui/Assets.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
-#include "ui/MainWindow.h"
 #include "ui/LordSelection.h"
-#include "ui/PersonChooser.h"
-#include "ui/Splash.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
 #include "ui/Pace.h"
 #include "ui/Palette.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/PlayOn.h"
 #include "ui/QtGameView.h"
@@ -44,6 +43,7 @@
 #include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
+#include "ui/Splash.h"
 #include "ui/StartUpZoom.h"
 #include "ui/Style.h"
 #include "ui/SystemBox.h"
@@ -63,7 +63,8 @@ struct GameWindows {
       : mainWindow(assets),
         view(mainWindow, personChooser, messageWindow),
         random(SeededRandom::SeedFromClock()),
-        replay(record ? std::make_unique<WindowReplay>(view, mainWindow, personChooser, std::move(*record))
+        replay(record ? std::make_unique<WindowReplay>(view, mainWindow, personChooser,
+                                                       std::move(*record))
                       : nullptr),
         game(replay ? static_cast<GameView&>(*replay) : view, random,
              replay ? static_cast<Platform&>(replayPlatform) : platform, assets.game) {
@@ -348,12 +349,10 @@ int main(int argc, char** argv) {
   if (restarting) return 0;
   QObject::connect(&windows->mainWindow, &MainWindow::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
-  const KeptReplaysContext listContext{windows->game,
-                                       &windows->mainWindow,
-                                       replays,
-                                       RestartOfThisProgram(keeper, savedGame, options),
-                                       zoom.chosen,
-                                       keeping == Keeping::Saves && !replaying};
+  const KeptReplaysContext listContext{
+      windows->game, &windows->mainWindow,
+      replays,       RestartOfThisProgram(keeper, savedGame, options),
+      zoom.chosen,   keeping == Keeping::Saves && !replaying};
   QObject::connect(&windows->mainWindow, &MainWindow::replaysRequested, &windows->mainWindow, [&] {
     windows->mainWindow.HoldComputer(true);
     const bool ending = ShowKeptReplays(listContext);

@@ -8,10 +8,10 @@
 #include <array>
 #include <string>
 
-#include "world/QuietView.h"
 #include "ui/MainWindow.h"
 #include "ui/Pixels.h"
 #include "world/GameView.h"
+#include "world/QuietView.h"
 #include "world/WorldRules.h"
 
 namespace tarnel::bench {

@@ -15,7 +15,6 @@
 #include "BenchViews.h"
 #include "Simulator.h"
 #include "game/Game.h"
-#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "platform/BackgroundSaveStore.h"
 #include "platform/SavedGameFile.h"
@@ -26,6 +25,7 @@
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "war/Battle.h"
+#include "world/QuietView.h"
 #include "world/WorldRules.h"
 
 namespace {

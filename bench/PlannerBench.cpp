@@ -14,15 +14,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <time.h>
+#include <algorithm>
 #include <vector>
 
 #include "Simulator.h"
 #include "game/Game.h"
-#include "world/QuietView.h"
 #include "planner/Planner.h"
 #include "support/FakePlatform.h"
+#include "world/QuietView.h"
 
 namespace {
 

@@ -13,9 +13,7 @@ bool IsAnswer(DecisionKind kind) {
   return kind == DecisionKind::Choose || kind == DecisionKind::Export;
 }
 
-Key KeyOfLetter(int letter) {
-  return letter == 'L' ? Key::L : letter == 'P' ? Key::P : Key::D;
-}
+Key KeyOfLetter(int letter) { return letter == 'L' ? Key::L : letter == 'P' ? Key::P : Key::D; }
 
 }  // namespace
 
@@ -25,8 +23,7 @@ std::string BeginRecordedDraws(const GameRecord& record, RandomSource& random) {
 
 Replayer::Replayer(GameView& shown, GameRecord record)
     : ForwardingView(shown), record_(std::move(record)) {
-  const bool unfinished =
-      record_.end == RecordEnd::Playing || record_.end == RecordEnd::Abandoned;
+  const bool unfinished = record_.end == RecordEnd::Playing || record_.end == RecordEnd::Abandoned;
   if (unfinished && record_.at) stopAt_ = record_.at->turns;
 }
 
@@ -46,13 +43,12 @@ bool Replayer::ArrivedAsRecorded() {
   if (!record_.at) return true;
   const RecordPoint here = game_->Where();
   if (here == *record_.at) return true;
-  Refuse(record_.atLine,
-         "the game does not arrive where the record " +
-             std::string(stopAt_ ? "stopped" : "ended") + " (turn " +
-             std::to_string(record_.at->turns) + ", " + std::to_string(record_.at->draws) +
-             " draws, digest " + record_.at->digest + "): it is at turn " +
-             std::to_string(here.turns) + ", " + std::to_string(here.draws) + " draws, digest " +
-             here.digest);
+  Refuse(record_.atLine, "the game does not arrive where the record " +
+                             std::string(stopAt_ ? "stopped" : "ended") + " (turn " +
+                             std::to_string(record_.at->turns) + ", " +
+                             std::to_string(record_.at->draws) + " draws, digest " +
+                             record_.at->digest + "): it is at turn " + std::to_string(here.turns) +
+                             ", " + std::to_string(here.draws) + " draws, digest " + here.digest);
   return false;
 }
 
@@ -138,9 +134,10 @@ Replayer::Step Replayer::AtEnd() {
   const std::optional<RecordEnd> how = RecordEndOf(game_->end());
   if (record_.end != RecordEnd::Playing && record_.end != RecordEnd::Abandoned &&
       how != record_.end) {
-    Refuse(record_.endLine, "the record says the game was " +
-                                std::string(RecordEndWord(record_.end)) + ", but it ended " +
-                                (how ? std::string(RecordEndWord(*how)) : std::string("otherwise")));
+    Refuse(record_.endLine,
+           "the record says the game was " + std::string(RecordEndWord(record_.end)) +
+               ", but it ended " +
+               (how ? std::string(RecordEndWord(*how)) : std::string("otherwise")));
     return Step::Refused;
   }
   return ArrivedAsRecorded() ? Step::Ended : Step::Refused;
@@ -152,8 +149,8 @@ void Replayer::Make(const Decision& d) {
   switch (d.kind) {
     case DecisionKind::Command:
       if (!game_->commandButtons()[static_cast<std::size_t>(d.value)]) {
-        Refuse(d.line, "command " + std::to_string(d.value + 1) + " is not enabled at " +
-                           TurnText());
+        Refuse(d.line,
+               "command " + std::to_string(d.value + 1) + " is not enabled at " + TurnText());
         return;
       }
       game_->PressCommand(d.value);

@@ -56,7 +56,9 @@ FaceRecipe DrawFaceRecipe(GameContext& game) {
   return FaceRecipe::Composed(base, upper, lower);
 }
 
-Picture ComposePortrait(GameContext& game) { return MakePortrait(DrawFaceRecipe(game), game.assets()); }
+Picture ComposePortrait(GameContext& game) {
+  return MakePortrait(DrawFaceRecipe(game), game.assets());
+}
 
 Picture MakePortrait(const FaceRecipe& recipe, const GameAssets& assets) {
   switch (recipe.kind) {

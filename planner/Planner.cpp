@@ -14,9 +14,8 @@ namespace {
 enum class Uses { Politics, War, Nothing };
 
 // The ability each command's outcome grows with, by button 0..6.
-constexpr std::array<Uses, 7> kCommandUses = {Uses::Politics, Uses::Politics, Uses::War,
-                                              Uses::War,      Uses::War,      Uses::Politics,
-                                              Uses::Nothing};
+constexpr std::array<Uses, 7> kCommandUses = {
+    Uses::Politics, Uses::Politics, Uses::War, Uses::War, Uses::War, Uses::Politics, Uses::Nothing};
 
 int Effective(const Person& p, Uses uses) {
   if (uses == Uses::Politics) return EffectiveAbility(p, p.politics);

@@ -44,7 +44,6 @@ GameAssets BlankFaceKit() {
   return assets;
 }
 
-
 std::uint64_t PositionHash(const WorldState& w) {
   std::uint64_t h = 0xCBF29CE484222325ull;
   for (const Province& p : w.provinces)

@@ -71,8 +71,8 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const ReplayLabel& labe
   if (!dir.mkpath(QStringLiteral(".")) || KindAt(folder_, true) != FileKind::Folder) {
     result.ok = false;
     result.path = QDir::toNativeSeparators(folder_).toStdString();
-    result.error =
-        QCoreApplication::translate("ReplayFolder", "記録のフォルダを作れませんでした。").toStdString();
+    result.error = QCoreApplication::translate("ReplayFolder", "記録のフォルダを作れませんでした。")
+                       .toStdString();
     return result;
   }
   // A free name: only a name that is there already moves on to the next.
@@ -105,8 +105,8 @@ QString ReplayFolder::SameRecordKept(const std::string& text) const {
   for (const KeptReplay& kept : List()) {
     if (kept.end != RecordEnd::Abandoned) continue;
     const FileBytes file = ReadRegularFile(kept.path, kLargestRecord);
-    if (file.error.empty() &&
-        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())) == text)
+    if (file.error.empty() && std::string_view(file.bytes.constData(),
+                                               static_cast<std::size_t>(file.bytes.size())) == text)
       return kept.path;
   }
   return {};

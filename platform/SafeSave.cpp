@@ -33,7 +33,8 @@ struct TemporaryFile {
 std::optional<FileFailure> RefuseWhatStandsThere(const QByteArray& target, mode_t* mode) {
   struct stat info {};
   if (::lstat(target.constData(), &info) != 0)
-    return errno == ENOENT ? std::nullopt : std::optional(FileFailure{FileFailure::Kind::System, errno});
+    return errno == ENOENT ? std::nullopt
+                           : std::optional(FileFailure{FileFailure::Kind::System, errno});
   if (!S_ISREG(info.st_mode))
     return FileFailure{FileFailure::Kind::InTheWay, 0, KindOfMode(info.st_mode)};
   // A file made read-only is not replaced behind its owner's back.
@@ -101,7 +102,8 @@ std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray&
   if (olderMode != 0) ::fchmod(temporary.fd, olderMode);
   // Every step is checked: a full disk shows in write() or, on some file
   // systems, only in fsync() or close(). Any failure keeps the older file.
-  if (!WriteAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0) return FileFailure{FileFailure::Kind::System, errno};
+  if (!WriteAll(temporary.fd, bytes) || ::fsync(temporary.fd) != 0)
+    return FileFailure{FileFailure::Kind::System, errno};
   const int fd = temporary.fd;
   temporary.fd = -1;
   if (::close(fd) != 0) return FileFailure{FileFailure::Kind::System, errno};
@@ -109,7 +111,8 @@ std::optional<FileFailure> SaveFileSafely(const QString& path, const QByteArray&
   // Looked at again right before the rename: a link or a FIFO put in place
   // in the meantime is refused, not replaced.
   if (auto refused = RefuseWhatStandsThere(target, nullptr)) return refused;
-  if (::rename(temporary.path.constData(), target.constData()) != 0) return FileFailure{FileFailure::Kind::System, errno};
+  if (::rename(temporary.path.constData(), target.constData()) != 0)
+    return FileFailure{FileFailure::Kind::System, errno};
   temporary.renamed = true;
   SyncFolder(folder);
   return std::nullopt;

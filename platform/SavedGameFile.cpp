@@ -60,7 +60,8 @@ std::optional<FileKind> SavedGameFile::FolderInTheWay() const {
   const FileKind kind = KindAt(folder(), true, &error);
   if (kind == FileKind::Folder || kind == FileKind::Missing) return std::nullopt;
   // "Not a directory": a file stands in the path above it.
-  if (kind == FileKind::Unknown) return error == ENOTDIR ? std::optional(FileKind::Regular) : std::nullopt;
+  if (kind == FileKind::Unknown)
+    return error == ENOTDIR ? std::optional(FileKind::Regular) : std::nullopt;
   return kind;
 }
 
@@ -118,8 +119,7 @@ int SavedGameFile::RemoveLeftovers() const {
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
     const QByteArray name(entry->d_name);
-    if (!name.startsWith(prefix) || !name.endsWith(".tmp") ||
-        name.size() <= prefix.size() + 4)
+    if (!name.startsWith(prefix) || !name.endsWith(".tmp") || name.size() <= prefix.size() + 4)
       continue;
     const QByteArray path = folderName + '/' + name;
     struct stat info {};

@@ -68,7 +68,8 @@ std::optional<Opponents> OpponentsFromText(const QString& text) {
 }
 
 QString OpponentsText(Opponents opponents) {
-  return opponents == Opponents::Planning ? QStringLiteral("planning") : QStringLiteral("specified");
+  return opponents == Opponents::Planning ? QStringLiteral("planning")
+                                          : QStringLiteral("specified");
 }
 
 int AutoZoomFactor(QSize window, QSize available) {
@@ -160,8 +161,8 @@ GameSettings SettingsFile::Read() const {
 }
 
 bool SettingsFile::Write(const GameSettings& chosen) const {
-  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours && !chosen.provinceNames &&
-      !chosen.opponents)
+  if (!chosen.zoom && !chosen.pace && !chosen.language && !chosen.colours &&
+      !chosen.provinceNames && !chosen.opponents)
     return true;
   // Every line the game does not own stays as it is, byte for byte (other
   // sections, escaped values, comments); our keys are rewritten in place or
@@ -175,12 +176,12 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
     const QByteArray from = NameForSystem(path_);
     const QByteArray aside = from + ".set-aside";
     if (::rename(from.constData(), aside.constData()) == 0)
-      std::fprintf(stderr, "tarnel: %s\n",
-                   QCoreApplication::translate("Settings",
-                                               "設定ファイルを読めないため、%1 に移しました。")
-                       .arg(ShownName(NameFromSystem(aside)))
-                       .toLocal8Bit()
-                       .constData());
+      std::fprintf(
+          stderr, "tarnel: %s\n",
+          QCoreApplication::translate("Settings", "設定ファイルを読めないため、%1 に移しました。")
+              .arg(ShownName(NameFromSystem(aside)))
+              .toLocal8Bit()
+              .constData());
   }
   std::vector<std::pair<QString, QString>> values;
   if (chosen.zoom) values.emplace_back(kZoomKey, ZoomText(*chosen.zoom));

@@ -7,8 +7,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 
 namespace tarnel {
 

@@ -347,8 +347,7 @@ std::string RecordLineReader::ReadAt(std::string_view rest, int lineNumber) {
   RecordPoint at;
   if (!ParseNumber(turnsWord, 0, kMostTurns, at.turns) ||
       !ParseNumber(drawsWord, 0, std::numeric_limits<long long>::max(), at.draws) ||
-      digest.size() != 16 ||
-      digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
+      digest.size() != 16 || digest.find_first_not_of("0123456789abcdef") != std::string_view::npos)
     return "the at line holds the turns, the draws and a digest of 16 hex digits, not " +
            Quoted(rest);
   if (!record_.decisions.empty() && record_.decisions.back().turn > at.turns)
@@ -388,9 +387,9 @@ std::string StateDigest(const WorldState& world, std::string_view randomState) {
     for (int v : {p.owner, p.farmland, p.town, p.food, p.gold, p.soldiers, p.training, p.armament,
                   p.hasMoved})
       number(v);
-  for (int v : {world.year, world.season, world.currentProvince, world.currentLord,
-                world.targetProvince, world.playerLord, world.actingPerson,
-                world.defendingPerson, world.battleScale})
+  for (int v :
+       {world.year, world.season, world.currentProvince, world.currentLord, world.targetProvince,
+        world.playerLord, world.actingPerson, world.defendingPerson, world.battleScale})
     number(v);
   number(static_cast<long long>(world.chronicle.size()));
   number(static_cast<long long>(world.history.size()));

@@ -294,7 +294,7 @@ class FileLine {
   FileLine(int number, std::string_view text) : number_(number), text_(text), at_(key().size()) {}
   int number() const { return number_; }
   [[noreturn]] void Refuse(Kind kind, std::vector<std::string> values,
-                            const std::string& reason) const {
+                           const std::string& reason) const {
     throw Refused{number_, reason, {kind, std::move(values)}};
   }
 
@@ -331,7 +331,7 @@ class FileLine {
     if (cutShort_)
       Refuse(Kind::TooFewNumbers, {std::string(key())},
              std::string(key()) + " has " + std::to_string(numbersFound_) + " numbers, not " +
-             std::to_string(numbersWanted_));
+                 std::to_string(numbersWanted_));
     if (at_ == text_.size()) return;
     if (numbersWanted_ == 0 && !restTaken_)
       Refuse(Kind::HasValues, {std::string(key())}, "\"" + std::string(key()) + "\" has values");
@@ -381,7 +381,8 @@ class FileLine {
     if (parts.size() == 2 && parts[0] == "roster") return FaceRecipe::Roster(number(1));
     if (parts.size() == 4 && parts[0] == "face")
       return FaceRecipe::Composed(number(1), number(2), number(3));
-    Refuse(Kind::BadFace, {}, "the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
+    Refuse(Kind::BadFace, {},
+           "the face \"" + Shown(words) + "\" is not blank, roster N or face B U L");
   }
 
  private:
@@ -426,7 +427,8 @@ class Lines {
                       "the line is longer than any \"" + std::string(expectedKey) + "\" line (" +
                           std::to_string(longest - 2) + " bytes)",
                       {Kind::LineTooLong, {std::string(expectedKey)}}};
-      throw Refused{number_, "the last line is cut short", {Kind::CutShort, {std::string(expectedKey)}}};
+      throw Refused{
+          number_, "the last line is cut short", {Kind::CutShort, {std::string(expectedKey)}}};
     }
     std::string_view line = ahead.substr(0, end);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -458,7 +460,8 @@ class Reader {
     SavedGameLines(*this, saved_);
     line_->Finish();
     if (!lines_.AtEnd())
-      throw Refused{lines_.number() + 1, "something follows the end line", {Kind::FollowsTheEnd, {}}};
+      throw Refused{
+          lines_.number() + 1, "something follows the end line", {Kind::FollowsTheEnd, {}}};
     CheckRules();
     if (version_ < 2) ReadOldWords(saved_);
     return std::move(saved_);
@@ -495,7 +498,7 @@ class Reader {
     if (found && *found != index)
       line_->Refuse(Kind::WrongIndex, {std::string(key), Str(*found), Str(index)},
                     std::string(key) + " " + std::to_string(*found) + " where " +
-                    std::to_string(index) + " was due");
+                        std::to_string(index) + " was due");
     return *this;
   }
   // A part that stands in the file when the next line has its key.
@@ -519,7 +522,7 @@ class Reader {
     if (!range.name.empty() && (*v < range.low || *v > range.high))
       line_->Refuse(Kind::OutOfRange, {Str(*v), Str(range.low), Str(range.high)},
                     std::string(range.name) + " " + std::to_string(*v) + " outside " +
-                    std::to_string(range.low) + ".." + std::to_string(range.high));
+                        std::to_string(range.low) + ".." + std::to_string(range.high));
     value = static_cast<int>(*v);
     return *this;
   }
@@ -550,7 +553,8 @@ class Reader {
         colour = LordColor(lord);
         return *this;
       }
-    line_->Refuse(Kind::NotALordColour, {Str(*v)}, "colour " + std::to_string(*v) + " is no lord's");
+    line_->Refuse(Kind::NotALordColour, {Str(*v)},
+                  "colour " + std::to_string(*v) + " is no lord's");
   }
   // `checkedAs` names the face in a refusal when it is checked here; the
   // persons' faces are checked with the rest of the world.
@@ -616,7 +620,8 @@ class Reader {
     if (!count || !Text(name)) return;
     phrase.id = PhraseByName(name);
     if (phrase.id == PhraseId::Count || phrase.id == PhraseId::Literal)
-      line_->Refuse(Kind::UnknownPhrase, {Shown(name)}, "no phrase is called \"" + Shown(name) + "\"");
+      line_->Refuse(Kind::UnknownPhrase, {Shown(name)},
+                    "no phrase is called \"" + Shown(name) + "\"");
     if (*count < 0 || *count > 9)
       line_->Refuse(Kind::PhraseArgumentCount, {std::to_string(*count)},
                     "a phrase has 0 to 9 arguments, not " + std::to_string(*count));
@@ -689,7 +694,7 @@ class Reader {
     if (*version < kOldestSaveVersion || *version > kSaveVersion)
       header.Refuse(Kind::OtherVersion, {Str(*version)},
                     "saved in version " + std::to_string(*version) + "; this game reads " +
-                    ReadableVersions());
+                        ReadableVersions());
     version_ = static_cast<int>(*version);
   }
   static std::string ReadableVersions() {
@@ -758,8 +763,8 @@ class Reader {
     for (ProvinceId p = 1; p <= kProvinces; ++p)
       known = known || ProvinceName(p) == panel.provinceName;
     if (!known)
-      throw Refused{LineOf("panelProvince"), "the panel names no province",
-                    {Kind::NamesNoProvince, {}}};
+      throw Refused{
+          LineOf("panelProvince"), "the panel names no province", {Kind::NamesNoProvince, {}}};
   }
 
   Lines lines_;
@@ -777,10 +782,10 @@ std::string WriteSavedGame(const SavedGame& saved, DecisionLinesKept* kept) {
   const WorldState& world = saved.world;
   std::size_t chronicleBytes = 0;
   for (const Phrase& line : world.chronicle) chronicleBytes += 96 + 24 * line.args.size();
-  Writer w(kSaveVersion,
-           12 * 1024 + chronicleBytes + 48 * world.history.size() +
-               32 * saved.record.decisions.size(),
-           kept);
+  Writer w(
+      kSaveVersion,
+      12 * 1024 + chronicleBytes + 48 * world.history.size() + 32 * saved.record.decisions.size(),
+      kept);
   w.Line(kSaveFormat).Int(kSaveVersion);
   SavedGameLines(w, saved);
   return w.Finish();

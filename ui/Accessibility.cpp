@@ -40,7 +40,6 @@ constexpr std::array<const char*, 7> kPanelMeanings = {
     QT_TRANSLATE_NOOP("Accessibility", "番の国の訓練"),
     QT_TRANSLATE_NOOP("Accessibility", "番の国の武備")};
 
-
 // A window that another window blocks takes no presses, from a reader
 // neither: the game would otherwise hear a click in the middle of a turn.
 bool TakesPresses(const QWidget* widget) {
@@ -173,7 +172,8 @@ QAccessibleInterface* GameAccessibleFactory(const QString&, QObject* object) {
     return new ClickableAccessible<PortraitLabel>(picture, QAccessible::Graphic);
   if (auto* label = qobject_cast<ClickLabel*>(object))
     return new ClickableAccessible<ClickLabel>(label, QAccessible::StaticText);
-  if (auto* shape = dynamic_cast<ShapeWidget*>(object)) return new Decoration(shape);  // FocusMark too
+  if (auto* shape = dynamic_cast<ShapeWidget*>(object))
+    return new Decoration(shape);  // FocusMark too
   return nullptr;
 }
 
@@ -279,11 +279,12 @@ void DescribeMainWindow(QWidget& mainWindow) {
 }
 
 void DescribeLordSelection(QWidget& lordSelection) {
-  Describe(lordSelection, {{"Form2",
-                    {},
-                    QCoreApplication::translate(
-                        "Accessibility", "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
-                   {"Label3", {}, QCoreApplication::translate("Accessibility", "問い")}});
+  Describe(lordSelection,
+           {{"Form2",
+             {},
+             QCoreApplication::translate("Accessibility",
+                                         "担当する英雄を選ぶ画面。Ctrl+Enter でデモモード。")},
+            {"Label3", {}, QCoreApplication::translate("Accessibility", "問い")}});
   for (int i = 0; i < 3; ++i) {
     const QString choose =
         QCoreApplication::translate("Accessibility", "クリックでこの英雄を選びます。");
@@ -315,22 +316,23 @@ void DescribeChooser(QWidget& personChooser) {
 
 void DescribeSplash(QWidget& splash) {
   Describe(splash, {{"Form4", QStringLiteral("Tarnel"),
-                    QCoreApplication::translate("Accessibility", "題字の画面")},
-                   {"Image1", QStringLiteral("Tarnel"),
-                    QCoreApplication::translate("Accessibility", "題字")},
-                   {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
-                    QCoreApplication::translate("Accessibility", "飾り")},
-                   {"Label1", {}, QCoreApplication::translate("Accessibility", "作者")}});
+                     QCoreApplication::translate("Accessibility", "題字の画面")},
+                    {"Image1", QStringLiteral("Tarnel"),
+                     QCoreApplication::translate("Accessibility", "題字")},
+                    {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
+                     QCoreApplication::translate("Accessibility", "飾り")},
+                    {"Label1", {}, QCoreApplication::translate("Accessibility", "作者")}});
 }
 
 void DescribeMessageWindow(QWidget& messageWindow) {
-  Describe(messageWindow, {{"Form5", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
-                   {"LabelMsg", {}, QCoreApplication::translate("Accessibility", "メッセージ")},
-                   {"ImageK", {}, QCoreApplication::translate("Accessibility", "知らせの人物の顔")},
-                   {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
-                    QCoreApplication::translate("Accessibility", "飾り")},
-                   {"Command1", QStringLiteral("OK"),
-                    QCoreApplication::translate("Accessibility", "メッセージを閉じます。")}});
+  Describe(messageWindow,
+           {{"Form5", QCoreApplication::translate("Accessibility", "メッセージ"), {}},
+            {"LabelMsg", {}, QCoreApplication::translate("Accessibility", "メッセージ")},
+            {"ImageK", {}, QCoreApplication::translate("Accessibility", "知らせの人物の顔")},
+            {"Image2", QCoreApplication::translate("Accessibility", "Tarnel のアイコン"),
+             QCoreApplication::translate("Accessibility", "飾り")},
+            {"Command1", QStringLiteral("OK"),
+             QCoreApplication::translate("Accessibility", "メッセージを閉じます。")}});
 }
 
 }  // namespace tarnel::ui

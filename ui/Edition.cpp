@@ -17,7 +17,6 @@ namespace {
 
 Language current = Language::Japanese;
 
-
 std::string EnglishArg(const PhraseArg& arg) {
   switch (arg.kind) {
     case PhraseArg::Kind::Name: return RomanisedName(arg.text);

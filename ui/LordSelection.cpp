@@ -38,10 +38,10 @@ LordSelection::LordSelection(QWidget* parent)
   MakeCornerSquare(this, "Shape3_11", {8, 8});
   MakeCornerSquare(this, "Shape3_1", {392, 216});
   MakeCornerSquare(this, "Shape3_0", {392, 8});
-  label3_ =
-      MakeLabel(this, "Label3", QRect(24, 192, 369, 25),
-                QCoreApplication::translate("LordSelection", "プレイヤーの担当する英雄を選択して下さい"),
-                {GameFont(14.25), kTextBlue, std::nullopt});
+  label3_ = MakeLabel(
+      this, "Label3", QRect(24, 192, 369, 25),
+      QCoreApplication::translate("LordSelection", "プレイヤーの担当する英雄を選択して下さい"),
+      {GameFont(14.25), kTextBlue, std::nullopt});
   const std::array<QString, 3> names{ShownPersonName(OpeningLordName(1)),
                                      ShownPersonName(OpeningLordName(2)),
                                      ShownPersonName(OpeningLordName(3))};
@@ -106,8 +106,9 @@ bool LordSelection::MoveCursor(int key) {
 }
 
 void LordSelection::StartDemo() {
-  QMessageBox box(QMessageBox::NoIcon, kTitle, QCoreApplication::translate("LordSelection", "デモモード"),
-                  QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::NoIcon, kTitle,
+                  QCoreApplication::translate("LordSelection", "デモモード"), QMessageBox::Ok,
+                  this);
   box.setObjectName("DemoNotice");
   UsePlainButtons(box);
   box.exec();

@@ -71,9 +71,7 @@ constexpr std::array<QPoint, kProvinces> kNameAnchors = {{
 QFont MapNameFont() { return GameFont(9.75, true); }
 
 // The name the map shows for a province, in the edition's own script.
-QString MapNameOf(ProvinceId province) {
-  return ShownProvince(TrimmedProvinceName(province));
-}
+QString MapNameOf(ProvinceId province) { return ShownProvince(TrimmedProvinceName(province)); }
 
 QString FormText(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
@@ -82,7 +80,6 @@ QColor ValueColor(int index) {
   if (index <= 3) return QColor(0, 0, 255);  // food, gold
   return QColor(255, 0, 0);  // the army
 }
-
 
 // A label that is as large as its text, from its top-left corner.
 QLabel* MakeFittedLabel(QWidget* parent, const QString& name, QPoint at, const QString& text,
@@ -153,10 +150,9 @@ MainWindow::MainWindow(const LoadedAssets& assets, MainWindowTiming timing)
   connect(&PaletteNotifier::Instance(), &PaletteNotifier::changed, this, &MainWindow::ShowColours);
 
   // The window sees every key before the control that has the focus.
-  KeyRouter::Instance().Add(KeyRouter::Stage::GameKeys, this,
-                            [this](QObject* watched, QEvent* event) {
-                              return HandleKey(watched, event);
-                            });
+  KeyRouter::Instance().Add(
+      KeyRouter::Stage::GameKeys, this,
+      [this](QObject* watched, QEvent* event) { return HandleKey(watched, event); });
 }
 
 // The application outlives the window: its focus signal must stop reaching
@@ -211,17 +207,16 @@ std::vector<MapName> MainWindow::ProvinceNames() const {
   if (!namesShown_ || !game) return names;
   for (ProvinceId p = 1; p <= kProvinces; ++p) {
     QPoint baseline;
-    names.push_back(
-        PlacedName(MapNameOf(p), kNameAnchors[std::size_t(p - 1)], &baseline));
+    names.push_back(PlacedName(MapNameOf(p), kNameAnchors[std::size_t(p - 1)], &baseline));
   }
   return names;
 }
 
 void MainWindow::BuildControls(const LoadedAssets& assets) {
   // Back to front: each new sibling lies over the ones made before it.
-  shapeTrg_ = new ShapeWidget(this, "ShapeTrg",
-                              QRect(kIconPositions[0], QSize(layout::kMarkerSize, layout::kMarkerSize)),
-                              QColor(255, 255, 0), Qt::yellow, 0);
+  shapeTrg_ = new ShapeWidget(
+      this, "ShapeTrg", QRect(kIconPositions[0], QSize(layout::kMarkerSize, layout::kMarkerSize)),
+      QColor(255, 255, 0), Qt::yellow, 0);
 
   MakePanel(this, "Shape3_0", QRect(512, 16, 177, 217));
   image1Home_ = new PortraitLabel(this, "Image1_1", QRect(216, 8, 96, 32));
@@ -285,9 +280,8 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
 
   for (int i = kProvinces - 1; i >= 0; --i) {
     auto* icon = new ProvinceIcon(this, i, kIconPositions[std::size_t(i)], assets.provinceIcon);
-    connect(icon, &ProvinceIcon::pressed, this, [this](int index, MouseButton button) {
-      PressProvince(index, button);
-    });
+    connect(icon, &ProvinceIcon::pressed, this,
+            [this](int index, MouseButton button) { PressProvince(index, button); });
     command2_[std::size_t(i)] = icon;
   }
   for (int k = 7; k >= 0; --k) {
@@ -313,7 +307,7 @@ void MainWindow::BuildControls(const LoadedAssets& assets) {
 
   cursorMark_ = new FocusMark(this, "FocusMark");
   followFocus_ = connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { FollowFocus(now); });
+                         [this](QWidget*, QWidget* now) { FollowFocus(now); });
 }
 
 // The Japanese captions sit well clear of their values. A wider one (the
@@ -410,8 +404,7 @@ void MainWindow::NameProvinceIcon(ProvinceId province) {
   if (const Game* game = clock_.shownGame()) {
     QStringList neighbours;
     for (ProvinceId n : game->world().province(province).neighbors)
-      if (n >= 1 && n <= kProvinces)
-        neighbours << ShownProvince(TrimmedProvinceName(n));
+      if (n >= 1 && n <= kProvinces) neighbours << ShownProvince(TrimmedProvinceName(n));
     const QString description = ProvinceIconDescription(neighbours);
     if (icon->accessibleDescription() != description) icon->setAccessibleDescription(description);
   }
@@ -555,7 +548,8 @@ void MainWindow::ShowColours() {
   for (BattleSide side : {BattleSide::Attacker, BattleSide::Defender}) {
     const std::size_t s = side == BattleSide::Attacker ? 0 : 1;
     if (barColours_[s]) BattleBar(side)->setFill(ShownQColor(*barColours_[s]));
-    if (captionColours_[s]) SetLabelTextColor(BattleCaption(side), ShownQColor(*captionColours_[s]));
+    if (captionColours_[s])
+      SetLabelTextColor(BattleCaption(side), ShownQColor(*captionColours_[s]));
   }
 }
 
@@ -586,9 +580,7 @@ void MainWindow::ToggleWarChart(const WarChartData& data) {
 
 // The map between the window's top edge and the command buttons: what a
 // window may cover on a screen with no room beside this one.
-QRect MainWindow::MapOnScreen() const {
-  return QRect(mapToGlobal(QPoint(0, 0)), kMapArea.size());
-}
+QRect MainWindow::MapOnScreen() const { return QRect(mapToGlobal(QPoint(0, 0)), kMapArea.size()); }
 
 void MainWindow::UpdateWarChart(const WarChartData& data) { warChart_->SetData(data); }
 
@@ -683,8 +675,8 @@ void MainWindow::FollowFocus(QWidget* now) {
 }
 
 bool MainWindow::HandleCursorKey(const QKeyEvent& event) {
-  const Qt::KeyboardModifiers held =
-      event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier);
+  const Qt::KeyboardModifiers held = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier |
+                                                          Qt::MetaModifier | Qt::ShiftModifier);
   const int cursor = provinceCursor();
   const auto press = [this](int icon, MouseButton button) { PressProvince(icon, button); };
   const auto move = [&](Direction direction) {

@@ -1,8 +1,8 @@
 #include "ui/MessageWindow.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTextLayout>
@@ -125,7 +125,8 @@ constexpr int kMostLines = 24;  // far more than any message of the game has
 
 }  // namespace
 
-MessageWindow::MessageWindow(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+MessageWindow::MessageWindow(QWidget* parent)
+    : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form5");
   // Seen only in a task bar or a window list.
   setWindowTitle(QCoreApplication::translate("MessageWindow", "Tarnel - メッセージ"));
@@ -204,8 +205,8 @@ void MessageWindow::FitToText(bool portraitShown) {
   const int pitch = int(MessageText::kLinePitch);
   for (int extra = 0;; extra += pitch) {
     Grow(extra);
-    const int portraitTop = portraitShown ? imageK_->y() - labelMsg_->y()
-                                          : std::numeric_limits<int>::max();
+    const int portraitTop =
+        portraitShown ? imageK_->y() - labelMsg_->y() : std::numeric_limits<int>::max();
     text->KeepClearBelow(portraitTop, imageK_->x() - kPortraitGap - labelMsg_->x());
     if (text->heightForWidth(labelMsg_->width()) <= labelMsg_->height() ||
         extra >= kMostLines * pitch)

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "ui/Accessibility.h"
-#include "ui/FocusMark.h"
 #include "ui/Edition.h"
+#include "ui/FocusMark.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 
@@ -42,7 +42,8 @@ QPoint SlotOrigin(int k, const ChooserLayout& layout) {
 
 }  // namespace
 
-PersonChooser::PersonChooser(QWidget* parent) : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
+PersonChooser::PersonChooser(QWidget* parent)
+    : ModalWindow(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName("Form3");
   setWindowTitle(QCoreApplication::translate("PersonChooser", "Tarnel - 人物の選択"));
   const ChooserLayout layout = LayoutOfEdition();
@@ -111,7 +112,7 @@ void PersonChooser::Fill(const tarnel::ChooserRequest& request, QWidget* mainWin
 }
 
 void PersonChooser::ShowChoice(const tarnel::ChooserRequest& request, QWidget* mainWindow,
-                       tarnel::PersonId chosen, int ms) {
+                               tarnel::PersonId chosen, int ms) {
   Fill(request, mainWindow);
   if (chosen == 0) command1_->setDown(true);
   for (int k = 0; k < kSlots && chosen != 0; ++k)
@@ -195,7 +196,7 @@ bool PersonChooser::HandleKey(QKeyEvent* event) {
     return true;
   }
   const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                              Qt::ShiftModifier | Qt::MetaModifier));
+                                             Qt::ShiftModifier | Qt::MetaModifier));
   if (plain && MoveCursor(key)) return true;
   // Otherwise only the F keys choose here. Return, Enter, Space (and Select)
   // choose the slot the arrows went to, and else nothing: they would press

@@ -47,8 +47,8 @@ QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect
     return QRect(left, mainFrame.top() - kGapBeside - height, wide, height);
   }
   // A screen too small for both: over the part of the main window it may cover.
-  const QRect room = crowded.intersected(available).isEmpty() ? available
-                                                              : crowded.intersected(available);
+  const QRect room =
+      crowded.intersected(available).isEmpty() ? available : crowded.intersected(available);
   const QSize size = wanted.boundedTo(room.size());
   // Flush with its right edge: a window wider than the map still leaves the
   // panels beside the map alone.

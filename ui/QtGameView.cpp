@@ -6,8 +6,8 @@
 #include "game/Game.h"
 #include "ui/Edition.h"
 #include "ui/MainWindow.h"
-#include "ui/PersonChooser.h"
 #include "ui/MessageWindow.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/Style.h"
 #include "world/WorldRules.h"
@@ -48,9 +48,8 @@ void QtGameView::ShowMessage(const std::string& text, PersonId person, const Pic
   ThrowIfEnding();
   main_.NoteWindowInTick();
   message_.imageK()->setAccessibleName(main_.PersonName(person));
-  message_.ShowMessage(
-      Q(text), ToQImage(portrait), autoClose, false,
-      main_.playerAskedToRead() ? MessageTiming::Full : MessageTiming::Paced);
+  message_.ShowMessage(Q(text), ToQImage(portrait), autoClose, false,
+                       main_.playerAskedToRead() ? MessageTiming::Full : MessageTiming::Paced);
   ThrowIfEnding();
 }
 

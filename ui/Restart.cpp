@@ -79,24 +79,24 @@ bool StartDetachedCopy(const QString& program, const QStringList& arguments) {
 
 RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,
                            std::optional<Language> language) {
-  const RestartWith with =
-      context.savedInstead ? RestartWith::SavedGame : WhatToKeep(context.game);
+  const RestartWith with = context.savedInstead ? RestartWith::SavedGame : WhatToKeep(context.game);
   if (with == RestartWith::SavedGame) {
     // Saves handed over earlier land first; then this turn's start is
     // written here and now, so the new copy finds it whole.
     // A game played without saves (the data folder could not hold them)
     // has no turn's start to hand over: it stays here, never dropped.
     if (!context.savedInstead && !context.game->snapshot())
-      return {false, QCoreApplication::translate(
-                         "Restart",
-                         "このゲームは保存されていないため、再起動するとゲームが失われます。"
-                         "再起動せずにこのまま続けます。\n新しい設定は次に起動したときから使われます。")};
+      return {false,
+              QCoreApplication::translate(
+                  "Restart",
+                  "このゲームは保存されていないため、再起動するとゲームが失われます。"
+                  "再起動せずにこのまま続けます。\n新しい設定は次に起動したときから使われます。")};
     if (context.keeper) context.keeper->Finish();
     const WriteResult written =
-        context.savedGame ? context.savedGame->Write(WriteSavedGame(
-                                  context.savedInstead ? *context.savedInstead
-                                                       : *context.game->snapshot()))
-                          : WriteResult{false, {}, NoPlaceText(), {}};
+        context.savedGame
+            ? context.savedGame->Write(WriteSavedGame(
+                  context.savedInstead ? *context.savedInstead : *context.game->snapshot()))
+            : WriteResult{false, {}, NoPlaceText(), {}};
     if (!written.ok)
       return {false, QCoreApplication::translate(
                          "Restart", "ゲームの続きを保存できなかったため、再起動しません。\n") +

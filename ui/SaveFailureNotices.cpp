@@ -9,7 +9,8 @@ SaveFailureNotices::SaveFailureNotices(BackgroundSaveStore& keeper, MainWindow& 
     : keeper_(keeper), mainWindow_(&mainWindow) {
   keeper_.TellFailuresTo([this](const WriteResult& failed) {
     // On the writing thread: the window is the main thread's.
-    QMetaObject::invokeMethod(this, [this, failed] { Tell(failed); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, failed] { Tell(failed); }, Qt::QueuedConnection);
   });
 }
 
@@ -22,8 +23,8 @@ void SaveFailureNotices::Tell(const WriteResult& failed) {
   // The same reason again says nothing new; the game goes on either way.
   if (!mainWindow_ || !told_.insert(failed.error).second) return;
   mainWindow_->QueueNotice(SaveFailedText(QString::fromStdString(failed.error)) +
-                      QStringLiteral("\r\n") +
-                      SaveFailedPathText(QString::fromStdString(failed.path)));
+                           QStringLiteral("\r\n") +
+                           SaveFailedPathText(QString::fromStdString(failed.path)));
 }
 
 }  // namespace tarnel::ui

@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "platform/SystemNames.h"
 #include "ui/Edition.h"
 #include "ui/LordSelection.h"
-#include "platform/SystemNames.h"
+#include "ui/ModalWindow.h"
 #include "ui/Pixels.h"
 #include "ui/SaveTexts.h"
-#include "ui/ModalWindow.h"
 #include "ui/Style.h"
 #include "world/History.h"
 
@@ -113,8 +113,8 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     SetAsideAndTell(file, read.line, read.problem);
     return SavedGameOffer::NewGame;
   }
-  if (ask && !AskToResume(
-                 QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game))))) {
+  if (ask &&
+      !AskToResume(QString::fromStdString(EditionWording().Say(DescribeSavedGame(*read.game))))) {
     // The question closed by a restart (a zoom, a language) is no answer:
     // the new copy asks again, and nothing is kept yet.
     if (ModalWindow::Aborted()) return SavedGameOffer::Quit;
@@ -126,7 +126,8 @@ SavedGameOffer OfferSavedGame(Game& game, const SavedGameFile& file, const SaveC
     SetAsideAndTell(file, 0, {SaveProblem::Kind::DrawsRefused, {}});
     return SavedGameOffer::NewGame;
   }
-  if (!read.game->recordDamaged.empty()) TellDamagedRecord(file.path(), read.game->recordDamagedLine);
+  if (!read.game->recordDamaged.empty())
+    TellDamagedRecord(file.path(), read.game->recordDamagedLine);
   return SavedGameOffer::Resumed;
 }
 

@@ -147,10 +147,9 @@ SettingsControl::~SettingsControl() {
 }
 
 void SettingsControl::WatchKeys() {
-  KeyRouter::Instance().Add(KeyRouter::Stage::SettingsKeys, this,
-                            [this](QObject* watched, QEvent* event) {
-                              return HandleKey(watched, event);
-                            });
+  KeyRouter::Instance().Add(
+      KeyRouter::Stage::SettingsKeys, this,
+      [this](QObject* watched, QEvent* event) { return HandleKey(watched, event); });
 }
 
 void SettingsControl::OpenWindow() {
@@ -158,10 +157,9 @@ void SettingsControl::OpenWindow() {
   if (!window_) window_ = std::make_unique<SettingsWindow>();
   if (window_->isOpen()) return;
   if (windowShown_) windowShown_(true);
-  const std::optional<std::vector<int>> chosen =
-      window_->Ask({ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_),
-                    ProvinceNamesRow(provinceNames_), ColoursRow(CurrentColours()),
-                    OpponentsRow(opponents_)});
+  const std::optional<std::vector<int>> chosen = window_->Ask(
+      {ZoomRow(zoom_), PaceRow(pace_), LanguageRow(language_), ProvinceNamesRow(provinceNames_),
+       ColoursRow(CurrentColours()), OpponentsRow(opponents_)});
   if (windowShown_) windowShown_(false);
   if (!chosen) return;
   ApplyColours(kColourChoices[std::size_t(chosen->at(4))]);

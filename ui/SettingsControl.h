@@ -39,8 +39,7 @@ class SettingsControl : public QObject {
   // Starts the program again at `zoom`, keeping the game; the pace goes
   // along, and the language when it is a new one. Tests record it instead
   // of starting a process.
-  using RestartFn =
-      std::function<void(Zoom zoom, Pace pace, std::optional<Language> newLanguage)>;
+  using RestartFn = std::function<void(Zoom zoom, Pace pace, std::optional<Language> newLanguage)>;
   // The factor a zoom gives on this screen (自動 measures the screen).
   using FactorFn = std::function<int(Zoom zoom)>;
 

@@ -58,8 +58,8 @@ void PaintMarker(QPainter& painter, QPointF at, int series) {
     case 1: painter.drawEllipse(at, r, r); break;
     case 2: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
     case 3:
-      painter.drawPolygon(QPolygonF({at + QPointF(0, -r - 0.5), at + QPointF(r + 0.5, r),
-                                     at + QPointF(-r - 0.5, r)}));
+      painter.drawPolygon(QPolygonF(
+          {at + QPointF(0, -r - 0.5), at + QPointF(r + 0.5, r), at + QPointF(-r - 0.5, r)}));
       break;
     default:
       painter.drawPolygon(QPolygonF({at + QPointF(0, -r - 0.5), at + QPointF(r + 0.5, 0),
@@ -178,8 +178,9 @@ void WarChart::ShowBeside(const QWidget& main, const QRect& crowded) {
   const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
   if (screen) {
     // A chart made small where room was short grows again where there is room.
-    const QRect place = PlaceBeside(mainFrame, size().expandedTo(kDefaultSize).grownBy(frame),
-                                    kLeastSize.grownBy(frame), screen->availableGeometry(), crowded);
+    const QRect place =
+        PlaceBeside(mainFrame, size().expandedTo(kDefaultSize).grownBy(frame),
+                    kLeastSize.grownBy(frame), screen->availableGeometry(), crowded);
     resize(place.size().shrunkBy(frame));
     move(place.topLeft());  // a window's position is its frame's
   }
@@ -352,8 +353,9 @@ void WarChart::PaintLegend(QPainter& painter) const {
   const QFontMetrics metrics(painter.font());
   int x = row.left();
   for (int series : {1, 2, 3, 0}) {
-    const QString name = series == 0 ? QCoreApplication::translate("WarChart", "空き国")
-                                     : ShownPersonName(lordNames_[static_cast<std::size_t>(series)]);
+    const QString name = series == 0
+                             ? QCoreApplication::translate("WarChart", "空き国")
+                             : ShownPersonName(lordNames_[static_cast<std::size_t>(series)]);
     const int middle = row.top() + row.height() / 2;
     painter.save();
     painter.setPen(QPen(SeriesColour(series), 2, SeriesDash(series), Qt::FlatCap));

@@ -9,16 +9,16 @@
 #include "platform/SystemNames.h"
 #include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
-#include "ui/PersonChooser.h"
 #include "ui/MessageWindow.h"
 #include "ui/Pace.h"
+#include "ui/PersonChooser.h"
 #include "ui/QtGameView.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {
 
-WindowReplay::WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& chooser, GameRecord record,
-                           ReplayPace pace)
+WindowReplay::WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& chooser,
+                           GameRecord record, ReplayPace pace)
     : Replayer(shown, std::move(record)),
       shown_(shown),
       main_(main),
@@ -30,15 +30,12 @@ WindowReplay::WindowReplay(QtGameView& shown, MainWindow& main, PersonChooser& c
   connect(&main_.clock(), &TurnClock::heldChanged, this, &WindowReplay::Hold);
   // First of every key's stages: Esc ends the replay from any of the game's
   // windows, and the player's decisions never reach the game.
-  KeyRouter::Instance().Add(KeyRouter::Stage::ReplayGuard, this,
-                            [this](QObject* watched, QEvent* event) {
-                              return GuardInput(watched, event);
-                            });
+  KeyRouter::Instance().Add(
+      KeyRouter::Stage::ReplayGuard, this,
+      [this](QObject* watched, QEvent* event) { return GuardInput(watched, event); });
 }
 
-WindowReplay::~WindowReplay() {
-  KeyRouter::Instance().Remove(KeyRouter::Stage::ReplayGuard, this);
-}
+WindowReplay::~WindowReplay() { KeyRouter::Instance().Remove(KeyRouter::Stage::ReplayGuard, this); }
 
 bool WindowReplay::Start(Game& game, RandomSource& random) {
   // A record of another version may be another game under these rules: it
@@ -84,9 +81,8 @@ void WindowReplay::TellRecordPlayed() {
   // message's end of the program must stop here.
   try {
     if (!shown_.ending())
-      inner().ShowMessage(
-          QCoreApplication::translate("main", "記録はここまでです。").toStdString(), 0, Picture(),
-          false);
+      inner().ShowMessage(QCoreApplication::translate("main", "記録はここまでです。").toStdString(),
+                          0, Picture(), false);
   } catch (const ProgramEnded&) {
     return;
   }
@@ -146,8 +142,7 @@ bool IsDecision(const QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-      return true;
+    case QEvent::MouseButtonDblClick: return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
       const auto* key = static_cast<const QKeyEvent*>(event);

@@ -18,9 +18,7 @@ struct TurnOrder {
   ProvinceId target = 0;  // March: the neighbour marched on (own: a transfer)
   PersonId person = 0;  // who carries out the command or leads the attack
 
-  static TurnOrder Do(int command, PersonId person) {
-    return {Kind::Command, command, 0, person};
-  }
+  static TurnOrder Do(int command, PersonId person) { return {Kind::Command, command, 0, person}; }
   static TurnOrder MarchOn(ProvinceId target, PersonId person) {
     return {Kind::March, 7, target, person};
   }

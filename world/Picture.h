@@ -23,8 +23,8 @@ struct Picture {
   Picture(int w, int h, std::uint32_t fill = 0xFFFFFFFFu)
       : width(w),
         height(h),
-        pixels_(std::make_shared<std::vector<std::uint32_t>>(std::size_t(w) * std::size_t(h),
-                                                              fill)) {}
+        pixels_(
+            std::make_shared<std::vector<std::uint32_t>>(std::size_t(w) * std::size_t(h), fill)) {}
 
   bool isBlank() const { return width == 0 || height == 0; }
   std::uint32_t at(int x, int y) const { return (*pixels_)[std::size_t(y) * width + x]; }

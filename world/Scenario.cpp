@@ -101,7 +101,8 @@ bool InOpeningRoster(PersonId slot) {
 }
 
 bool IsOpeningRosterPerson(PersonId slot, const std::string& name, int birthYear) {
-  return InOpeningRoster(slot) && kRoster[slot].birthYear == birthYear && name == kRoster[slot].name;
+  return InOpeningRoster(slot) && kRoster[slot].birthYear == birthYear &&
+         name == kRoster[slot].name;
 }
 
 void LoadOpeningMap(WorldState& world) {

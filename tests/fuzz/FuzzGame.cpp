@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Check.h"
-#include "world/QuietView.h"
 #include "Simulator.h"
-#include "support/FakePlatform.h"
 #include "game/Game.h"
+#include "support/FakePlatform.h"
+#include "world/QuietView.h"
 
 namespace tarnel::fuzz {
 

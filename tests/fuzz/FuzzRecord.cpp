@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "Simulator.h"
-#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "save/Record.h"
 #include "world/Invariants.h"
+#include "world/QuietView.h"
 
 namespace tarnel::fuzz {
 

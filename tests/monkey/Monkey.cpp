@@ -17,18 +17,18 @@
 
 #include "Check.h"
 #include "CheckedView.h"
-#include "support/ShownTexts.h"
 #include "game/Game.h"
 #include "platform/QtPlatform.h"
+#include "support/ShownTexts.h"
+#include "ui/Edition.h"
 #include "ui/LordSelection.h"
-#include "ui/PersonChooser.h"
-#include "ui/Splash.h"
 #include "ui/MessageWindow.h"
 #include "ui/ModalWindow.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
 #include "ui/SettingsControl.h"
-#include "ui/Edition.h"
+#include "ui/Splash.h"
 #include "world/RandomSource.h"
 
 namespace tarnel::monkey {
@@ -194,9 +194,9 @@ void Monkey::PlayOneGame() {
   ++tally_.games;
   if (options_.verbose)
     qInfo("game %ld, draws seeded %llu", gameIndex_, (unsigned long long)gameSeed);
-  session_ = std::make_unique<Session>(assets_, gameSeed,
-                                       ui::MainWindowTiming{options_.computerTickMs, 300}, exportFolder_,
-                                       tally_, [this](bool newYear) { OnCheckPoint(newYear); });
+  session_ = std::make_unique<Session>(
+      assets_, gameSeed, ui::MainWindowTiming{options_.computerTickMs, 300}, exportFolder_, tally_,
+      [this](bool newYear) { OnCheckPoint(newYear); });
   Session& s = *session_;
   s.view.SetExitRequest([] {});  // the monkey goes on with a new game
   s.mainWindow.SetDocumentOpener([this](const QString&) { ++tally_.linksOpened; });
@@ -213,8 +213,8 @@ void Monkey::PlayOneGame() {
   int selection = ui::LordSelection::kQuit;
   if (!s.view.ending())
     selection = s.lordSelection.Select({ui::ToQImage(assets_.game.rosterPortraits[1]),
-                                ui::ToQImage(assets_.game.rosterPortraits[2]),
-                                ui::ToQImage(assets_.game.rosterPortraits[3])});
+                                        ui::ToQImage(assets_.game.rosterPortraits[2]),
+                                        ui::ToQImage(assets_.game.rosterPortraits[3])});
   if (selection == ui::LordSelection::kQuit) {
     if (!s.view.ending()) ++tally_.quitAtSelection;
   } else {

@@ -2,8 +2,8 @@
 // game's own pictures, a temporary folder for the exports, a watchdog, and
 // a report that names the seed so a failure can be replayed.
 //
-//   tarnel_monkey [--seed=N] [--inputs=N] [--tick-ms=N] [--stall-seconds=N] [--lang=ja|en] [--verbose]
-//   TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS, TARNEL_MONKEY_TICK_MS do the same.
+//   tarnel_monkey [--seed=N] [--inputs=N] [--tick-ms=N] [--stall-seconds=N] [--lang=ja|en]
+//   [--verbose] TARNEL_MONKEY_SEED, TARNEL_MONKEY_INPUTS, TARNEL_MONKEY_TICK_MS do the same.
 //   --help prints the usage.
 
 #include <QApplication>

@@ -68,15 +68,15 @@ void WriteBytes(const QByteArray& path, const QByteArray& bytes) {
 }
 
 TEST(SystemNames, EveryByteStringComesBackAsItWas) {
-  const std::vector<QByteArray> names = {
-      "plain",          "/home/\xE5\xA4\xAA\xE9\x83\x8E",  // 太郎 in UTF-8
-      "/home/t\xE9l\xE9",  // Latin-1
-      "/home/\x91\xBE\x98\x59",  // 太郎 in code page 932
-      "\xC0\xAF",  // an overlong slash
-      "\xED\xA0\x80",  // a surrogate written in UTF-8
-      "\xF4\x90\x80\x80",  // beyond U+10FFFF
-      "cut\xE5\xA4",  // a sequence cut short
-      QByteArray("\xFF\xFE\x80", 3)};
+  const std::vector<QByteArray> names = {"plain",
+                                         "/home/\xE5\xA4\xAA\xE9\x83\x8E",  // 太郎 in UTF-8
+                                         "/home/t\xE9l\xE9",  // Latin-1
+                                         "/home/\x91\xBE\x98\x59",  // 太郎 in code page 932
+                                         "\xC0\xAF",  // an overlong slash
+                                         "\xED\xA0\x80",  // a surrogate written in UTF-8
+                                         "\xF4\x90\x80\x80",  // beyond U+10FFFF
+                                         "cut\xE5\xA4",  // a sequence cut short
+                                         QByteArray("\xFF\xFE\x80", 3)};
   for (const QByteArray& bytes : names) {
     const QString name = NameFromSystem(bytes);
     EXPECT_EQ(NameForSystem(name), bytes) << bytes.toHex().constData();
@@ -100,7 +100,8 @@ TEST(SystemNames, TheDataFolderFollowsTheXdgRules) {
   };
   for (const Case& c : cases) {
     const ScopedVariable data("XDG_DATA_HOME", c.dataHome);
-    EXPECT_EQ(NameForSystem(UserDataHome()), c.expected) << c.dataHome.value_or("unset").constData();
+    EXPECT_EQ(NameForSystem(UserDataHome()), c.expected)
+        << c.dataHome.value_or("unset").constData();
   }
   const ScopedVariable data("XDG_DATA_HOME", std::nullopt);
   EXPECT_EQ(NameForSystem(SavedGameFile::DefaultPath()),
@@ -170,8 +171,8 @@ TEST_F(SavedGameFiles, AHomeNamedInALegacyEncodingKeepsTheSaveInsideIt) {
 // same old turn would be offered at every start.
 TEST_F(SavedGameFiles, ALinkInPlaceOfTheSaveIsRefusedAndMovedAsideAsALink) {
   WriteBytes(root + "/elsewhere.txt", "tarnel-save 1\n");
-  ASSERT_EQ(::symlink((root + "/elsewhere.txt").constData(), (root + "/tarnel-save.txt").constData()),
-            0);
+  ASSERT_EQ(
+      ::symlink((root + "/elsewhere.txt").constData(), (root + "/tarnel-save.txt").constData()), 0);
   SavedGameFile file(dir.filePath("tarnel-save.txt"));
   const SaveReadResult read = file.Read({});
   EXPECT_FALSE(read.game);
@@ -221,11 +222,11 @@ TEST_F(SavedGameFiles, AFileWhereTheFolderShouldBeIsNamedAsWhatItIs) {
 
 TEST(SavedGameVersions, OnlyAWellFormedNewerVersionCountsAsNewer) {
   const std::pair<QByteArray, bool> cases[] = {
-      {"tarnel-save 4\ncalendar", true},     {"tarnel-save 17\r\n", true},
-      {"tarnel-save 1\n", false},            {"tarnel-save 0\n", false},
-      {"tarnel-save -3\n", false},           {"tarnel-save 2x\n", false},
-      {"tarnel-save 2", false},              {"tarnel-save  2\n", false},
-      {"tarnel-saved 2\n", false},           {"tarnel-save 99999999999\n", false},
+      {"tarnel-save 4\ncalendar", true}, {"tarnel-save 17\r\n", true},
+      {"tarnel-save 1\n", false},        {"tarnel-save 0\n", false},
+      {"tarnel-save -3\n", false},       {"tarnel-save 2x\n", false},
+      {"tarnel-save 2", false},          {"tarnel-save  2\n", false},
+      {"tarnel-saved 2\n", false},       {"tarnel-save 99999999999\n", false},
   };
   for (const auto& [first, newer] : cases)
     EXPECT_EQ(FromNewerVersion(first), newer) << first.constData();

@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -220,8 +220,7 @@ TEST(SettingsRewrite, WhatTheGameDoesNotOwnStaysAndTheChoiceHolds) {
       {"an escaped line break", "[General]\nnote=one\\ntwo\nzoom=2\n",
        "[General]\npace=4\nnote=one\\ntwo\nzoom=2\n"},
       {"another section", "[Other]\nx=1\n", "[General]\npace=4\n\n[Other]\nx=1\n"},
-      {"its own value replaced, comments kept",
-       "; mine\n[General]\npace=1\n[Window]\npace=2\n",
+      {"its own value replaced, comments kept", "; mine\n[General]\npace=1\n[Window]\npace=2\n",
        "; mine\n[General]\npace=4\n[Window]\npace=2\n"},
       {"keys before any header", "zoom=3\n", "[General]\npace=4\n\nzoom=3\n"},
   };

@@ -163,8 +163,8 @@ TEST(PlannerTest, RecordWithoutOpponentsLineIsAsSpecified) {
   const RecordReadResult read = ReadRecord(text);
   ASSERT_TRUE(read.record);
   EXPECT_FALSE(read.record->planningOpponents);
-  EXPECT_FALSE(ReadRecord("tarnel-record 1\nrandom seed 1\nlord 1\nopponents clever\nend playing\n")
-                   .record);
+  EXPECT_FALSE(
+      ReadRecord("tarnel-record 1\nrandom seed 1\nlord 1\nopponents clever\nend playing\n").record);
 }
 
 // Spring 210, the turn of 劉備's province 10 (neighbours 9 曹操, 13 neutral,

@@ -48,7 +48,8 @@ TEST(Record, WritesOneDecisionALineAndReadsItBack) {
   EXPECT_EQ(read.record->atLine, 15);
   EXPECT_EQ(read.record->endLine, 16);
   // A record of version 1 (no `at` line) is still read.
-  const RecordReadResult old = ReadRecord("tarnel-record 1\nrandom seed 3\nlord 1\n4 command 2\nend playing\n");
+  const RecordReadResult old =
+      ReadRecord("tarnel-record 1\nrandom seed 3\nlord 1\n4 command 2\nend playing\n");
   ASSERT_TRUE(old.record) << old.reason;
   EXPECT_FALSE(old.record->at);
 }

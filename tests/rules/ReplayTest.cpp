@@ -127,8 +127,8 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
     ADD_FAILURE() << "no such decision in the game";
     return std::size_t(0);
   };
-  const std::size_t chosen =
-      firstIndex([](const Decision& d, std::size_t) { return d.kind == DecisionKind::Choose && d.value; });
+  const std::size_t chosen = firstIndex(
+      [](const Decision& d, std::size_t) { return d.kind == DecisionKind::Choose && d.value; });
   const std::size_t defence = firstIndex([&ds](const Decision& d, std::size_t i) {
     return d.kind == DecisionKind::Choose && i > 0 && ds[i - 1].turn != d.turn;
   });
@@ -146,8 +146,8 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
     const char* reason;
   };
   const Edit edits[] = {
-      {"a person not offered",
-       [&](GameRecord& r) { r.decisions[chosen].value = 39; }, lineOf(chosen), "not offered"},
+      {"a person not offered", [&](GameRecord& r) { r.decisions[chosen].value = 39; },
+       lineOf(chosen), "not offered"},
       // A defence closed is asked again: the next line must answer it.
       {"a defence closed and never answered",
        [&](GameRecord& r) {
@@ -169,8 +169,7 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
          r.decisions[chosen].value = 7;
        },
        lineOf(chosen), "asks for a person"},
-      {"cut short",
-       [&](GameRecord& r) { r.decisions.resize(r.decisions.size() / 2); },
+      {"cut short", [&](GameRecord& r) { r.decisions.resize(r.decisions.size() / 2); },
        endAfter(ds.size() / 2), "cut short"},
       {"the wrong end", [&](GameRecord& r) { r.end = RecordEnd::Won; }, endAfter(ds.size()),
        "ended lost"},
@@ -190,7 +189,8 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
 TEST(Replay, ARecordWrittenByHandPlaysAndTheGameRecordsTheSame) {
   // Cao Cao at seed 5 waits at turn 6: a chooser cancelled, a look at a
   // province, the chronicle shown, then 兵備 by Cao Cao himself.
-  const RecordReadResult opening = ReadRecord("tarnel-record 1\nrandom seed 5\nlord 1\nend playing\n");
+  const RecordReadResult opening =
+      ReadRecord("tarnel-record 1\nrandom seed 5\nlord 1\nend playing\n");
   ASSERT_TRUE(opening.record);
   const Replayed first = Replay(*opening.record);  // to the player's first turn
   ASSERT_EQ(first.step, Replayer::Step::Waiting);
@@ -310,12 +310,15 @@ TEST(Replay, AGameAbandonedAnywhereReplaysToWhereItStoppedAndPlaysOn) {
        afterTurn(40, [](const Game&, const ChooserRequest* r) { return r && !r->cancellable; }),
        true},
       {"a message open in a computer's turn",
-       afterTurn(60, [](const Game& g, const ChooserRequest* r) { return !r && g.computerTimerArmed(); }),
+       afterTurn(
+           60, [](const Game& g, const ChooserRequest* r) { return !r && g.computerTimerArmed(); }),
        false},
       {"the chooser of the player's command open",
-       afterTurn(30, [](const Game&, const ChooserRequest* r) { return r && r->cancellable; }), false},
+       afterTurn(30, [](const Game&, const ChooserRequest* r) { return r && r->cancellable; }),
+       false},
       {"a message of the player's own turn",
-       afterTurn(80, [](const Game& g, const ChooserRequest* r) { return !r && !g.computerTimerArmed(); }),
+       afterTurn(80, [](const Game& g,
+                        const ChooserRequest* r) { return !r && !g.computerTimerArmed(); }),
        false},
   };
   for (const Case& c : cases) {
@@ -368,7 +371,8 @@ TEST(Replay, EveryGameClosedOrAbandonedAtRandomReplaysToTheSameState) {
     int windows = 0;
     const AbandonedGame played = PlayAndAbandon(
         static_cast<std::uint64_t>(1000 + i), LordId(1 + i % 3), style,
-        [&](const Game&, const ChooserRequest*) { return ++windows == n; }, whole ? kWholeGame : 400);
+        [&](const Game&, const ChooserRequest*) { return ++windows == n; },
+        whole ? kWholeGame : 400);
     if (!played.abandoned) {
       ++finished;
       const std::optional<ReplayRefusal> refusal = CheckRecordPlays(
@@ -378,7 +382,8 @@ TEST(Replay, EveryGameClosedOrAbandonedAtRandomReplaysToTheSameState) {
     }
     ++abandoned;
     inComputersTurn += played.kept.computerTimer;
-    const ReplayedGame replayed = ReplayToWhereItStopped(KeptAsAbandoned(played.kept), TestAssets());
+    const ReplayedGame replayed =
+        ReplayToWhereItStopped(KeptAsAbandoned(played.kept), TestAssets());
     ASSERT_TRUE(replayed.saved) << replayed.refusal.line << ": " << replayed.refusal.reason;
     EXPECT_EQ(WriteSavedGame(*replayed.saved), WriteSavedGame(played.kept));
   }

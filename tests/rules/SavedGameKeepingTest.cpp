@@ -6,10 +6,10 @@
 
 #include <memory>
 
+#include "game/Game.h"
 #include "save/SavedGame.h"
 #include "support/FakeSaveStore.h"
 #include "support/GameFixture.h"
-#include "game/Game.h"
 #include "world/WorldRules.h"
 
 namespace tarnel::testing {

@@ -85,8 +85,9 @@ TEST(ReplayFile, AnEditedSavedGameArrivesElsewhereOrIsRefused) {
   const std::string richer = Edited(saved, "province 3 ", 6, "99");  // its gold
   ReplayRun run = ReplaySaved(richer);
   EXPECT_EQ(run.exit, kReplayDiffers);
-  EXPECT_NE(run.err.find("line " + std::to_string(LineOf(richer, "province 3 ")) + ": saved 'province 3"),
-            std::string::npos)
+  EXPECT_NE(
+      run.err.find("line " + std::to_string(LineOf(richer, "province 3 ")) + ": saved 'province 3"),
+      std::string::npos)
       << run.err;
 
   // A decision taken back: the game goes another way.
@@ -104,7 +105,8 @@ TEST(ReplayFile, AnEditedSavedGameArrivesElsewhereOrIsRefused) {
   const std::size_t chooseLine = saved.rfind('\n', chose) + 1;
   std::string stranger = saved;
   stranger.replace(chose, saved.find('\n', chose) - chose, " choose 39");
-  const int line = 1 + int(std::count(saved.begin(), saved.begin() + std::ptrdiff_t(chooseLine), '\n'));
+  const int line =
+      1 + int(std::count(saved.begin(), saved.begin() + std::ptrdiff_t(chooseLine), '\n'));
   run = ReplaySaved(stranger);
   EXPECT_EQ(run.exit, kReplayRefused);
   EXPECT_NE(run.err.find("line " + std::to_string(line) + ": "), std::string::npos) << run.err;

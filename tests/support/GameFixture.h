@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "game/Game.h"
 #include "support/FakePlatform.h"
 #include "support/FakeView.h"
 #include "support/ScriptedRandom.h"
-#include "game/Game.h"
 
 namespace tarnel::testing {
 

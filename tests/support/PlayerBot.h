@@ -48,7 +48,9 @@ class LoggingView : public QuietView {
   bool AskExport() override { return ExportAnswer(); }
 
  protected:
-  virtual PersonId Answer(const ChooserRequest& request) { return QuietView::ChoosePerson(request); }
+  virtual PersonId Answer(const ChooserRequest& request) {
+    return QuietView::ChoosePerson(request);
+  }
   virtual bool ExportAnswer() { return false; }
 };
 

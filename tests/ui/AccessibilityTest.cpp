@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
   ExpectEveryControlDescribed(mainWindow.get());
   EXPECT_EQ(Reader(mainWindow.get())->role(), QAccessible::Window);
   EXPECT_EQ(Reader(personChooser.get())->role(), QAccessible::Dialog);
-  EXPECT_EQ(Reader(messageWindow.get())->role(), QAccessible::AlertMessage);  // read out when it appears
+  EXPECT_EQ(Reader(messageWindow.get())->role(),
+            QAccessible::AlertMessage);  // read out when it appears
 
   struct Icon {
     int province;
@@ -105,7 +106,8 @@ TEST_F(MainWindowTest, MainWindowControlsReadAsTheGameStands) {
   for (const auto& [control, name] : names)
     EXPECT_EQ(NameOf(Named(mainWindow.get(), control)), QString::fromUtf8(name)) << control;
   for (int k = 0; k < 8; ++k)
-    EXPECT_TRUE(DescriptionOf(mainWindow->command1(k)).startsWith(QStringLiteral("F%1").arg(k + 1)));
+    EXPECT_TRUE(
+        DescriptionOf(mainWindow->command1(k)).startsWith(QStringLiteral("F%1").arg(k + 1)));
   EXPECT_EQ(Reader(Named(mainWindow.get(), "Image1_1"))->role(), QAccessible::Button);
   EXPECT_EQ(Reader(Named(mainWindow.get(), "ImageK_0"))->role(), QAccessible::Graphic);
 

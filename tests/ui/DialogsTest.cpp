@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "ui/LordSelection.h"
-#include "ui/PersonChooser.h"
-#include "ui/Splash.h"
 #include "ui/MessageWindow.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/Placement.h"
+#include "ui/Splash.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {

@@ -12,23 +12,23 @@
 
 #include <cerrno>
 
-#include "support/FailingFolders.h"
-#include "support/ShownTexts.h"
 #include "KeptGameFixture.h"
 #include "people/NameTables.h"
 #include "platform/ExportFolder.h"
 #include "platform/FileChecks.h"
 #include "platform/QtPlatform.h"
+#include "support/FailingFolders.h"
+#include "support/ShownTexts.h"
 #include "ui/Edition.h"
 #include "ui/LordSelection.h"
-#include "ui/Splash.h"
 #include "ui/Pace.h"
+#include "ui/Romanisation.h"
 #include "ui/SaveFailureNotices.h"
 #include "ui/SaveTexts.h"
 #include "ui/SavedGameStart.h"
 #include "ui/SettingsControl.h"
 #include "ui/SettingsWindow.h"
-#include "ui/Romanisation.h"
+#include "ui/Splash.h"
 #include "ui/WarChart.h"
 #include "world/Scenario.h"
 #include "world/Text.h"
@@ -74,7 +74,7 @@ TEST(Romanisation, TheOpeningRosterReadsAsInEnglishBooks) {
 TEST(Romanisation, ComposedNamesAndProvincesReadRight) {
   const std::pair<const char*, const char*> names[] = {
       {"諸葛瑜", "Zhuge Yu"}, {"司馬越", "Sima Yue"}, {"夏侯恵", "Xiahou Hui"},
-      {"楽奐", "Yue Huan"},    {"曹丕", "Cao Pi"},     {"", ""}};
+      {"楽奐", "Yue Huan"},   {"曹丕", "Cao Pi"},     {"", ""}};
   for (const auto& [name, english] : names) EXPECT_EQ(RomanisedName(name), english) << name;
   const std::pair<const char*, const char*> provinces[] = {
       {"魏　", "Wei"},      {"長安", "Chang'an"}, {"会稽", "Kuaiji"},
@@ -360,7 +360,6 @@ TEST_F(EnglishWindows, ADemoGamesMessagesAndChronicleSpeakEnglish) {
   EXPECT_GT(mainWindow->list1()->count(), 5);
 }
 
-
 // The settings window in English, its language row included.
 TEST_F(EnglishWindows, TheSettingsWindowSpeaksEnglish) {
   SettingsControl control(SettingsFile(dir.filePath("tarnel.ini")), {Zoom::Auto, 1, false},
@@ -393,9 +392,9 @@ TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
     said << QString::fromStdString(SystemReason(error));
   using Failure = FileFailure::Kind;
   for (int kind = int(Failure::System); kind <= int(Failure::CannotRead); ++kind)
-    for (FileKind what : {FileKind::Missing, FileKind::Regular, FileKind::Folder,
-                          FileKind::SymbolicLink, FileKind::Pipe, FileKind::Device,
-                          FileKind::Socket, FileKind::Unknown})
+    for (FileKind what :
+         {FileKind::Missing, FileKind::Regular, FileKind::Folder, FileKind::SymbolicLink,
+          FileKind::Pipe, FileKind::Device, FileKind::Socket, FileKind::Unknown})
       said << QString::fromStdString(ForThePlayer({Failure(kind), EACCES, what, 4096}));
   using Kind = SaveProblem::Kind;
   for (int k = int(Kind::Unreadable); k <= int(Kind::BadPhraseArgument); ++k)
@@ -434,7 +433,7 @@ TEST_F(EnglishWindows, EveryFileAndFolderNoticeSpeaksEnglish) {
 TEST_F(EnglishWindows, AFailedSaveOnARealDiskIsToldInEnglish) {
   using tarnel::testing::FailingFolder;
   for (const auto& [kind, reason] : {std::pair{FailingFolder::Kind::FullDisk, "The disk is full."},
-                                    {FailingFolder::Kind::ReadOnly, "The disk is read-only."}}) {
+                                     {FailingFolder::Kind::ReadOnly, "The disk is read-only."}}) {
     FailingFolder folder(kind);
     if (!folder.unavailable().empty()) GTEST_SKIP() << folder.unavailable();
     UseFile(QString::fromStdString(folder.folder()) + "/tarnel-save.txt");
@@ -474,7 +473,8 @@ TEST_F(EnglishWindows, TheSavedGameQuestionsSpeakEnglish) {
     }
     Build(std::make_unique<SeededRandom>(11));
     LordSelection lordSelection;
-    QObject::connect(&lordSelection, &ModalWindow::opened, &lordSelection, [&] { Click(lordSelection.label2(0)); });
+    QObject::connect(&lordSelection, &ModalWindow::opened, &lordSelection,
+                     [&] { Click(lordSelection.label2(0)); });
     QString text;
     auto* poll = new QTimer(qApp);
     poll->setInterval(1);

@@ -15,16 +15,16 @@
 #include <functional>
 #include <memory>
 
+#include "game/Game.h"
 #include "support/FakePlatform.h"
 #include "support/GameFixture.h"
 #include "ui/Assets.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowLayout.h"
-#include "ui/PersonChooser.h"
 #include "ui/MessageWindow.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/QtGameView.h"
-#include "game/Game.h"
 
 namespace tarnel::ui::testing {
 

@@ -46,9 +46,9 @@ class MapNames : public MainWindowTest {
 
 TEST_F(MapNames, EnglishShowsTheFourteenRomanisedNamesByDefaultAndHidesThemWhenAsked) {
   StartIn(Language::English);
-  const std::vector<QString> expected = {
-      "Wei",      "Luoyang",   "Chang'an", "Xuchang",  "Shouchun", "Kuaiji",   "Wu",
-      "Xiangyang", "Jiangxia", "Jingzhou", "Chengdu", "Hanzhong", "Yong'an", "Yuzhang"};
+  const std::vector<QString> expected = {"Wei",     "Luoyang",  "Chang'an",  "Xuchang",  "Shouchun",
+                                         "Kuaiji",  "Wu",       "Xiangyang", "Jiangxia", "Jingzhou",
+                                         "Chengdu", "Hanzhong", "Yong'an",   "Yuzhang"};
   EXPECT_TRUE(mainWindow->provinceNamesShown());
   EXPECT_EQ(Texts(mainWindow->ProvinceNames()), expected);
   mainWindow->SetProvinceNamesShown(false);

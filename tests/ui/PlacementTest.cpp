@@ -68,9 +68,8 @@ TEST(Placement, TheChartNeverCoversTheMainWindowOnTheScreensPlayersHave) {
           EXPECT_NE(zoom, automatic) << "自動 always fits";
           continue;
         }
-        const QRect chart =
-            PlaceBeside(main.mainFrame, WarChart::kDefaultSize.grownBy(kFrame),
-                        WarChart::kLeastSize.grownBy(kFrame), area, main.map);
+        const QRect chart = PlaceBeside(main.mainFrame, WarChart::kDefaultSize.grownBy(kFrame),
+                                        WarChart::kLeastSize.grownBy(kFrame), area, main.map);
         EXPECT_TRUE(area.contains(chart));
         EXPECT_FALSE(chart.intersects(main.mainFrame));
         EXPECT_GE(chart.width(), WarChart::kLeastSize.grownBy(kFrame).width());

@@ -202,8 +202,8 @@ TEST_F(ReplayListTest, AnEmptyMissingOrUnreadableFolderIsSaidInTheWindow) {
     EXPECT_FALSE(chosen);
     EXPECT_TRUE(last.rows.isEmpty());
     EXPECT_TRUE(last.note.startsWith(QString::fromUtf8(c.said))) << last.note.toStdString();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   }
 }
 
@@ -249,14 +249,16 @@ TEST_F(ReplayListTest, PruningGoesByWhenWrittenAndNeverTakesTheNewOne) {
     written.setFileTime(QDateTime::currentDateTime().addSecs(i - kKeptReplays),
                         QFileDevice::FileModificationTime);
   }
-  ReplayFolder shelf(folder, [] { return QDateTime::fromString("2026-12-13 10:00:00", "yyyy-MM-dd HH:mm:ss"); });
+  ReplayFolder shelf(
+      folder, [] { return QDateTime::fromString("2026-12-13 10:00:00", "yyyy-MM-dd HH:mm:ss"); });
   GameRecord record = ShortRecord();
   record.end = RecordEnd::Won;
   const WriteResult kept = shelf.Keep(record, ReplayLabel{"劉備"});
   ASSERT_TRUE(kept.ok) << kept.error;
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(kept.path)));
   ASSERT_EQ(shelf.lastRemoved().size(), 1);
-  EXPECT_TRUE(shelf.lastRemoved().front().contains("20990101-000000")) << shelf.lastRemoved().front().toStdString();
+  EXPECT_TRUE(shelf.lastRemoved().front().contains("20990101-000000"))
+      << shelf.lastRemoved().front().toStdString();
   EXPECT_EQ(ReplayFolder(folder).List().size(), std::size_t(kKeptReplays));
 
   record.end = RecordEnd::Abandoned;

@@ -133,7 +133,8 @@ class ResumeWindows : public KeptGameTest {
   }
 
   bool PlayersTurn() const {
-    return game->world().currentLord == game->world().playerLord && mainWindow->command1(7)->isEnabled();
+    return game->world().currentLord == game->world().playerLord &&
+           mainWindow->command1(7)->isEnabled();
   }
 
   // The program starts again with other draws and the question is answered.
@@ -377,7 +378,8 @@ TEST(SaveProblemTexts, EveryKindIsSaidInJapaneseWithItsValues) {
   }
   EXPECT_EQ(SaveProblemText({Kind::WrongIndex, {"province", "4", "3"}}),
             QStringLiteral("「province」の番号が 4 です（3 のはずです）。"));
-  EXPECT_EQ(SaveProblemText({Kind::NotANumber, {"%2"}}), QStringLiteral("「%2」は数ではありません。"));
+  EXPECT_EQ(SaveProblemText({Kind::NotANumber, {"%2"}}),
+            QStringLiteral("「%2」は数ではありません。"));
   const SaveReadResult read = ReadSavedGame("tarnel-save 1\ncalendar 21x 1\n");
   EXPECT_EQ(SaveProblemText(read.problem), QStringLiteral("「21x」は数ではありません。"));
   EXPECT_EQ(read.reason, "\"21x\" is not a number") << "the simulator keeps English";
@@ -386,8 +388,8 @@ TEST(SaveProblemTexts, EveryKindIsSaidInJapaneseWithItsValues) {
 // A damaged file whose reason is huge (a name of megabytes) gives a notice
 // of a few lines, at once.
 TEST_F(ResumeWindows, TheUnreadableSaveNoticeIsBoundedWhateverTheReason) {
-  const QString notice = UnreadableSaveText(file->path(), 12, QString(5'000'000, QChar(u'曹')),
-                                            file->path() + ".bad");
+  const QString notice =
+      UnreadableSaveText(file->path(), 12, QString(5'000'000, QChar(u'曹')), file->path() + ".bad");
   EXPECT_LT(notice.size(), 600);
   EXPECT_TRUE(notice.contains(QStringLiteral("12 行目：曹曹"))) << notice.left(80).toStdString();
   EXPECT_TRUE(notice.contains(QStringLiteral("…\n")));

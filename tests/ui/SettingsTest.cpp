@@ -73,8 +73,9 @@ class Settings : public MainWindowTest {
   void MakeControl(ZoomInEffect zoom, Pace pace = Pace::Standard) {
     control = std::make_unique<SettingsControl>(SettingsFile(settingsPath), zoom, pace);
     control->SetFactorOf([](Zoom z) { return z == Zoom::Auto ? 1 : int(z); });
-    control->SetRestart(
-        [this](Zoom z, Pace p, std::optional<Language> l) { restarts.push_back({z, p, l}); });
+    control->SetRestart([this](Zoom z, Pace p, std::optional<Language> l) {
+      restarts.push_back({z, p, l});
+    });
     control->WatchKeys();
   }
 
@@ -107,8 +108,8 @@ TEST_F(Settings, TheProvinceNamesRowShowsOrHidesTheNamesAtOnceAndIsRemembered) {
     EXPECT_EQ(SettingsFile(settingsPath).Read().provinceNames, shown);
     // What the player chose wins over either edition's default.
     for (const Language language : {Language::Japanese, Language::English})
-      EXPECT_EQ(SettingsControl(SettingsFile(settingsPath), {Zoom::Auto, 1, false},
-                                Pace::Standard, language)
+      EXPECT_EQ(SettingsControl(SettingsFile(settingsPath), {Zoom::Auto, 1, false}, Pace::Standard,
+                                language)
                     .provinceNames(),
                 shown);
   }
@@ -259,7 +260,8 @@ TEST_F(Settings, CtrlCommaOpensTheWindowFromEveryWindowAndItHoldsTheComputer) {
   control->SetWindowShown([this](bool shown) { mainWindow->HoldComputer(shown); });
   int opened = 0;
   bool timerWhileOpen = true;
-  for (QWidget* from : std::initializer_list<QWidget*>{mainWindow.get(), messageWindow.get(), personChooser.get()}) {
+  for (QWidget* from : std::initializer_list<QWidget*>{mainWindow.get(), messageWindow.get(),
+                                                       personChooser.get()}) {
     WhenSettingsOpen(*control, [&](SettingsWindow& w) {
       ++opened;
       timerWhileOpen = mainWindow->timer1().isActive();
@@ -408,9 +410,9 @@ TEST_F(Settings, TheOpponentsAreRememberedWithoutARestart) {
   EXPECT_EQ(SettingsFile(settingsPath).Read().opponentsOrDefault(), Opponents::Planning);
 
   // A new control (the next start) opens on what was kept.
-  control = std::make_unique<SettingsControl>(SettingsFile(settingsPath), ZoomInEffect{},
-                                              Pace::Standard, Language::Japanese,
-                                              SettingsFile(settingsPath).Read().opponentsOrDefault());
+  control = std::make_unique<SettingsControl>(
+      SettingsFile(settingsPath), ZoomInEffect{}, Pace::Standard, Language::Japanese,
+      SettingsFile(settingsPath).Read().opponentsOrDefault());
   WhenSettingsOpen(*control, [](SettingsWindow& w) {
     EXPECT_EQ(w.choice(5)->currentText(), "手強い");
     w.cancelButton()->click();
@@ -592,8 +594,8 @@ TEST_F(RestartTest, AZoomChangeMidTurnRestartsOnTheSameTurnWithTheSameRoster) {
     mainWindow->Detach();
     Build(std::make_unique<SeededRandom>(99), {1, 300});
     LordSelection lordSelection;
-    ASSERT_TRUE(
-        BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+    ASSERT_TRUE(BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(),
+                          Beginning::ResumeWithoutAsking));
     mainWindow->show();
     EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
     EXPECT_EQ(game->turnsBegun(), turn);
@@ -616,7 +618,8 @@ TEST_F(RestartTest, ALanguageChangeMidTurnRestartsOnTheSameTurnInTheNewEdition) 
   control.SetFactorOf([](Zoom) { return 1; });
   control.SetRestart([&](Zoom zoom, Pace pace, std::optional<Language> language) {
     RestartContext context = Context();
-    context.arguments << "--lang" << "ja";
+    context.arguments << "--lang"
+                      << "ja";
     if (StartNewCopy(context, zoom, pace, language).started) mainWindow->close();
   });
   started.clear();
@@ -640,8 +643,8 @@ TEST_F(RestartTest, ALanguageChangeMidTurnRestartsOnTheSameTurnInTheNewEdition) 
   Build(std::make_unique<SeededRandom>(99), {1, 300});
   game->SetWording(EditionWording());
   LordSelection lordSelection;
-  ASSERT_TRUE(
-      BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(), Beginning::ResumeWithoutAsking));
+  ASSERT_TRUE(BeginGame(*game, lordSelection, *file, *keeper, GameSaveChecks(),
+                        Beginning::ResumeWithoutAsking));
   mainWindow->show();
   EXPECT_EQ(WriteSavedGame(game->Capture()), turnStart);
   EXPECT_EQ(game->turnsBegun(), turn);
@@ -668,8 +671,8 @@ TEST_F(RestartTest, ADemoRestartsAsANewDemoAndAFailureKeepsThisCopyRunning) {
   RestartContext before = Context();
   before.game = nullptr;
   EXPECT_TRUE(StartNewCopy(before, Zoom::X2, Pace::Standard).started);
-  EXPECT_EQ(started.back(), (QStringList{"-platform", "offscreen", "--scale", "2", "--pace", "1",
-                                         "--handover"}));
+  EXPECT_EQ(started.back(),
+            (QStringList{"-platform", "offscreen", "--scale", "2", "--pace", "1", "--handover"}));
 
   // The program would not start: this copy says so and goes on.
   mainWindow->Detach();
@@ -703,7 +706,8 @@ TEST_F(RestartTest, AGameWithoutSavesIsNeverDroppedByARestart) {
   mainWindow->show();
   ASSERT_FALSE(game->snapshot());
   started.clear();
-  for (const std::optional<Language> language : {std::optional<Language>(), std::optional(Language::English)}) {
+  for (const std::optional<Language> language :
+       {std::optional<Language>(), std::optional(Language::English)}) {
     const RestartResult result = StartNewCopy(Context(), Zoom::X2, Pace::Standard, language);
     EXPECT_FALSE(result.started);
     EXPECT_TRUE(result.failure.contains("ゲームが失われます")) << result.failure.toStdString();

@@ -5,12 +5,12 @@
 
 #include "MainWindowFixture.h"
 
-#include "world/QuietView.h"
 #include "game/Replay.h"
 #include "save/SavedGame.h"
 #include "support/FakeSaveStore.h"
 #include "support/PlayerBot.h"
 #include "ui/WindowReplay.h"
+#include "world/QuietView.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -88,8 +88,10 @@ class WindowReplayTest : public MainWindowTest {
       }
       QTimer::singleShot(0, messageWindow.get(), [this] { messageWindow->command1()->click(); });
     });
-    QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(), [this] { ++choosersShown; });
-    replay = std::make_unique<WindowReplay>(*view, *mainWindow, *personChooser, record, ReplayPace{1, 1});
+    QObject::connect(personChooser.get(), &ModalWindow::opened, personChooser.get(),
+                     [this] { ++choosersShown; });
+    replay = std::make_unique<WindowReplay>(*view, *mainWindow, *personChooser, record,
+                                            ReplayPace{1, 1});
     random = std::make_unique<SeededRandom>(0);
     game = std::make_unique<Game>(*replay, *random, platform, assets.game);
     mainWindow->Attach(game.get());
@@ -167,8 +169,8 @@ TEST_F(WindowReplayTest, EscOrClosingTheWindowEndsTheReplay) {
 
 TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayEnds) {
   // Lord 3 cannot press a command on turn 1: lord 1 plays first.
-  const RecordReadResult read = ReadRecord(
-      "tarnel-record 1\ngame test\nrandom seed 1\nlord 3\n1 command 7\nend playing\n");
+  const RecordReadResult read =
+      ReadRecord("tarnel-record 1\ngame test\nrandom seed 1\nlord 3\n1 command 7\nend playing\n");
   ASSERT_TRUE(read.record) << read.reason;
   BuildReplay(*read.record);
   ASSERT_TRUE(replay->Start(*game, *random));

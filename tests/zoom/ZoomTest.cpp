@@ -19,13 +19,13 @@
 #include <memory>
 
 #include "ui/Assets.h"
-#include "ui/MainWindow.h"
 #include "ui/LordSelection.h"
-#include "ui/PersonChooser.h"
-#include "ui/Splash.h"
+#include "ui/MainWindow.h"
 #include "ui/MessageWindow.h"
+#include "ui/PersonChooser.h"
 #include "ui/Pixels.h"
 #include "ui/SettingsWindow.h"
+#include "ui/Splash.h"
 #include "ui/Style.h"
 #include "ui/WarChart.h"
 
@@ -86,7 +86,7 @@ struct Windows {
 
   std::vector<std::pair<QString, QWidget*>> All() {
     return {{"Form1", mainWindow.get()}, {"Form2", &lordSelection}, {"Form3", &personChooser},
-            {"Form4", &splash},      {"Form5", &messageWindow}, {"WarChart", &chart}};
+            {"Form4", &splash},          {"Form5", &messageWindow}, {"WarChart", &chart}};
   }
 };
 

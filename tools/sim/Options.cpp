@@ -27,7 +27,8 @@ Refusal ReadLords(const QString& text, std::array<bool, 4>& lords) {
     bool ok = false;
     const int lord = part.trimmed().toInt(&ok);
     if (!ok || lord < 1 || lord > 3)
-      return QStringLiteral("--planner takes lords 1, 2 or 3 separated by commas, not %1").arg(text);
+      return QStringLiteral("--planner takes lords 1, 2 or 3 separated by commas, not %1")
+          .arg(text);
     if (read[static_cast<std::size_t>(lord)])
       return QStringLiteral("--planner names lord %1 twice").arg(lord);
     read[static_cast<std::size_t>(lord)] = true;
@@ -153,9 +154,8 @@ std::optional<std::string> RefusedTogether(const Options& o) {
     return "--resume plays the one saved game, not --games";
   if (!o.resumeFile.empty() && o.seed) return "--resume takes its draws from the save, not --seed";
   // A replay is one recorded game, its draws and decisions all recorded.
-  if (!o.replayFile.empty() &&
-      (o.saveAfter > 0 || !o.resumeFile.empty() || o.games != 1 || o.seed ||
-       !o.exportDir.empty() || !o.reportFile.empty()))
+  if (!o.replayFile.empty() && (o.saveAfter > 0 || !o.resumeFile.empty() || o.games != 1 ||
+                                o.seed || !o.exportDir.empty() || !o.reportFile.empty()))
     return "--replay plays the one recorded game: no --seed, --games, --save-after, --resume, "
            "--export or --report";
   return std::nullopt;
@@ -165,7 +165,8 @@ std::optional<std::string> RefusedTogether(const Options& o) {
 
 ParsedOptions ParseOptions(const QStringList& arguments) {
   ParsedOptions parsed;
-  const cli::ParseResult result = cli::ParseCommandLine(arguments, Rows(parsed.options), cli::Repeats::Refused);
+  const cli::ParseResult result =
+      cli::ParseCommandLine(arguments, Rows(parsed.options), cli::Repeats::Refused);
   parsed.outcome = result.outcome;
   parsed.error = result.error.toStdString();
   if (parsed.outcome == cli::Outcome::Run) {

@@ -27,8 +27,7 @@ std::string FirstDifference(const std::string& saved, const std::string& replaye
     const std::size_t ea = std::min(saved.find('\n', a), saved.size());
     const std::size_t eb = std::min(replayed.find('\n', b), replayed.size());
     const std::string_view la(saved.data() + std::min(a, saved.size()), ea - std::min(a, ea));
-    const std::string_view lb(replayed.data() + std::min(b, replayed.size()),
-                              eb - std::min(b, eb));
+    const std::string_view lb(replayed.data() + std::min(b, replayed.size()), eb - std::min(b, eb));
     if (la != lb) {
       auto shown = [](std::string_view s) {
         return "'" + std::string(s.substr(0, 120)) + (s.size() > 120 ? "...'" : "'");
@@ -42,8 +41,8 @@ std::string FirstDifference(const std::string& saved, const std::string& replaye
 
 int ReplayFile(const ReplaySettings& settings, std::ostream& out, std::ostream& err) {
   // The name's bytes as given: a name that is not UTF-8 is still the file's.
-  const LoadedRecord file =
-      LoadRecordFile(NameFromSystem(QByteArray(settings.path.c_str())), SaveChecksFor(settings.draws));
+  const LoadedRecord file = LoadRecordFile(NameFromSystem(QByteArray(settings.path.c_str())),
+                                           SaveChecksFor(settings.draws));
   if (!file.record) {
     // The simulator speaks English: a file that could not be read says so too.
     err << "tarnel-sim: " << Where(settings.path, file.line) << ": "

@@ -143,8 +143,8 @@ std::string WinsChart(const RunTally& tally) {
     const long long count = unfinished ? tally.unfinished() : tally.wins(row + 1);
     const double share = n > 0 ? double(count) / double(n) : 0;
     const Interval ci = WilsonInterval(count, n);
-    const std::string name =
-        unfinished ? Words(QT_TRANSLATE_NOOP("Report", "未決着")) : NameOf(kLooks[std::size_t(row + 1)]);
+    const std::string name = unfinished ? Words(QT_TRANSLATE_NOOP("Report", "未決着"))
+                                        : NameOf(kLooks[std::size_t(row + 1)]);
     const std::string colour = unfinished ? kUnfinishedColour : kLooks[std::size_t(row + 1)].colour;
     const double y = box.top + row * rowHeight + 8;
     const double h = rowHeight - 18;
@@ -267,7 +267,8 @@ std::string HoldingsChart(const RunTally& tally, int years) {
   }
   body += bands + medians;
   body += Line(box.left, box.bottom(), box.right(), box.bottom(), "axis");
-  body += Text(box.left - 34, box.top - 2, "start", Words(QT_TRANSLATE_NOOP("Report", "州")), "tick");
+  body +=
+      Text(box.left - 34, box.top - 2, "start", Words(QT_TRANSLATE_NOOP("Report", "州")), "tick");
   return Svg(width, height, Words(QT_TRANSLATE_NOOP("Report", "年ごとの支配州数")), body);
 }
 
@@ -359,9 +360,8 @@ std::string PlannersSection(const RunTally& tally, const ReportRun& run) {
                                             "同じシードの対局を、決まりどおりの君主だけで打った"
                                             "結果と、印の君主に先を読ませて打った結果です。")) +
                     "</p>\n<table>\n<tr><th>" + Words(QT_TRANSLATE_NOOP("Report", "君主")) +
-                    "</th><th>" + Words(QT_TRANSLATE_NOOP("Report", "決まりどおり")) +
-                    "</th><th>" + Words(QT_TRANSLATE_NOOP("Report", "先を読む君主あり")) +
-                    "</th></tr>\n";
+                    "</th><th>" + Words(QT_TRANSLATE_NOOP("Report", "決まりどおり")) + "</th><th>" +
+                    Words(QT_TRANSLATE_NOOP("Report", "先を読む君主あり")) + "</th></tr>\n";
   auto cell = [](long long wins, long long n) {
     return std::to_string(wins) + " (" + Percent(n > 0 ? double(wins) / double(n) : 0) + ")";
   };
@@ -435,8 +435,8 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
           Words(QT_TRANSLATE_NOOP("Report",
                                   "コンピュータが三君主すべてを受け持つデモ対局 %1 局の結果です。"),
                 {"<span id=\"played\">" + std::to_string(n) + "</span>"}) +
-          "</p>\n<div class=\"colours\"><i style=\"background:" +
-          kLooks[1].colour + "\"></i><i style=\"background:" + kLooks[2].colour +
+          "</p>\n<div class=\"colours\"><i style=\"background:" + kLooks[1].colour +
+          "\"></i><i style=\"background:" + kLooks[2].colour +
           "\"></i><i style=\"background:" + kLooks[3].colour + "\"></i></div>\n</header>\n";
 
   page += "<div class=\"cards\">\n";
@@ -453,9 +453,10 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
 
   page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "勝率")) +
           "</h2>\n<p class=\"note\">" +
-          Words(QT_TRANSLATE_NOOP("Report",
-                                  "14州すべてを手にした君主の勝ち。"
-                                  "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。")) +
+          Words(QT_TRANSLATE_NOOP(
+              "Report",
+              "14州すべてを手にした君主の勝ち。"
+              "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。")) +
           "</p>\n";
   page += WinsChart(tally) + WinsTable(tally) + "</section>\n";
   if (run.fixedRule) page += PlannersSection(tally, run);
@@ -483,25 +484,27 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
 
   page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "年ごとの支配州数")) +
           "</h2>\n<p class=\"note\">" +
-          Words(QT_TRANSLATE_NOOP("Report",
-                                  "毎年の春、年が改まった時に各勢力が"
-                                  "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
-                                  "数えます。")) +
+          Words(QT_TRANSLATE_NOOP(
+              "Report",
+              "毎年の春、年が改まった時に各勢力が"
+              "持つ州の数。線は中央値、帯は10%から90%までの範囲。終わった対局は終局時の州数のまま"
+              "数えます。")) +
           "</p>\n";
   if (tally.yearsSeen() == 0) {
-    page += "<p class=\"note\">" + Words(QT_TRANSLATE_NOOP("Report", "記録がありません。")) +
-            "</p>\n";
+    page +=
+        "<p class=\"note\">" + Words(QT_TRANSLATE_NOOP("Report", "記録がありません。")) + "</p>\n";
   } else {
     const int years = YearsToDraw(tally);
     page += HoldingsChart(tally, years) + Legend(true);
     if (years < tally.yearsSeen())
-      page += "<p class=\"note\">" +
-              Words(QT_TRANSLATE_NOOP("Report",
-                                      "図は%1年まで（続いている対局が5%を切った後は変わらないため）。"
-                                      "最も長い対局は%2年まで。"),
-                    {std::to_string(kOpeningYear + years - 1),
-                     std::to_string(kOpeningYear + tally.yearsSeen() - 1)}) +
-              "</p>\n";
+      page +=
+          "<p class=\"note\">" +
+          Words(QT_TRANSLATE_NOOP("Report",
+                                  "図は%1年まで（続いている対局が5%を切った後は変わらないため）。"
+                                  "最も長い対局は%2年まで。"),
+                {std::to_string(kOpeningYear + years - 1),
+                 std::to_string(kOpeningYear + tally.yearsSeen() - 1)}) +
+          "</p>\n";
   }
   page += "</section>\n";
 
@@ -522,11 +525,14 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
 
   page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "実行条件")) + "</h2>\n" +
           ParametersTable(tally, run) + "</section>\n";
-  page += "<footer>" +
-          Words(QT_TRANSLATE_NOOP("Report",
-                                  "%1 が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。"),
-                {"tarnel-sim " + Escaped(run.version)}) +
-          "</footer>\n";
+  page +=
+      "<footer>" +
+      Words(
+          QT_TRANSLATE_NOOP(
+              "Report",
+              "%1 が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。"),
+          {"tarnel-sim " + Escaped(run.version)}) +
+      "</footer>\n";
   page += "</main>\n</body>\n</html>\n";
   return page;
 }

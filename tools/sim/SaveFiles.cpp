@@ -36,7 +36,8 @@ SaveChecks SaveChecksFor(const ListedRandom* listed) {
 LoadedSave LoadSave(const std::string& path, const ListedRandom* listed) {
   const SaveChecks checks = SaveChecksFor(listed);
   LoadedSave loaded;
-  const SaveReadResult read = SavedGameFile(NameFromSystem(QByteArray::fromStdString(path))).Read(checks, true);
+  const SaveReadResult read =
+      SavedGameFile(NameFromSystem(QByteArray::fromStdString(path))).Read(checks, true);
   if (read.game) {
     loaded.game = *read.game;
     return loaded;

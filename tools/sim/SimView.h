@@ -6,9 +6,9 @@
 #include <ostream>
 #include <vector>
 
-#include "world/QuietView.h"
 #include "Simulator.h"
 #include "game/Game.h"
+#include "world/QuietView.h"
 
 namespace tarnel::sim {
 

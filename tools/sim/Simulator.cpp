@@ -6,9 +6,9 @@
 #include <time.h>
 
 #include "DrawFile.h"
+#include "SimView.h"
 #include "planner/Planner.h"
 #include "planner/Rollout.h"
-#include "SimView.h"
 #include "world/WorldRules.h"
 
 #include <utility>

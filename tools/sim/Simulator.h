@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "save/SavedGame.h"
 #include "game/Game.h"
+#include "save/SavedGame.h"
 
 namespace tarnel::sim {
 

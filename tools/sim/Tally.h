@@ -62,7 +62,8 @@ class RunTally {
   std::vector<YearCounts> recorded_;  // holdings at each new year
   std::vector<YearCounts> endedBefore_;
   std::vector<float> decisionMicros_;
-  mutable std::vector<float> sortedMicros_;  // decisionMicros_, sorted when asked  // [k]: end holdings of games whose last new year was k − 1
+  mutable std::vector<float> sortedMicros_;  // decisionMicros_, sorted when asked  // [k]: end
+                                             // holdings of games whose last new year was k − 1
 };
 
 // The smallest value whose share of the counts reaches q (0 < q ≤ 1): the

@@ -218,7 +218,9 @@ bool WriteReport(const sim::Options& options, std::uint64_t firstSeed, const sim
 // Every file and folder the run will write is looked at before the first
 // game: a run of hours must not end in a report that cannot be written.
 bool OutputsWritable(const sim::Options& options) {
-  auto name = [](const std::string& path) { return NameFromSystem(QByteArray::fromStdString(path)); };
+  auto name = [](const std::string& path) {
+    return NameFromSystem(QByteArray::fromStdString(path));
+  };
   std::optional<FileFailure> refused;
   std::string what;
   if (!options.reportFile.empty() && (refused = RefuseSavingTo(name(options.reportFile))))
@@ -360,6 +362,7 @@ int main(int argc, char** argv) {
     exportFailed = true;
   }
   const bool reportFailed =
-      wantReport && !WriteReport(options, firstSeed, tally, fixedRule.played() > 0 ? &fixedRule : nullptr);
+      wantReport &&
+      !WriteReport(options, firstSeed, tally, fixedRule.played() > 0 ? &fixedRule : nullptr);
   return exportFailed || reportFailed || outputFailed ? 1 : 0;
 }

@@ -77,8 +77,8 @@ TEST_P(Layout, EveryMessageLiesInsideItsPanelAndClearOfThePortrait) {
     const std::vector<QRect> lines = window.PaintedLines();
     ASSERT_FALSE(lines.empty());
     for (const QRect& line : lines) {
-      EXPECT_TRUE(label.contains(line)) << line.x() << "," << line.y() << " " << line.width()
-                                        << "x" << line.height();
+      EXPECT_TRUE(label.contains(line))
+          << line.x() << "," << line.y() << " " << line.width() << "x" << line.height();
       EXPECT_FALSE(line.intersects(portrait)) << line.y();
       EXPECT_FALSE(line.intersects(ok)) << line.y();
     }
@@ -119,9 +119,8 @@ TEST_P(Layout, ChooserCaptionsShowTheNameOnOneLineInsideTheirSlots) {
       ASSERT_EQ(lines.size(), 2);
       for (const QString& line : lines)
         EXPECT_LE(metrics.horizontalAdvance(line), caption->width()) << line.toStdString();
-      const QRect painted = metrics.boundingRect(caption->rect(), int(caption->alignment()) |
-                                                                      Qt::TextWordWrap,
-                                                 caption->text());
+      const QRect painted = metrics.boundingRect(
+          caption->rect(), int(caption->alignment()) | Qt::TextWordWrap, caption->text());
       EXPECT_TRUE(caption->rect().contains(painted));
       EXPECT_FALSE(caption->geometry().intersects(chooser.image1(k)->geometry()));
       EXPECT_TRUE(chooser.rect().contains(caption->geometry()));
@@ -138,8 +137,7 @@ TEST_P(Layout, ChooserCaptionsShowTheNameOnOneLineInsideTheirSlots) {
   EXPECT_TRUE(checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, Layout,
-                         ::testing::Values(Language::Japanese, Language::English),
+INSTANTIATE_TEST_SUITE_P(Editions, Layout, ::testing::Values(Language::Japanese, Language::English),
                          [](const auto& info) {
                            return info.param == Language::English ? "English" : "Japanese";
                          });
