@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QLocalSocket>
-
 #include <QThread>
 
 #include <fcntl.h>
@@ -22,7 +20,7 @@ namespace tarnel::app {
 namespace {
 
 constexpr int kAnswerWait = 2000;  // ms a running copy has to answer
-const QByteArray kRaise = "raise\n";
+const QByteArray kRaise = "raise";
 const QByteArray kRaised = "raised\n";
 
 // A lock file as QLockFile writes it: the holder's pid, the program's name
@@ -74,10 +72,12 @@ bool ReadOnlyDisk(const QString& folder) {
 
 }  // namespace
 
-OneCopy::OneCopy(QString folder) : folder_(std::move(folder)) {}
+OneCopy::OneCopy(QString folder)
+    : folder_(std::move(folder)),
+      listener_([this](const QByteArray& line) { return Answer(line); }) {}
 
 OneCopy::~OneCopy() {
-  server_.close();
+  listener_.Close();
   lock_.reset();
   if (folderFd_ >= 0) ::close(folderFd_);
 }
@@ -184,42 +184,27 @@ OneCopy::Outcome OneCopy::Take(bool restarted) {
 }
 
 bool OneCopy::AskTheOtherToRaise() const {
-  QLocalSocket socket;
-  socket.connectToServer(ServerName(folder_));
-  if (!socket.waitForConnected(kAnswerWait)) return false;
-  socket.write(kRaise);
-  if (!socket.waitForBytesWritten(kAnswerWait)) return false;
-  while (socket.bytesAvailable() < kRaised.size())
-    if (!socket.waitForReadyRead(kAnswerWait)) return false;
-  return socket.readAll().startsWith(kRaised);
+  return AskOverLocalSocket(ServerName(folder_), kRaise + '\n', kRaised, kAnswerWait);
 }
 
-void OneCopy::Listen() {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  const QString name = ServerName(folder_);
-  // A socket left by a crashed copy is in the way; the lock says it is stale.
-  QLocalServer::removeServer(name);
-  server_.listen(name);
-  connect(&server_, &QLocalServer::newConnection, this, &OneCopy::Answer);
-}
+// A socket left by a crashed copy is in the way; the lock says it is stale.
+// Without a socket the game still keeps its saves: a later start is then
+// told that the game is already open instead of raising it.
+void OneCopy::Listen() { listener_.Listen(ServerName(folder_)); }
 
-void OneCopy::Answer() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) return;
-      if (socket->readLine(64) != kRaise) {
-        socket->disconnectFromServer();
-        return;
-      }
-      socket->write(kRaised);
-      socket->flush();
-      if (raise_)
-        raise_();
-      else
-        raiseAsked_ = true;
-    });
-  }
+// The answer goes out first; the windows come up once the event loop is back.
+QByteArray OneCopy::Answer(const QByteArray& line) {
+  if (line != kRaise) return {};
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (raise_)
+          raise_();
+        else
+          raiseAsked_ = true;
+      },
+      Qt::QueuedConnection);
+  return kRaised;
 }
 
 void OneCopy::OnRaiseAsked(std::function<void()> raise) {

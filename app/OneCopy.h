@@ -13,7 +13,6 @@
 // most) and is never turned away: should the lock still be held then, it
 // plays on without touching the saved game.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -21,6 +20,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+
+#include "platform/LocalSocket.h"
 
 namespace tarnel::app {
 
@@ -64,12 +65,12 @@ class OneCopy final : public QObject {
   bool ClearDamagedLock(const QString& path);
   bool AskTheOtherToRaise() const;
   void Listen();
-  void Answer();
+  QByteArray Answer(const QByteArray& line);
 
   QString folder_;
   int folderFd_ = -1;
   std::unique_ptr<QLockFile> lock_;
-  QLocalServer server_;
+  LocalListener listener_;
   std::function<void()> raise_;
   bool raiseAsked_ = false;
   QString reason_;

@@ -249,12 +249,11 @@ int main(int argc, char** argv) {
   // pixel art is scaled nearest-neighbour, so nothing blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  const ZoomInEffect zoom =
-      ChooseZoom(options.scale, settings, qEnvironmentVariableIsSet("QT_SCALE_FACTOR"),
-                 [argc, argv] { return MeasureAutoFactor(argc, argv); });
-  ScaleFactorForStartUp scaleFactor(zoom);
-  QApplication app(argc, argv);
-  scaleFactor.Withdraw();
+  ZoomInEffect zoom = ChooseZoom(options.scale, settings,
+                                 qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), [] { return 1; });
+  StartUpApplication application(argc, argv, zoom,
+                                 AutoZoomMemoryFile(AutoZoomMemoryFile::DefaultPath()));
+  QApplication& app = application.get();
   // Ties the windows to the menu entry (its icon and name on Wayland docks).
   QGuiApplication::setDesktopFileName(QStringLiteral("soft.kelto.Tarnel"));
   // The program ends where the game decides, never because a window hid.

@@ -217,4 +217,31 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   return !SaveFileSafely(path_, text);
 }
 
+QString AutoZoomMemoryFile::DefaultPath() {
+  const QString cache = UserCacheHome();
+  return cache.isEmpty() ? QString() : cache + QStringLiteral("/tarnel/auto-zoom");
+}
+
+std::optional<AutoZoomMemory> AutoZoomMemoryFile::Read() const {
+  if (path_.isEmpty()) return std::nullopt;
+  const FileBytes file = ReadRegularFile(path_, 64);
+  if (!file.error.empty()) return std::nullopt;
+  unsigned factor = 0, width = 0, height = 0;
+  char end = 0;
+  if (std::sscanf(file.bytes.constData(), "%u %ux%u%c", &factor, &width, &height, &end) != 4 ||
+      end != '\n' || factor < 1 || factor > unsigned(kLargestZoom) || width < 1 || height < 1 ||
+      width > 100000 || height > 100000)
+    return std::nullopt;
+  return AutoZoomMemory{int(factor), QSize(int(width), int(height))};
+}
+
+void AutoZoomMemoryFile::Write(const AutoZoomMemory& memory) const {
+  if (path_.isEmpty() || MakeFolders(path_.section('/', 0, -2)) != 0) return;
+  (void)SaveFileSafely(path_, QStringLiteral("%1 %2x%3\n")
+                                  .arg(memory.factor)
+                                  .arg(memory.available.width())
+                                  .arg(memory.available.height())
+                                  .toLatin1());
+}
+
 }  // namespace tarnel

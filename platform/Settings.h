@@ -55,6 +55,30 @@ QString OpponentsText(Opponents opponents);
 // its height; 1 at least.
 int AutoZoomFactor(QSize window, QSize available);
 
+// What 自動 gave on the screen of the last start: its factor and the
+// screen's available area, in the screen's logical pixels at that factor.
+// Not a choice of the player's: kept apart from the settings, in the cache
+// folder (~/.cache/tarnel/auto-zoom, one line "2 1280x692"), so that a start
+// on the same screen makes its application object once.
+struct AutoZoomMemory {
+  int factor = 1;
+  QSize available;
+  bool operator==(const AutoZoomMemory&) const = default;
+};
+
+class AutoZoomMemoryFile {
+ public:
+  static QString DefaultPath();
+  explicit AutoZoomMemoryFile(QString path) : path_(std::move(path)) {}
+  // Nothing when there is no such file or it is not one of ours.
+  std::optional<AutoZoomMemory> Read() const;
+  // Best effort: a cache that cannot be written is measured again next time.
+  void Write(const AutoZoomMemory& memory) const;
+
+ private:
+  QString path_;
+};
+
 class SettingsFile {
  public:
   // ~/.config/tarnel/tarnel.ini, or where XDG_CONFIG_HOME says.

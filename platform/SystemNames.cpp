@@ -102,6 +102,13 @@ QString UserConfigHome() {
   return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
 }
 
+QString UserCacheHome() {
+  const QString xdg = AbsoluteFromEnvironment("XDG_CACHE_HOME");
+  if (!xdg.isEmpty()) return xdg;
+  const QString home = HomeFolder();
+  return home.isEmpty() ? QString() : home + QStringLiteral("/.cache");
+}
+
 QString UserDocumentsFolder() {
   const QString home = HomeFolder();
   if (home.isEmpty()) return {};

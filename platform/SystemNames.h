@@ -30,6 +30,10 @@ QString UserDataHome();
 // absolute path, otherwise ~/.config. Empty when there is no home.
 QString UserConfigHome();
 
+// The player's cache folder: XDG_CACHE_HOME when it is an absolute path,
+// otherwise ~/.cache. Empty when there is no home.
+QString UserCacheHome();
+
 // The player's documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs in
 // the XDG configuration folder (XDG_CONFIG_HOME when absolute, otherwise
 // ~/.config), when it is given as "$HOME/…" or as an absolute path;

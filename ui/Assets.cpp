@@ -20,7 +20,8 @@ constexpr qint64 kMostPictureBytes = 16 << 20;
 // A picture whose size the game relies on must have it exactly; the others
 // are stretched into their controls and only have to be readable.
 std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& out,
-                               std::optional<QSize> size = std::nullopt) {
+                               std::optional<QSize> size = std::nullopt,
+                               QImage::Format format = QImage::Format_ARGB32) {
   const QString path = folder.filePath(name);
   // Only a regular file is read: a FIFO or a device in a picture's place
   // would block the start or never end.
@@ -42,7 +43,7 @@ std::optional<AssetError> Read(const QDir& folder, const QString& name, QImage& 
                   .arg(size->height())
                   .arg(image.width())
                   .arg(image.height())};
-  out = image.convertToFormat(QImage::Format_ARGB32);
+  out = image.convertToFormat(format);
   return std::nullopt;
 }
 
@@ -77,7 +78,9 @@ std::optional<AssetError> LoadSplashAssets(const QDir& folder, LoadedAssets& ass
 
 std::optional<AssetError> LoadOtherAssets(const QDir& folder, LoadedAssets& assets) {
   const QSize icon(32, 32), half(32, 16);
-  if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487))) return e;
+  // The map has no transparent pixel: read straight into the format the
+  // main window paints and fills it in, it is held once, not twice.
+  if (auto e = Read(folder, "map.png", assets.map, QSize(497, 487), QImage::Format_RGB32)) return e;
   if (auto e = Read(folder, "province_icon.png", assets.provinceIcon, icon)) return e;
   // The help link carries a word: the edition's own picture.
   if (auto e = Read(folder, EditionFileName(QStringLiteral("link_help.png")), assets.linkHelp))

@@ -15,7 +15,7 @@ namespace tarnel::ui {
 
 struct LoadedAssets {
   GameAssets game;  // portraits and face parts, as the rules keep them
-  QImage map;  // 497×487
+  QImage map;  // 497×487, 32-bit colour without alpha
   QImage provinceIcon;  // 32×32, transparent pixels
   QImage gameIcon;  // 32×32, transparent pixels
   QImage title;

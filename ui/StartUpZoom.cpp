@@ -21,14 +21,47 @@ ZoomInEffect ChooseZoom(std::optional<Zoom> asked, const GameSettings& settings,
   return zoom;
 }
 
-int MeasureAutoFactor(int argc, char** argv) {
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(nullptr);
-  int count = argc;
-  const QGuiApplication probe(count, arguments.data());
+int SettleAutoFactor(std::optional<AutoZoomMemory>& remembered,
+                     const std::function<QSize(int)>& makeAt) {
+  int factor = remembered ? remembered->factor : 1;
+  QSize seen = makeAt(factor);
+  if (remembered && seen == remembered->available) return factor;  // the same screen
+  if (factor != 1) {
+    factor = 1;
+    seen = makeAt(factor);
+  }
+  if (seen.isEmpty()) {
+    remembered.reset();
+    return factor;
+  }
+  const int wanted = AutoZoomFactor(MainWindow::kClientSize, seen);
+  if (wanted != factor) seen = makeAt(wanted);
+  remembered = AutoZoomMemory{wanted, seen};
+  return wanted;
+}
+
+StartUpApplication::StartUpApplication(int argc, char** argv, ZoomInEffect& zoom,
+                                       const AutoZoomMemoryFile& memory)
+    : argc_(argc), argv_(argv) {
+  if (zoom.chosen != Zoom::Auto || zoom.fixedByEnvironment) {
+    MakeAt(zoom.factor, zoom.fixedByEnvironment);
+    return;
+  }
+  const std::optional<AutoZoomMemory> before = memory.Read();
+  std::optional<AutoZoomMemory> after = before;
+  zoom.factor = SettleAutoFactor(after, [this](int factor) { return MakeAt(factor, false); });
+  if (after && after != before) memory.Write(*after);
+}
+
+QSize StartUpApplication::MakeAt(int factor, bool userScaleFactor) {
+  app_.reset();
+  arguments_.assign(argv_, argv_ + argc_);
+  arguments_.push_back(nullptr);
+  count_ = argc_;
+  ScaleFactorForStartUp scaleFactor(ZoomInEffect{Zoom::Auto, factor, userScaleFactor});
+  app_.emplace(count_, arguments_.data());
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return 1;
-  return AutoZoomFactor(MainWindow::kClientSize, screen->availableGeometry().size());
+  return screen ? screen->availableGeometry().size() : QSize();
 }
 
 ScaleFactorForStartUp::ScaleFactorForStartUp(const ZoomInEffect& zoom)

@@ -100,10 +100,17 @@ if lord.name != "曹操":
     fail("the cursor's first lord is " + lord.name)
 key("Return")
 
-# The turn passes to the player: told with the date and the province.
-window = wait_for("the player's turn",
-                  lambda: (lambda w: w if w and "の番です" in w.description else None)(main_window()),
-                  90)
+# The turn passes to the player: told with the date and the province. A
+# lord may attack the player first: the defence is answered by keys too.
+def turn_or_defence():
+    if window_with(lambda w: w.description == "誰に防戦せますか？"):
+        key("Right", "Return")
+        return None
+    w = main_window()
+    return w if w and "の番です" in w.description else None
+
+
+window = wait_for("the player's turn", turn_or_defence, 90)
 print("turn announced:", window.description)
 
 # The province cursor: it appears on the province whose turn it is, and

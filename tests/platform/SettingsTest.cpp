@@ -133,6 +133,34 @@ TEST_F(SettingsFileTest, AMissingDamagedOrStrangeFileGivesTheDefaults) {
   EXPECT_TRUE(QFileInfo(path).isDir()) << "never replaced";
 }
 
+// What 自動 gave last time is a cache: written with its folders, read back
+// as written, and anything else in its place is no memory at all.
+TEST(AutoZoomMemoryFile, KeepsTheFactorAndTheAreaAndIgnoresAnythingElse) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("cache/tarnel/auto-zoom");
+  const AutoZoomMemoryFile file(path);
+  EXPECT_FALSE(file.Read());
+  file.Write(AutoZoomMemory{2, QSize(1280, 692)});
+  EXPECT_EQ(file.Read(), (AutoZoomMemory{2, QSize(1280, 692)}));
+  for (const QByteArray& bytes :
+       {QByteArray(""), QByteArray("0 1280x692\n"), QByteArray("4 1280x692\n"),
+        QByteArray("2 1280x692"), QByteArray("2 -5x692\n"), QByteArray("2 1280\n"),
+        QByteArray("2 1280x692\0\n", 12), QByteArray(200, '2')}) {
+    SCOPED_TRACE(bytes.toStdString());
+    QFile raw(path);
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    raw.write(bytes);
+    raw.close();
+    EXPECT_FALSE(file.Read());
+  }
+  // A folder in its place stays, and is no memory.
+  ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path));
+  file.Write(AutoZoomMemory{1, QSize(800, 600)});
+  EXPECT_TRUE(QFileInfo(path).isDir());
+  EXPECT_FALSE(file.Read());
+  EXPECT_FALSE(AutoZoomMemoryFile(QString()).Read());
+}
+
 TEST_F(SettingsFileTest, OnlyTheChoicesMadeAreWrittenAndOtherKeysStay) {
   // Nothing chosen: no file, not even a folder.
   EXPECT_TRUE(SettingsFile(path).Write({}));

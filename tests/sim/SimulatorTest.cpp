@@ -4,6 +4,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "DrawFile.h"
 #include "Simulator.h"
@@ -12,12 +13,23 @@
 namespace tarnel::testing {
 namespace {
 
+// The files of draws made here; they go when the tests end (some of them
+// are tens of megabytes).
+struct MadeFiles {
+  std::vector<std::string> names;
+  ~MadeFiles() {
+    for (const std::string& name : names) std::remove(name.c_str());
+  }
+};
+
 std::string TempFile(const std::string& content) {
+  static MadeFiles made;
   char name[] = "/tmp/tarnel-drawsXXXXXX";
   const int fd = mkstemp(name);
   EXPECT_GE(fd, 0);
   close(fd);
   std::ofstream(name) << content;
+  made.names.push_back(name);
   return name;
 }
 

@@ -96,6 +96,67 @@ TEST(StartUpZoom, TheScaleFactorIsSetOnlyForAZoomAndOnlyUntilWithdrawn) {
   qunsetenv("QT_SCALE_FACTOR");
 }
 
+// 自動 on a screen whose available area is `physical` pixels: each
+// application object made is counted, and sees the area in its logical
+// pixels at its factor.
+TEST(StartUpZoom, AutoMakesOneApplicationObjectOnTheScreenItRemembers) {
+  struct Case {
+    const char* name;
+    std::optional<AutoZoomMemory> remembered;
+    QSize physical;
+    std::vector<int> made;
+    int factor;
+    std::optional<AutoZoomMemory> kept;
+  };
+  const Case cases[] = {
+      {"first start, a 1x screen", {}, {1280, 1024}, {1}, 1, AutoZoomMemory{1, {1280, 1024}}},
+      {"first start, a 2x screen", {}, {2560, 1400}, {1, 2}, 2, AutoZoomMemory{2, {1280, 700}}},
+      {"the 2x screen again",
+       AutoZoomMemory{2, {1280, 700}},
+       {2560, 1400},
+       {2},
+       2,
+       AutoZoomMemory{2, {1280, 700}}},
+      {"the 1x screen again",
+       AutoZoomMemory{1, {1280, 1024}},
+       {1280, 1024},
+       {1},
+       1,
+       AutoZoomMemory{1, {1280, 1024}}},
+      {"from the 2x screen to a 1x one",
+       AutoZoomMemory{2, {1280, 700}},
+       {1280, 1024},
+       {2, 1},
+       1,
+       AutoZoomMemory{1, {1280, 1024}}},
+      {"from the 1x screen to a 3x one",
+       AutoZoomMemory{1, {1280, 1024}},
+       {3840, 2100},
+       {1, 3},
+       3,
+       AutoZoomMemory{3, {1280, 700}}},
+      {"a 2x screen with another panel",
+       AutoZoomMemory{2, {1280, 700}},
+       {2560, 1380},
+       {2, 1, 2},
+       2,
+       AutoZoomMemory{2, {1280, 690}}},
+      {"no screen", AutoZoomMemory{2, {1280, 700}}, {}, {2, 1}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> made;
+    std::optional<AutoZoomMemory> memory = c.remembered;
+    const int factor = SettleAutoFactor(memory, [&](int f) {
+      made.push_back(f);
+      return c.physical.isEmpty() ? QSize() : c.physical / f;
+    });
+    EXPECT_EQ(factor, c.factor);
+    EXPECT_EQ(made, c.made);
+    EXPECT_EQ(memory, c.kept);
+  }
+}
+
 // Answers the first system box of that name with `answer`.
 void AnswerBox(const QString& name, QMessageBox::StandardButton answer) {
   auto* poll = new QTimer(qApp);
