@@ -129,10 +129,15 @@ visible() { xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" 2>/
 
 "$game" 2>"$scratch/game.log" &
 game_pid=$!
-# The lord selection follows the splash; its first name picks 曹操.
+# The lord selection follows the splash (both called Tarnel; the selection
+# is the one of 418×241); its first name picks 曹操.
 selection=""
 for _ in $(seq 100); do
-  selection=$(visible '^Tarnel$' | head -n 1)
+  for window in $(visible '^Tarnel$'); do
+    case $(xdotool getwindowgeometry "$window") in
+      *"Geometry: 418x241"*) selection=$window ;;
+    esac
+  done
   [ -n "$selection" ] && break
   sleep 0.1
 done
