@@ -150,6 +150,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   demo.setFlags(QCommandLineOption::HiddenFromHelp);
   QCommandLineOption handover(QStringLiteral("handover"));
   handover.setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption beside(QStringLiteral("beside"), QString(), QStringLiteral("RECTS"));
+  beside.setFlags(QCommandLineOption::HiddenFromHelp);
   const QCommandLineOption lang(
       QStringLiteral("lang"),
       QStringLiteral("The edition to play: ja (Japanese) or en (English); it is remembered. "
@@ -162,7 +164,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
                      "hand, or a saved game from its first turn. Esc ends it; a replay writes "
                      "nothing and may run beside a game."),
       QStringLiteral("FILE"));
-  parser.addOptions({scale, pace, lang, replay, restarted, demo, handover});
+  parser.addOptions({scale, pace, lang, replay, restarted, demo, handover, beside});
   AddQtWindowOptions(parser);
 
   if (!parser.parse(core.arguments())) return Refuse(parser.errorText());
@@ -207,6 +209,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, CommandLine& options
   options.restarted = parser.isSet(restarted);
   options.demo = parser.isSet(demo);
   options.handover = parser.isSet(handover);
+  options.beside = parser.value(beside);
   options.arguments = core.arguments().mid(1);
   return std::nullopt;
 }

@@ -25,6 +25,10 @@ struct CommandLine {
   QString language;
   // --replay: the recorded game to play again in the windows (empty: none).
   QString replay;
+  // Hidden: where the game that started this replay has its main window
+  // (its frame and client area in device pixels), for the replay to open
+  // beside it.
+  QString beside;
   QStringList arguments;  // as given, without the program, for a restart
 };
 

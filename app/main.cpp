@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "platform/Settings.h"
 #include "platform/SystemNames.h"
 #include "ui/Assets.h"
+#include "ui/CloseAfterModals.h"
 #include "ui/DocumentOpener.h"
 #include "ui/Edition.h"
 #include "ui/LordSelection.h"
@@ -194,16 +196,31 @@ std::optional<GameRecord> LoadReplay(const QString& path) {
   return std::nullopt;
 }
 
+// A replay started from the game's list opens beside the game's main
+// window; one started by hand (or whose game is gone) in the middle.
+void OpenBesideTheGame(MainWindow& window, const QString& beside) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  const std::optional<QPoint> place =
+      screen && !beside.isEmpty()
+          ? PlaceReplayBeside(beside, screen->devicePixelRatio(), MainWindow::kClientSize,
+                              screen->availableGeometry())
+          : std::nullopt;
+  if (place)
+    window.move(*place);
+  else
+    window.CentreOnScreen();
+}
+
 // The replay runs in the main window; when its record is over and the game
 // waits for the player, the player is told and the replay ends.
-int RunReplay(QApplication& app, GameWindows& windows, const QString& path) {
+int RunReplay(QApplication& app, GameWindows& windows, const QString& path, const QString& beside) {
   QObject::connect(windows.replay.get(), &WindowReplay::recordPlayed, windows.replay.get(),
                    &WindowReplay::TellRecordPlayed);
   if (!windows.replay->Start(windows.game, windows.random)) return 2;
   if (windows.game.ended() || windows.view.ending()) return 0;
   const WorldState& w = windows.game.world();
   MarkAsReplay(windows.mainWindow, ReplayTitle(path, w.person(windows.replay->record().lord).name));
-  windows.mainWindow.CentreOnScreen();
+  OpenBesideTheGame(windows.mainWindow, beside);
   windows.mainWindow.show();
   OnQuitSignals([&windows] { windows.mainWindow.close(); });
   return app.exec();
@@ -346,6 +363,7 @@ int main(int argc, char** argv) {
   }
   if (loadError) return ReportAssetError(*loadError);
   if (restarting) return 0;
+  CloseAfterModals::WatchFor(windows->mainWindow);
   QObject::connect(&windows->mainWindow, &MainWindow::settingsRequested, &settingsControl,
                    &SettingsControl::OpenWindow);
   const KeptReplaysContext listContext{
@@ -360,7 +378,7 @@ int main(int argc, char** argv) {
     restarting = true;
     windows->mainWindow.close();
   });
-  if (replaying) return RunReplay(app, *windows, options.replay);
+  if (replaying) return RunReplay(app, *windows, options.replay, options.beside);
   windows->game.KeepReplaysIn(&replays);
   // A new game plays against the opponents chosen, also while the lord is
   // being chosen; a game begun (or resumed) keeps its own.

@@ -51,7 +51,7 @@ bool ShowKeptReplays(const KeptReplaysContext& c) {
   const auto chosen = window.Ask(ListKeptReplays(c.replays), c.canPlayOn);
   if (!chosen) return false;
   if (chosen->action == ReplayAction::PlayOn) return PlayOn(chosen->path, c);
-  if (!WatchBeside(c.restart.program, chosen->path))
+  if (!WatchBeside(c.restart.program, chosen->path, c.window))
     ShowSystemBox(QMessageBox::Warning,
                   QCoreApplication::translate("main", "記録を再生できませんでした。\n%1")
                       .arg(c.restart.program),

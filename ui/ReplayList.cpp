@@ -11,6 +11,8 @@
 
 #include "platform/SystemNames.h"
 #include "ui/Edition.h"
+#include "ui/MainWindow.h"
+#include "ui/Placement.h"
 #include "ui/Restart.h"
 #include "ui/Style.h"
 #include "world/History.h"
@@ -201,8 +203,48 @@ QString CannotPlayOnText(int line, const std::string& reason) {
   return text + QString::fromStdString(reason);
 }
 
-bool WatchBeside(const QString& program, const QString& path) {
-  return StartDetachedCopy(program, {QStringLiteral("--replay"), path});
+bool WatchBeside(const QString& program, const QString& path, const QWidget* game) {
+  QStringList arguments{QStringLiteral("--replay"), path};
+  if (game) arguments << QStringLiteral("--beside") << BesideValue(*game);
+  return StartDetachedCopy(program, arguments);
+}
+
+QString BesideValue(const QWidget& game) {
+  const qreal ratio = game.devicePixelRatioF();
+  QStringList numbers;
+  for (const QRect& rect : {game.frameGeometry(), game.geometry()})
+    for (const int n : {rect.x(), rect.y(), rect.width(), rect.height()})
+      numbers << QString::number(qRound(n * ratio));
+  return numbers.join(',');
+}
+
+std::optional<QPoint> PlaceReplayBeside(const QString& beside, qreal ratio, QSize client,
+                                        const QRect& available) {
+  const QStringList words = beside.split(',');
+  if (words.size() != 8 || ratio <= 0) return std::nullopt;
+  int n[8];
+  for (int i = 0; i < 8; ++i) {
+    bool ok = false;
+    const int value = words[i].toInt(&ok);
+    // Within any screen there is; the sizes of real windows.
+    if (!ok || value < -100000 || value > 100000 || (i % 4 >= 2 && value <= 0)) return std::nullopt;
+    n[i] = qRound(value / ratio);
+  }
+  const QRect gameFrame(n[0], n[1], n[2], n[3]);
+  const QRect gameClient(n[4], n[5], n[6], n[7]);
+  if (!gameFrame.contains(gameClient)) return std::nullopt;
+  // This window's frame is taken to be as thick as the game's: both have
+  // the same window manager, and before it is shown this one has none yet.
+  const QMargins frame(gameClient.left() - gameFrame.left(), gameClient.top() - gameFrame.top(),
+                       gameFrame.right() - gameClient.right(),
+                       gameFrame.bottom() - gameClient.bottom());
+  const QSize size = client.grownBy(frame);
+  // Where a side has no room: over the game's map, flush with its right
+  // edge, so the game's panels and figures stay in sight.
+  const QRect crowded(available.left(), gameFrame.top(),
+                      gameClient.left() + MainWindow::kMapArea.width() - available.left(),
+                      size.height());
+  return PlaceBeside(gameFrame, size, size, available, crowded).topLeft();
 }
 
 }  // namespace tarnel::ui

@@ -96,9 +96,22 @@ bool AskToPlayOn(QWidget* parent = nullptr);
 // record as a whole) and the reason.
 QString CannotPlayOnText(int line, const std::string& reason);
 
-// Starts `tarnel --replay FILE` beside this copy: a replay writes nothing
-// and takes no lock, so the game here goes on untouched. False when the
-// program could not be started.
-bool WatchBeside(const QString& program, const QString& path);
+// Starts `tarnel --replay FILE` beside this copy's main window `game` (when
+// there is one): a
+// replay writes nothing and takes no lock, so the game here goes on
+// untouched. False when the program could not be started.
+bool WatchBeside(const QString& program, const QString& path, const QWidget* game);
+
+// The hidden --beside value that tells a replay where the game's main
+// window is: its frame and its client area in device pixels (the replay
+// may run at another zoom), "x,y,w,h,x,y,w,h".
+QString BesideValue(const QWidget& game);
+// Where the frame of a replay's main window (client area `client`) goes
+// beside the game that `beside` describes, on the `available` area, in
+// logical pixels of `ratio` device pixels each: beside the game where a
+// side has room, else over the game's map, never over its panels. Nothing
+// when `beside` is not such a value.
+std::optional<QPoint> PlaceReplayBeside(const QString& beside, qreal ratio, QSize client,
+                                        const QRect& available);
 
 }  // namespace tarnel::ui

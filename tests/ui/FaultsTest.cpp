@@ -11,9 +11,14 @@
 #include <cstdio>
 #include <sstream>
 
+#ifdef TARNEL_HAS_XCB
+#include <xcb/xcb.h>
+#endif
+
 #include "MainWindowFixture.h"
 #include "platform/QtPlatform.h"
 #include "support/FailingFolders.h"
+#include "ui/CloseAfterModals.h"
 #include "ui/LordSelection.h"
 
 namespace tarnel::ui::testing {
@@ -362,6 +367,54 @@ TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
     ModalWindow::ResetAbort();
   }
 }
+
+#ifdef TARNEL_HAS_XCB
+// The window manager's close button on the main window while the chooser
+// blocks it: Qt drops the request, the game remembers it and closes the
+// main window once the chooser has gone.
+TEST_F(Faults, TheWindowManagersCloseDuringAChooserClosesTheGameWhenTheChooserGoes) {
+  StartOnTheTurnOfXiangyang();
+  CloseAfterModals watcher(*mainWindow, 101, 102);
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = std::uint32_t(mainWindow->winId());
+  request.type = 101;
+  request.data.data32[0] = 102;
+  bool closedWhileOpen = false;
+  onChooser = [&] {
+    watcher.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
+    EXPECT_TRUE(watcher.pending());
+    Spin(5);
+    closedWhileOpen = !mainWindow->isVisible();
+    personChooser->close();  // the chooser's own close: a cancel
+  };
+  SendKey(mainWindow.get(), Qt::Key_F1, Qt::NoModifier);
+  EXPECT_EQ(choosersOpened, 1);
+  EXPECT_FALSE(closedWhileOpen) << "the chooser stays until it is answered";
+  Spin(5);
+  EXPECT_FALSE(watcher.pending());
+  ExpectProgramClosed();
+  EXPECT_EQ(game->end(), GameEnd::Closed);
+  mainWindow->Detach();
+  ModalWindow::ResetAbort();
+}
+
+TEST_F(Faults, AWindowManagersCloseWithNoModalWindowIsLeftToQt) {
+  StartOnTheTurnOfXiangyang();
+  CloseAfterModals watcher(*mainWindow, 101, 102);
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = std::uint32_t(mainWindow->winId());
+  request.type = 101;
+  request.data.data32[0] = 102;
+  watcher.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
+  EXPECT_FALSE(watcher.pending());
+  EXPECT_TRUE(mainWindow->isVisible());
+  EXPECT_FALSE(game->ended());
+}
+#endif
 
 TEST_F(Faults, ClosingTheChooserOfTheTurnIsACancelAndTheTurnStaysWithThePlayer) {
   StartOnTheTurnOfXiangyang();

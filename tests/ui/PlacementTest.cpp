@@ -8,6 +8,7 @@
 #include "MainWindowFixture.h"
 #include "platform/Settings.h"
 #include "ui/Placement.h"
+#include "ui/ReplayList.h"
 #include "ui/WarChart.h"
 
 namespace tarnel::ui::testing {
@@ -109,6 +110,45 @@ TEST(Placement, AReplayGoesBesideTheGameWhereThereIsRoomElseOverItsMap) {
   }
   EXPECT_GT(beside, 0);
   EXPECT_GT(overTheMap, 0);
+}
+
+// The replay started from the game's list is told where the game's main
+// window is, in device pixels, and opens beside it at its own zoom: below
+// a game the player moved to the top of a 1280×1024 screen, over the map
+// of one left in the middle (no side has room for a second window there).
+TEST(Placement, AReplayToldWhereTheGameIsOpensBesideIt) {
+  const QRect area(0, 0, 1280, 1024);
+  const auto value = [](const QRect& frame, const QRect& inside, int ratio) {
+    QStringList n;
+    for (const QRect& r : {frame, inside})
+      for (const int v : {r.x(), r.y(), r.width(), r.height()}) n << QString::number(v * ratio);
+    return n.join(',');
+  };
+  const Layout centred = CentredMainWindow(area);
+  const QRect top(QPoint(0, 0), centred.mainFrame.size());
+  for (const QRect& mainFrame : {top, centred.mainFrame}) {
+    const QRect client(mainFrame.topLeft() + QPoint(kFrame.left(), kFrame.top()),
+                       MainWindow::kClientSize);
+    const QRect panels(client.left() + MainWindow::kMapArea.width(), client.top(),
+                       MainWindow::kClientSize.width() - MainWindow::kMapArea.width(),
+                       client.height());
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(std::to_string(mainFrame.top()) + ", ratio " + std::to_string(ratio));
+      const auto at =
+          PlaceReplayBeside(value(mainFrame, client, ratio), ratio, MainWindow::kClientSize, area);
+      ASSERT_TRUE(at);
+      const QRect replay(*at, mainFrame.size());
+      EXPECT_TRUE(area.contains(replay));
+      if (mainFrame == top)
+        EXPECT_FALSE(replay.intersects(mainFrame));
+      else
+        EXPECT_FALSE(replay.intersects(panels));
+    }
+  }
+  for (const QString& bad :
+       {QString(""), QString("1,2,3"), QString("a,b,c,d,e,f,g,h"), QString("0,0,700,460,0,0,0,0"),
+        QString("0,0,10,10,50,50,700,460"), QString("0,0,700,460,0,0,700,460,9")})
+    EXPECT_FALSE(PlaceReplayBeside(bad, 1, MainWindow::kClientSize, area)) << bad.toStdString();
 }
 
 TEST(Placement, OnAScreenTooSmallForBothTheChartLiesOverTheMapAlone) {
