@@ -4,7 +4,8 @@
 #
 # Usage: scripts/deps.sh [play|test]
 #   play  what the game needs: CMake, a C++20 compiler, make, Qt 6 Widgets,
-#         Qt's Japanese texts, Qt's translation tools and the IPA P Gothic font
+#         Qt's Japanese texts, Qt's translation tools, libxcb and the IPA P
+#         Gothic font
 #   test  also GoogleTest, GoogleMock, Google Benchmark, Xvfb, xdotool,
 #         Python with Pillow, the menu entry, AppStream and Debian package
 #         tools, lintian, clang with its libFuzzer runtime, and the
@@ -26,7 +27,7 @@ case $want in play|test) ;; *) echo "usage: scripts/deps.sh [play|test]" >&2; ex
 declare -A debian=(
   [cmake]="cmake" [c++]="g++" [make]="make"
   [qt6-widgets]="qt6-base-dev libgl-dev" [qt6-japanese-texts]="qt6-translations-l10n"
-  [qt6-linguist-tools]="qt6-l10n-tools qt6-tools-dev"
+  [qt6-linguist-tools]="qt6-l10n-tools qt6-tools-dev" [xcb]="libxcb1-dev libx11-dev"
   [gothic-font]="fonts-ipafont-gothic fontconfig"
   [googletest]="libgtest-dev" [googlemock]="libgmock-dev" [google-benchmark]="libbenchmark-dev"
   [xvfb-run]="xvfb xauth" [xdotool]="xdotool" [python3-pillow]="python3-pil"
