@@ -98,27 +98,31 @@ QString OneCopy::ServerName(const QString& folder) {
 
 bool OneCopy::ClearDamagedLock(const QString& path) {
   const QByteArray bytes = NameForSystem(path);
-  QString found;
+  // Every text is made when it is shown: the lock may be taken before the
+  // edition's translator is installed, and on a thread of its own.
+  std::function<QString()> found;
   for (int look = 0;; ++look) {
     const FileKind kind = KindAt(path, false);
     if (kind == FileKind::Missing) return true;
     if (kind != FileKind::Regular) {
-      found = QString::fromStdString(KindName(kind));
+      found = [kind] { return QString::fromStdString(KindName(kind)); };
       break;
     }
     QByteArray content;
     long long age = 0;
     if (!ReadLock(bytes, content, age)) {
       if (KindAt(path, false) == FileKind::Missing) return true;  // its copy just ended
-      found = QCoreApplication::translate("OneCopy", "読めないファイル");
+      found = [] { return QCoreApplication::translate("OneCopy", "読めないファイル"); };
       break;
     }
     if (LooksLikeALock(content) && content.size() <= kLargestLock) return true;
     // A copy starting now writes its lock after making it: a young lock
     // that is empty or half written is given a moment.
     if (age >= kYoungLockSeconds || look >= 10 * kYoungLockSeconds) {
-      found = content.isEmpty() ? QCoreApplication::translate("OneCopy", "空のファイル")
-                                : QCoreApplication::translate("OneCopy", "ロックではないファイル");
+      found = [empty = content.isEmpty()] {
+        return empty ? QCoreApplication::translate("OneCopy", "空のファイル")
+                     : QCoreApplication::translate("OneCopy", "ロックではないファイル");
+      };
       break;
     }
     QThread::msleep(100);
@@ -133,16 +137,19 @@ bool OneCopy::ClearDamagedLock(const QString& path) {
     failed = errno;
   }
   if (failed) {
-    reason_ =
-        QCoreApplication::translate("OneCopy", "ロックファイルの場所に%1があり、取り除けません：%2")
-            .arg(found, QString::fromStdString(SystemReason(failed)));
+    reason_ = [found, failed] {
+      return QCoreApplication::translate("OneCopy",
+                                         "ロックファイルの場所に%1があり、取り除けません：%2")
+          .arg(found(), QString::fromStdString(SystemReason(failed)));
+    };
     return false;
   }
-  replaced_ =
-      QCoreApplication::translate(
-          "OneCopy",
-          "ロックファイルの場所に%1があったため、新しいロックファイルに置き換えました。\n%2")
-          .arg(found, ShownName(AbsoluteName(path)));
+  replaced_ = [found, shown = ShownName(AbsoluteName(path))] {
+    return QCoreApplication::translate(
+               "OneCopy",
+               "ロックファイルの場所に%1があったため、新しいロックファイルに置き換えました。\n%2")
+        .arg(found(), shown);
+  };
   return true;
 }
 
@@ -157,8 +164,14 @@ QString OneCopy::LockPath() {
 }
 
 OneCopy::Outcome OneCopy::Take(bool restarted) {
+  const Outcome outcome = TakeLock(restarted);
+  if (outcome == Outcome::Held) Listen();
+  return outcome;
+}
+
+OneCopy::Outcome OneCopy::TakeLock(bool restarted) {
   if (const int error = MakeFolders(folder_)) {
-    reason_ = QString::fromStdString(SystemReason(error));
+    reason_ = [error] { return QString::fromStdString(SystemReason(error)); };
     return Outcome::NoLock;
   }
   const QString lockPath = LockPath();
@@ -167,18 +180,18 @@ OneCopy::Outcome OneCopy::Take(bool restarted) {
   // Stale only when its copy is gone: a game may run for days.
   lock_->setStaleLockTime(0);
   const int wait = restarted ? int(kHandOverWait.count()) : 0;
-  if (lock_->tryLock(wait)) {
-    Listen();
-    return Outcome::Held;
-  }
+  if (lock_->tryLock(wait)) return Outcome::Held;
   if (lock_->error() == QLockFile::LockFailedError && !restarted)
     return AskTheOtherToRaise() ? Outcome::RaisedTheOther : Outcome::OtherUnreachable;
-  reason_ =
-      lock_->error() == QLockFile::LockFailedError
-          ? QCoreApplication::translate("OneCopy", "前に開いていた Tarnel が終わりませんでした。")
-      : lock_->error() == QLockFile::PermissionError
-          ? QString::fromStdString(SystemReason(ReadOnlyDisk(folder_) ? EROFS : EACCES))
-          : QString::fromStdString(SystemReason(EIO));
+  const QLockFile::LockError error = lock_->error();
+  const bool readOnly = error == QLockFile::PermissionError && ReadOnlyDisk(folder_);
+  reason_ = [error, readOnly] {
+    if (error == QLockFile::LockFailedError)
+      return QCoreApplication::translate("OneCopy", "前に開いていた Tarnel が終わりませんでした。");
+    if (error == QLockFile::PermissionError)
+      return QString::fromStdString(SystemReason(readOnly ? EROFS : EACCES));
+    return QString::fromStdString(SystemReason(EIO));
+  };
   lock_.reset();
   return Outcome::NoLock;
 }

@@ -43,12 +43,18 @@ class OneCopy final : public QObject {
   ~OneCopy() override;
 
   // restarted: this copy replaces one that is ending, whose lock it waits for.
+  // Takes the lock and, once held, listens for later starts.
   Outcome Take(bool restarted);
+  // The same in two steps: the lock, which touches files alone and may be
+  // taken on a thread of its own (it is synced to disk), then, on the
+  // thread of the event loop, the socket later starts call.
+  Outcome TakeLock(bool restarted);
+  void Listen();
   // Why the lock could not be made, when Take said NoLock.
-  const QString& reason() const { return reason_; }
+  QString reason() const { return reason_ ? reason_() : QString(); }
   // What Take found in the lock's place and replaced (empty: nothing), for
   // the player: a file the game did not write is never taken for a lock.
-  const QString& replacedNote() const { return replaced_; }
+  QString replacedNote() const { return replaced_ ? replaced_() : QString(); }
 
   // What a later start asks of this copy, once the lock is held.
   void OnRaiseAsked(std::function<void()> raise);
@@ -64,7 +70,6 @@ class OneCopy final : public QObject {
   // false (with reason_) when it cannot be taken away.
   bool ClearDamagedLock(const QString& path);
   bool AskTheOtherToRaise() const;
-  void Listen();
   QByteArray Answer(const QByteArray& line);
 
   QString folder_;
@@ -73,8 +78,9 @@ class OneCopy final : public QObject {
   LocalListener listener_;
   std::function<void()> raise_;
   bool raiseAsked_ = false;
-  QString reason_;
-  QString replaced_;
+  // Made in the edition's language when they are asked for.
+  std::function<QString()> reason_;
+  std::function<QString()> replaced_;
 };
 
 }  // namespace tarnel::app

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSessionManager>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -126,11 +127,26 @@ void IntroduceProgram() {
 // Whether this copy keeps the saved game: it holds the data folder's lock.
 enum class Keeping { Saves, NoSaves, Quit };
 
+// What the data folder gave: found while the application object is made,
+// on a thread of its own, since the lock file is synced to disk.
+struct DataFolderFound {
+  std::optional<FileKind> inTheWay;  // something that is no folder stands there
+  app::OneCopy::Outcome outcome = app::OneCopy::Outcome::NoLock;
+};
+
+DataFolderFound LockTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool restarted) {
+  DataFolderFound found;
+  found.inTheWay = file.FolderInTheWay();
+  if (!found.inTheWay) found.outcome = copy.TakeLock(restarted);
+  return found;
+}
+
 // One copy at a time: a second start brings the running copy to the front
 // and ends; a data folder that cannot hold the game's files is told once,
 // and the game is played without saves.
-Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool restarted) {
-  if (const auto inTheWay = file.FolderInTheWay()) {
+Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy,
+                          const DataFolderFound& found) {
+  if (const auto inTheWay = found.inTheWay) {
     ShowSystemBox(QMessageBox::Warning,
                   *inTheWay == FileKind::Missing
                       ? NoLockText(QStringLiteral("HOME"),
@@ -140,8 +156,9 @@ Keeping TakeTheDataFolder(const SavedGameFile& file, app::OneCopy& copy, bool re
                   "NoSaves");
     return Keeping::NoSaves;
   }
-  switch (copy.Take(restarted)) {
+  switch (found.outcome) {
     case app::OneCopy::Outcome::Held:
+      copy.Listen();
       if (!copy.replacedNote().isEmpty())
         ShowSystemBox(QMessageBox::Information, copy.replacedNote(), "LockReplaced");
       return Keeping::Saves;
@@ -268,6 +285,18 @@ int main(int argc, char** argv) {
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
   ZoomInEffect zoom = ChooseZoom(options.scale, settings,
                                  qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), [] { return 1; });
+  // The data folder's lock is taken (and synced to disk) while the
+  // application object is made; a replay writes nothing of the game's
+  // (no saved game, no replay, no export): it neither takes the lock nor
+  // waits for it, and may run beside a game.
+  const bool replaying = !options.replay.isEmpty();
+  SavedGameFile savedGame(SavedGameFile::DefaultPath());
+  app::OneCopy thisCopy(savedGame.folder());
+  std::future<DataFolderFound> lockTaken;
+  if (!replaying)
+    lockTaken = std::async(std::launch::async, [&] {
+      return LockTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
+    });
   StartUpApplication application(argc, argv, zoom,
                                  AutoZoomMemoryFile(AutoZoomMemoryFile::DefaultPath()));
   QApplication& app = application.get();
@@ -282,20 +311,14 @@ int main(int argc, char** argv) {
   SetPace(pace);
   UseColours(ColoursFromText(settings.colours.value_or(QString())).value_or(Colours::Standard));
 
-  // A replay writes nothing of the game's (no saved game, no replay, no
-  // export): it neither takes the data folder's lock nor waits for it, and
-  // may run beside a game.
-  const bool replaying = !options.replay.isEmpty();
   std::optional<GameRecord> record;
   if (replaying && !(record = LoadReplay(options.replay))) return 2;
 
   // Before anything is shown: a second copy gives way to the first, and a
   // restarted copy waits for the copy it replaces to let go.
-  SavedGameFile savedGame(SavedGameFile::DefaultPath());
-  app::OneCopy thisCopy(savedGame.folder());
   Keeping keeping = Keeping::NoSaves;
   if (!replaying) {
-    keeping = TakeTheDataFolder(savedGame, thisCopy, options.restarted || options.handover);
+    keeping = TakeTheDataFolder(savedGame, thisCopy, lockTaken.get());
     if (keeping == Keeping::Quit) return 0;
     thisCopy.OnRaiseAsked(RaiseWindows);
   }
