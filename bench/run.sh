@@ -11,7 +11,7 @@
 #     window with one line of text (tarnel-bare-window --text), the floor of
 #     any window that shows text;
 #     the same start-up at zoom 2 (--scale 2) against zoom 1 (--scale 1):
-#     a larger window must cost no more than a tenth more, in wall time and
+#     a larger window must cost no more than a twentieth more, in wall time and
 #     in the game's own CPU time up to its first window (the scheduler's
 #     counts, which other programs on a busy machine hardly move);
 #   - idle: the game's CPU while it waits for the player (only the 300 ms
@@ -211,16 +211,16 @@ row "demo game, seed 1 ($(bench_value BM_DemoGame turns %.0f) turns)" \
 row "demo games per second, one core" \
   "$(bench_value BM_SimulatorGamesPerSecond/min_time:2.000 games %.0f)" "" "" ""
 row "start-up to first window shown (median of $reps)" "$game_ms ms" "$bare_ms ms" \
-  "$(ratio "$game_ms" "$bare_ms")" "<= 1.3x"
-row "  the floor with one line of text" "$game_ms ms" "$text_ms ms" "$(ratio "$game_ms" "$text_ms")" ""
+  "$(ratio "$game_ms" "$bare_ms")" "<= 1.15x"
+row "  the floor with one line of text" "$game_ms ms" "$text_ms ms" "$(ratio "$game_ms" "$text_ms")" "<= 1.0x"
 row "  at zoom 2 against zoom 1 (--scale 2, --scale 1)" "$zoom2_ms ms" "$zoom1_ms ms" \
-  "$(ratio "$zoom2_ms" "$zoom1_ms")" "<= 1.1x"
+  "$(ratio "$zoom2_ms" "$zoom1_ms")" "<= 1.05x"
 row "    the game's CPU time up to that window" "$zoom2_cpu ms" "$zoom1_cpu ms" \
-  "$(ratio "$zoom2_cpu" "$zoom1_cpu")" "<= 1.1x"
+  "$(ratio "$zoom2_cpu" "$zoom1_cpu")" "<= 1.05x"
 row "peak memory, first window + 0.5 s (median)" "$(mb "$game_kb")" "$(mb "$bare_kb")" \
-  "$(ratio "$game_kb" "$bare_kb")" "<= 1.3x"
+  "$(ratio "$game_kb" "$bare_kb")" ""
 row "  the floor with one line of text" "$(mb "$game_kb")" "$(mb "$text_kb")" \
-  "$(ratio "$game_kb" "$text_kb")" ""
+  "$(ratio "$game_kb" "$text_kb")" "<= 1.1x"
 row "CPU on the player's turn, utime+stime (${idle_seconds} s)" "$idle_pct %" "" "" "< 1 % of a core"
 row "  the same from the scheduler's ns counts" "$idle_precise %" "" "" ""
 row "  wake-ups of the main thread per second" "$idle_wakeups" "" "" ""
