@@ -93,6 +93,10 @@ QString OneCopy::ServerName(const QString& folder) {
   if (runtime.startsWith('/') && runtime.size() + name.size() < 100 &&
       KindAt(NameFromSystem(runtime), true) == FileKind::Folder)
     return NameFromSystem(runtime) + '/' + name;
+  // Without one, the data folder itself, which is the user's own too; the
+  // temporary folder only when the folder's path is too long for a socket.
+  const QString inFolder = folder + QStringLiteral("/tarnel.socket");
+  if (folder.startsWith('/') && NameForSystem(inFolder).size() < 100) return inFolder;
   return name;
 }
 

@@ -61,7 +61,9 @@ class OneCopy final : public QObject {
 
   // The socket's name for a data folder, the same in every copy of one user:
   // a path in the user's own runtime folder (XDG_RUNTIME_DIR, which nobody
-  // else can write to) when there is one, else a name in the temporary folder.
+  // else can write to) when there is one, else tarnel.socket in the data
+  // folder, else (a path too long for a socket) a name in the temporary
+  // folder, where another user could take it first.
   static QString ServerName(const QString& folder);
 
  private:

@@ -1,10 +1,12 @@
 #include "planner/Planner.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "commands/ComputerLord.h"
 #include "planner/Rollout.h"
 #include "turns/Chooser.h"
+#include "world/History.h"
 #include "world/WorldRules.h"
 
 namespace tarnel::planning {
@@ -12,6 +14,9 @@ namespace tarnel::planning {
 namespace {
 
 enum class Uses { Politics, War, Nothing };
+
+// How much more a province is worth each year of the war, in soldiers.
+constexpr double kProvinceGainPerYear = 10.0;
 
 // The ability each command's outcome grows with, by button 0..6.
 constexpr std::array<Uses, 7> kCommandUses = {
@@ -82,11 +87,18 @@ double Planner::Worth(const WorldState& w, LordId lord) {
     const Province& p = w.province(i);
     if (p.owner != lord) continue;
     ++provinces;
-    soldiers += p.soldiers;
+    // Soldiers count by what they are worth in battle: arms and drill make
+    // the same hundred stronger, which a lord at his limit of men still builds.
+    soldiers += p.soldiers * (1.0 + p.armament / 300.0 + p.training / 500.0);
   }
   if (provinces == kProvinces) return 1e6;
   if (provinces == 0) return -1e6;
-  return provinces * 100.0 + soldiers;
+  // A province is worth more the longer the war has lasted: early on a
+  // lord builds his strength, later the soldiers he keeps at home are worth
+  // less than a province taken, so lords who all think ahead still end the
+  // war instead of arming for ever.
+  const double yearsOfWar = std::max(0, w.year - kFirstYear);
+  return provinces * (100.0 + kProvinceGainPerYear * yearsOfWar) + soldiers;
 }
 
 TurnOrder Planner::PlanTurn(const WorldState& world) {

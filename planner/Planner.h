@@ -34,7 +34,8 @@ class Planner final : public LordPlanner {
   // The orders a lord may give on the current province's turn, each with
   // the person best suited to it.
   static std::vector<TurnOrder> OrdersToTry(const WorldState& world);
-  // How good the world is for `lord`: provinces held above all, then soldiers.
+  // How good the world is for `lord`: provinces held above all (the more
+  // so the longer the war has lasted), then soldiers by their arms and drill.
   static double Worth(const WorldState& world, LordId lord);
 
  private:

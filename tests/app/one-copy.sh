@@ -54,4 +54,19 @@ kill -0 "$fourth" || fail "the restarted copy gave way"
 [ "$(head -n 1 "$lock")" = "$third" ] || fail "the restarted copy took a held lock"
 kill -9 "$third"
 wait_for_lock_of "$fourth"
+kill -9 "$fourth"
+wait "$fourth" 2>/dev/null
+
+# Without a runtime folder the socket is in the data folder, the user's own:
+# a name taken first in the shared temporary folder cannot turn "bring it
+# to the front" into "already open".
+unset XDG_RUNTIME_DIR
+start
+fifth=$started
+wait_for_lock_of "$fifth"
+for _ in $(seq 50); do [ -S "$HOME/.local/share/tarnel/tarnel.socket" ] && break; sleep 0.1; done
+[ -S "$HOME/.local/share/tarnel/tarnel.socket" ] || fail "no socket in the data folder"
+timeout 10 "$game" >>"$scratch/log" 2>&1
+[ $? -eq 0 ] || fail "without a runtime folder the second copy did not give way"
+kill -0 "$fifth" || fail "without a runtime folder the first copy ended"
 echo "one copy at a time: ok"
