@@ -369,18 +369,25 @@ TEST_F(Faults, ClosingTheMainWindowAtAnyMomentEndsTheGameAsClosed) {
 }
 
 #ifdef TARNEL_HAS_XCB
+// The message a window manager sends for its close button, with the atoms
+// the watcher is made with (101 WM_PROTOCOLS, 102 WM_DELETE_WINDOW).
+xcb_client_message_event_t CloseRequestFor(QWidget& window) {
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = std::uint32_t(window.winId());
+  request.type = 101;
+  request.data.data32[0] = 102;
+  return request;
+}
+
 // The window manager's close button on the main window while the chooser
 // blocks it: Qt drops the request, the game remembers it and closes the
 // main window once the chooser has gone.
 TEST_F(Faults, TheWindowManagersCloseDuringAChooserClosesTheGameWhenTheChooserGoes) {
   StartOnTheTurnOfXiangyang();
   CloseAfterModals watcher(*mainWindow, 101, 102);
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = std::uint32_t(mainWindow->winId());
-  request.type = 101;
-  request.data.data32[0] = 102;
+  xcb_client_message_event_t request = CloseRequestFor(*mainWindow);
   bool closedWhileOpen = false;
   onChooser = [&] {
     watcher.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
@@ -403,12 +410,7 @@ TEST_F(Faults, TheWindowManagersCloseDuringAChooserClosesTheGameWhenTheChooserGo
 TEST_F(Faults, AWindowManagersCloseWithNoModalWindowIsLeftToQt) {
   StartOnTheTurnOfXiangyang();
   CloseAfterModals watcher(*mainWindow, 101, 102);
-  xcb_client_message_event_t request{};
-  request.response_type = XCB_CLIENT_MESSAGE;
-  request.format = 32;
-  request.window = std::uint32_t(mainWindow->winId());
-  request.type = 101;
-  request.data.data32[0] = 102;
+  xcb_client_message_event_t request = CloseRequestFor(*mainWindow);
   watcher.nativeEventFilter("xcb_generic_event_t", &request, nullptr);
   EXPECT_FALSE(watcher.pending());
   EXPECT_TRUE(mainWindow->isVisible());
