@@ -19,7 +19,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 echo "== sanitizers: build and every test"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$(nproc)"
-ctest --preset asan -j"$(nproc)"
+# The packages' and the install tree's tests check files, not memory: the
+# README's test command has run them already.
+ctest --preset asan -j"$(nproc)" -E '^(install_tree|install_deb_package|packaging\.)'
 
 # Only what runs on threads of its own is built: the save store's writer and
 # the simulator's games on --jobs threads.
