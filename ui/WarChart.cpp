@@ -24,7 +24,7 @@ namespace tarnel::ui {
 namespace {
 
 constexpr int kMargin = 8;  // around and between the panels
-constexpr int kLegendHeight = 24;  // the row of names under the panels
+constexpr int kLegendRowHeight = 20;  // a row of names under the panels
 constexpr int kFrameWidth = 2;  // the red frame of a panel, as on the main window
 
 const QColor kNeutralGrey{128, 128, 128};
@@ -191,9 +191,9 @@ QRect WarChart::PanelRect(int chart) const {
   if (width() >= height() * 3 / 2) {
     const int panelWidth = (width() - 3 * kMargin) / 2;
     return QRect(kMargin + chart * (panelWidth + kMargin), kMargin, panelWidth,
-                 height() - 2 * kMargin - kLegendHeight);
+                 height() - 2 * kMargin - LegendHeight());
   }
-  const int panelHeight = (height() - 3 * kMargin - kLegendHeight) / 2;
+  const int panelHeight = (height() - 3 * kMargin - LegendHeight()) / 2;
   return QRect(kMargin, kMargin + chart * (panelHeight + kMargin), width() - 2 * kMargin,
                panelHeight);
 }
@@ -346,31 +346,51 @@ void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const
   painter.restore();
 }
 
-void WarChart::PaintLegend(QPainter& painter) const {
-  const int top = height() - kMargin - kLegendHeight + 4;
-  const QRect row(kMargin + 6, top, width() - 2 * kMargin - 12, kLegendHeight - 4);
-  painter.setFont(GameFont(11.25));
-  const QFontMetrics metrics(painter.font());
-  int x = row.left();
+// The legend's entries where they go: a line and marker, then the name,
+// left to right, on as many rows as the chart's width needs, so that a
+// narrow chart (beside the main window on a small screen) cuts no name.
+std::vector<WarChart::LegendEntry> WarChart::LegendLayout() const {
+  const QFontMetrics metrics(GameFont(11.25));
+  const int left = kMargin + 6, right = width() - kMargin - 6;
+  std::vector<LegendEntry> entries;
+  int x = left, row = 0;
   for (int series : {1, 2, 3, 0}) {
     const QString name = series == 0
                              ? QCoreApplication::translate("WarChart", "空き国")
                              : ShownPersonName(lordNames_[static_cast<std::size_t>(series)]);
-    const int middle = row.top() + row.height() / 2;
+    const int textWidth = metrics.horizontalAdvance(name);
+    if (x > left && x + 24 + textWidth > right) {
+      x = left;
+      ++row;
+    }
+    entries.push_back({series, name, QPoint(x, row), textWidth});
+    x += 24 + textWidth + 18;
+  }
+  return entries;
+}
+
+int WarChart::LegendHeight() const {
+  return 4 + kLegendRowHeight * (LegendLayout().back().at.y() + 1);
+}
+
+void WarChart::PaintLegend(QPainter& painter) const {
+  const int top = height() - kMargin - LegendHeight() + 4;
+  painter.setFont(GameFont(11.25));
+  for (const LegendEntry& entry : LegendLayout()) {
+    const int rowTop = top + entry.at.y() * kLegendRowHeight;
+    const int x = entry.at.x();
+    const int middle = rowTop + kLegendRowHeight / 2;
     painter.save();
-    painter.setPen(QPen(SeriesColour(series), 2, SeriesDash(series), Qt::FlatCap));
+    painter.setPen(QPen(SeriesColour(entry.series), 2, SeriesDash(entry.series), Qt::FlatCap));
     painter.drawLine(QPointF(x, middle), QPointF(x + 20, middle));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(SeriesColour(series));
+    painter.setBrush(SeriesColour(entry.series));
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintMarker(painter, QPointF(x + 10, middle), series);
+    PaintMarker(painter, QPointF(x + 10, middle), entry.series);
     painter.restore();
-    x += 24;
     painter.setPen(Qt::black);
-    const int textWidth = metrics.horizontalAdvance(name);
-    painter.drawText(QRect(x, row.top(), textWidth + 2, row.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, name);
-    x += textWidth + 18;
+    painter.drawText(QRect(x + 24, rowTop, entry.textWidth + 2, kLegendRowHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, entry.name);
   }
 }
 

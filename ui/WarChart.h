@@ -66,6 +66,15 @@ class WarChart : public QWidget {
   // above the other, or side by side in a wide window.
   QRect PanelRect(int chart) const;
   QRect PlotArea(int chart) const;
+  // One entry of the legend: its series, its name, where it starts (x in
+  // pixels, y the row) and how wide its name is.
+  struct LegendEntry {
+    int series;
+    QString name;
+    QPoint at;
+    int textWidth;
+  };
+  std::vector<LegendEntry> LegendLayout() const;
 
  protected:
   bool event(QEvent* event) override;
@@ -84,6 +93,7 @@ class WarChart : public QWidget {
   void PaintValueAxis(QPainter& painter, const QRect& plot, const AxisScale& scale) const;
   void PaintLines(QPainter& painter, int chart, const QRect& plot, const Span& span,
                   const AxisScale& scale) const;
+  int LegendHeight() const;
   void PaintLegend(QPainter& painter) const;
   void DescribeFigures();
   AxisScale ScaleOf(int chart) const;

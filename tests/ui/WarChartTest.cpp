@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "MainWindowFixture.h"
+#include "ui/Edition.h"
 #include "ui/Placement.h"
 #include "ui/WarChart.h"
 #include "world/WorldRules.h"
@@ -207,6 +208,32 @@ TEST(WarChartLookTest, EdgesAreSharpAtEveryScale) {
       for (int row = band.firstRow; row < band.firstRow + band.rows; ++row)
         EXPECT_EQ(at(row), band.colour) << "scale " << scale << ", row " << row;
   }
+}
+
+// A chart made narrow beside the main window (1280 pixels across, a main
+// window in the middle) wraps its legend: no name runs past the edge, in
+// either edition, and a wide chart keeps it on one row.
+TEST(WarChartLookTest, TheLegendCutsNoNameAtAnyWidth) {
+  for (const Language language : {Language::Japanese, Language::English}) {
+    UseEdition(language);
+    WarChart chart;
+    const std::vector<SeasonRecord> none;
+    chart.SetData({none, {"", "曹操", "劉備", "孫権"}});
+    for (const int width : {WarChart::kLeastSize.width(), 281, WarChart::kDefaultSize.width()}) {
+      SCOPED_TRACE(std::to_string(width) + (language == Language::English ? " en" : " ja"));
+      chart.resize(width, WarChart::kDefaultSize.height());
+      const auto legend = chart.LegendLayout();
+      ASSERT_EQ(legend.size(), 4u);
+      for (const auto& entry : legend) EXPECT_LE(entry.at.x() + 24 + entry.textWidth, width);
+      const int rows = legend.back().at.y() + 1;
+      if (width == WarChart::kDefaultSize.width()) {
+        EXPECT_EQ(rows, 1);
+      }
+      // The panels end above the legend's rows.
+      EXPECT_LE(chart.PanelRect(WarChart::kSoldierChart).bottom(), chart.height() - rows * 20);
+    }
+  }
+  ClearEdition();
 }
 
 }  // namespace
