@@ -351,7 +351,7 @@ void WarChart::PaintLines(QPainter& painter, int chart, const QRect& plot, const
 // narrow chart (beside the main window on a small screen) cuts no name.
 std::vector<WarChart::LegendEntry> WarChart::LegendLayout() const {
   const QFontMetrics metrics(GameFont(11.25));
-  const int left = kMargin + 6, right = width() - kMargin - 6;
+  const int left = kMargin + 6, right = width() - kMargin;
   std::vector<LegendEntry> entries;
   int x = left, row = 0;
   for (int series : {1, 2, 3, 0}) {
