@@ -17,6 +17,10 @@ enum class Uses { Politics, War, Nothing };
 
 // How much more a province is worth each year of the war, in soldiers.
 constexpr double kProvinceGainPerYear = 10.0;
+// After this many years without a province changing hands, a march on a
+// foreign province is worth this much more (in soldiers) each further year.
+constexpr int kStillYearsBeforeMarching = 5;
+constexpr double kMarchBonusPerStillYear = 40.0;
 
 // The ability each command's outcome grows with, by button 0..6.
 constexpr std::array<Uses, 7> kCommandUses = {
@@ -90,6 +94,9 @@ double Planner::Worth(const WorldState& w, LordId lord) {
     // Soldiers count by what they are worth in battle: arms and drill make
     // the same hundred stronger, which a lord at his limit of men still builds.
     soldiers += p.soldiers * (1.0 + p.armament / 300.0 + p.training / 500.0);
+    // An army marches only with food for its men: food up to that is worth
+    // keeping, or lords at their limit of men can never march again.
+    soldiers += 0.3 * std::min(p.food, p.soldiers);
   }
   if (provinces == kProvinces) return 1e6;
   if (provinces == 0) return -1e6;
@@ -101,9 +108,23 @@ double Planner::Worth(const WorldState& w, LordId lord) {
   return provinces * (100.0 + kProvinceGainPerYear * yearsOfWar) + soldiers;
 }
 
+int Planner::UnchangedSeasons(const WorldState& world) {
+  const std::vector<SeasonRecord>& history = world.history;
+  if (history.empty()) return 0;
+  int seasons = 0;
+  for (auto it = history.rbegin(); it != history.rend(); ++it, ++seasons)
+    if (it->provinces != history.back().provinces) break;
+  return seasons;
+}
+
 TurnOrder Planner::PlanTurn(const WorldState& world) {
   const std::vector<TurnOrder> orders = OrdersToTry(world);
   const LordId lord = world.province(world.currentProvince).owner;
+  // Lords who all think ahead can hold one another off for good: once the
+  // map has stood still for years, a march on a foreign province counts for
+  // more each year, and the war moves on.
+  const int stillYears = UnchangedSeasons(world) / 4 - kStillYearsBeforeMarching;
+  const double marchBonus = stillYears > 0 ? kMarchBonusPerStillYear * stillYears : 0.0;
   const WorldState start = Rollout::StartingFrom(world);
   const std::uint64_t seed = PositionHash(world);
   auto rollout = std::make_unique<Rollout>();
@@ -117,6 +138,8 @@ TurnOrder Planner::PlanTurn(const WorldState& world) {
       rollout->Play(order, effort_.turns);
       worth += Worth(rollout->world(), lord);
     }
+    if (order.kind == TurnOrder::Kind::March && world.province(order.target).owner != lord)
+      worth += marchBonus * effort_.futures;
     if (worth > bestWorth) {
       best = order;
       bestWorth = worth;

@@ -37,6 +37,9 @@ class Planner final : public LordPlanner {
   // How good the world is for `lord`: provinces held above all (the more
   // so the longer the war has lasted), then soldiers by their arms and drill.
   static double Worth(const WorldState& world, LordId lord);
+  // How many seasons, counted back from the last one closed, have ended
+  // with every lord holding as many provinces as now.
+  static int UnchangedSeasons(const WorldState& world);
 
  private:
   Planners lords_;
