@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
@@ -79,7 +80,20 @@ class Settings : public MainWindowTest {
     control->WatchKeys();
   }
 
-  QSettings File() const { return QSettings(settingsPath, QSettings::IniFormat); }
+  // The file's keys as written, read afresh: QSettings keeps a file it has
+  // read until its size or time changes, and two writes of one size within
+  // a tick of the file system's clock ("show", then "hide") look alike to it.
+  QMap<QString, QString> File() const {
+    QFile file(settingsPath);
+    QMap<QString, QString> keys;
+    if (!file.open(QIODevice::ReadOnly)) return keys;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      const qsizetype equals = line.indexOf('=');
+      if (equals > 0)
+        keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
+    }
+    return keys;
+  }
 };
 
 // 地名: hidden by default in the Japanese edition, shown in the English
@@ -104,7 +118,7 @@ TEST_F(Settings, TheProvinceNamesRowShowsOrHidesTheNamesAtOnceAndIsRemembered) {
     });
     control->OpenWindow();
     EXPECT_EQ(control->provinceNames(), shown);
-    EXPECT_EQ(File().value("province_names").toString(), text);
+    EXPECT_EQ(File().value("province_names"), text);
     EXPECT_EQ(SettingsFile(settingsPath).Read().provinceNames, shown);
     // What the player chose wins over either edition's default.
     for (const Language language : {Language::Japanese, Language::English})
@@ -154,7 +168,7 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
     w.okButton()->click();
   });
   control->OpenWindow();
-  EXPECT_EQ(File().value("pace").toString(), "4");
+  EXPECT_EQ(File().value("pace"), "4");
   EXPECT_FALSE(File().contains("zoom"));
   EXPECT_EQ(CurrentPace(), Pace::Fastest);
   EXPECT_EQ(PacedMs(100), 25);
@@ -168,7 +182,7 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
     SendKey(w.choice(0), Qt::Key_Return, Qt::NoModifier);
   });
   control->OpenWindow();
-  EXPECT_EQ(File().value("zoom").toString(), "2");
+  EXPECT_EQ(File().value("zoom"), "2");
   ASSERT_EQ(restarts.size(), 1u);
   EXPECT_EQ(restarts[0].zoom, Zoom::X2);
   EXPECT_EQ(restarts[0].pace, Pace::Fastest);
@@ -375,7 +389,7 @@ TEST_F(Settings, ALanguageChangeIsRememberedAndRestartsInTheNewEdition) {
     w.okButton()->click();
   });
   control->OpenWindow();
-  EXPECT_EQ(File().value("language").toString(), "en");
+  EXPECT_EQ(File().value("language"), "en");
   EXPECT_FALSE(File().contains("zoom"));
   EXPECT_FALSE(File().contains("pace"));
   ASSERT_EQ(restarts.size(), 1u);
@@ -403,7 +417,7 @@ TEST_F(Settings, TheOpponentsAreRememberedWithoutARestart) {
     w.okButton()->click();
   });
   control->OpenWindow();
-  EXPECT_EQ(File().value("opponents").toString(), "planning");
+  EXPECT_EQ(File().value("opponents"), "planning");
   EXPECT_FALSE(File().contains("pace"));
   EXPECT_TRUE(restarts.empty());
   EXPECT_EQ(control->opponents(), Opponents::Planning);
