@@ -55,6 +55,11 @@ QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect
   return QRect(QPoint(room.right() - size.width() + 1, room.top()), size);
 }
 
+QMargins FrameMargins(const QRect& frame, const QRect& client) {
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                  frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
 void CentreOnAvailableArea(QWidget& window) {
   QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
   if (!screen) return;

@@ -6,6 +6,7 @@
 // while there is room. Worked out on rectangles alone, so any screen can be
 // tried without having it.
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,6 +29,10 @@ QPoint CentredTopLeft(QSize frame, QRect area);
 // no larger than `crowded`.
 QRect PlaceBeside(const QRect& mainFrame, QSize wanted, QSize least, const QRect& available,
                   const QRect& crowded);
+
+// How thick a window's frame is on each side: its frame's rectangle less
+// its client area's (both in screen coordinates).
+QMargins FrameMargins(const QRect& frame, const QRect& client);
 
 // Moves the window so its frame is centred on the available area of the
 // screen it is on (the primary screen before it has one).

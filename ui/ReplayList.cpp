@@ -235,10 +235,7 @@ std::optional<QPoint> PlaceReplayBeside(const QString& beside, qreal ratio, QSiz
   if (!gameFrame.contains(gameClient)) return std::nullopt;
   // This window's frame is taken to be as thick as the game's: both have
   // the same window manager, and before it is shown this one has none yet.
-  const QMargins frame(gameClient.left() - gameFrame.left(), gameClient.top() - gameFrame.top(),
-                       gameFrame.right() - gameClient.right(),
-                       gameFrame.bottom() - gameClient.bottom());
-  const QSize size = client.grownBy(frame);
+  const QSize size = client.grownBy(FrameMargins(gameFrame, gameClient));
   // Where a side has no room: over the game's map, flush with its right
   // edge, so the game's panels and figures stay in sight.
   const QRect crowded(available.left(), gameFrame.top(),

@@ -171,10 +171,7 @@ void WarChart::ShowBeside(const QWidget& main, const QRect& crowded) {
   // Before it is first shown the window system has not told us how thick
   // our frame is; the main window's is the best guess.
   const QRect mainFrame = main.frameGeometry();
-  const QRect mainClient = main.geometry();
-  const QMargins frame(mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
-                       mainFrame.right() - mainClient.right(),
-                       mainFrame.bottom() - mainClient.bottom());
+  const QMargins frame = FrameMargins(mainFrame, main.geometry());
   const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
   if (screen) {
     // A chart made small where room was short grows again where there is room.
