@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 
 #include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
@@ -35,6 +36,15 @@ QString SettingsText(const char* text) {
   return QCoreApplication::translate("SettingsControl", text);
 }
 
+// A row whose name and choices are all the edition's words.
+SettingRow WordsRow(const char* name, std::initializer_list<const char*> choices, int chosen) {
+  SettingRow row;
+  row.name = SettingsText(name);
+  for (const char* choice : choices) row.choices << SettingsText(choice);
+  row.chosen = chosen;
+  return row;
+}
+
 SettingRow ZoomRow(const ZoomInEffect& zoom) {
   SettingRow row;
   row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "画面の大きさ"));
@@ -50,13 +60,11 @@ SettingRow ZoomRow(const ZoomInEffect& zoom) {
 }
 
 SettingRow PaceRow(Pace pace) {
-  SettingRow row;
-  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "進行速度"));
-  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "標準")),
-                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "速い")),
-                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "最速"))};
-  row.chosen = IndexOf(kPaces, pace);
-  return row;
+  return WordsRow(
+      QT_TRANSLATE_NOOP("SettingsControl", "進行速度"),
+      {QT_TRANSLATE_NOOP("SettingsControl", "標準"), QT_TRANSLATE_NOOP("SettingsControl", "速い"),
+       QT_TRANSLATE_NOOP("SettingsControl", "最速")},
+      IndexOf(kPaces, pace));
 }
 
 // Each language in its own name, so a player finds their own in either
@@ -71,12 +79,10 @@ SettingRow LanguageRow(Language language) {
 
 // 地名: the provinces' names on the map, shown or hidden.
 SettingRow ProvinceNamesRow(bool shown) {
-  SettingRow row;
-  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "地名"));
-  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "表示")),
-                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "非表示"))};
-  row.chosen = shown ? 0 : 1;
-  return row;
+  return WordsRow(QT_TRANSLATE_NOOP("SettingsControl", "地名"),
+                  {QT_TRANSLATE_NOOP("SettingsControl", "表示"),
+                   QT_TRANSLATE_NOOP("SettingsControl", "非表示")},
+                  shown ? 0 : 1);
 }
 
 // 配色: the lords' colours as the rules give them, or colours that players
@@ -84,23 +90,19 @@ SettingRow ProvinceNamesRow(bool shown) {
 constexpr std::array<Colours, 2> kColourChoices = {Colours::Standard, Colours::Safe};
 
 SettingRow ColoursRow(Colours colours) {
-  SettingRow row;
-  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "配色"));
-  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "標準")),
-                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "色覚に配慮"))};
-  row.chosen = IndexOf(kColourChoices, colours);
-  return row;
+  return WordsRow(QT_TRANSLATE_NOOP("SettingsControl", "配色"),
+                  {QT_TRANSLATE_NOOP("SettingsControl", "標準"),
+                   QT_TRANSLATE_NOOP("SettingsControl", "色覚に配慮")},
+                  IndexOf(kColourChoices, colours));
 }
 
 // 原作: the lords as the game has always played them; 手強い: lords that
 // plan. A game already begun keeps its opponents; the next new one takes these.
 SettingRow OpponentsRow(Opponents opponents) {
-  SettingRow row;
-  row.name = SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "相手"));
-  row.choices = {SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "原作")),
-                 SettingsText(QT_TRANSLATE_NOOP("SettingsControl", "手強い"))};
-  row.chosen = IndexOf(kOpponents, opponents);
-  return row;
+  return WordsRow(QT_TRANSLATE_NOOP("SettingsControl", "相手"),
+                  {QT_TRANSLATE_NOOP("SettingsControl", "原作"),
+                   QT_TRANSLATE_NOOP("SettingsControl", "手強い")},
+                  IndexOf(kOpponents, opponents));
 }
 
 enum class SettingsKey { Window, Larger, Smaller, Auto };
