@@ -96,6 +96,23 @@ class WindowReplayTest : public MainWindowTest {
     game = std::make_unique<Game>(*replay, *random, platform, assets.game);
     mainWindow->Attach(game.get());
   }
+
+  bool played = false;  // the replay told that its record was played
+  // The windows for `record`, its replay started and the main window shown.
+  void StartReplay(const GameRecord& record) {
+    BuildReplay(record);
+    played = false;
+    QObject::connect(replay.get(), &WindowReplay::recordPlayed, replay.get(),
+                     [this] { played = true; });
+    ASSERT_TRUE(replay->Start(*game, *random));
+    mainWindow->show();
+  }
+  // The same, played on to the end of the record.
+  void PlayToTheEnd(const GameRecord& record) {
+    ASSERT_NO_FATAL_FAILURE(StartReplay(record));
+    RunUntil([&] { return played || exitRequests > 0; });
+    ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
+  }
 };
 
 TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) {
@@ -112,13 +129,7 @@ TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) 
   ASSERT_TRUE(headless.Begin(expected, draws));
   ASSERT_EQ(headless.PlayThrough(), Replayer::Step::Waiting);
 
-  BuildReplay(record);
-  bool played = false;
-  QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
-  ASSERT_TRUE(replay->Start(*game, *random));
-  mainWindow->show();
-  RunUntil([&] { return played || exitRequests > 0; });
-  ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(record));
   EXPECT_EQ(WriteSavedGame(game->Capture()), WriteSavedGame(expected.Capture()));
   EXPECT_EQ(choosersShown, chooses);
   bool battle = false;
@@ -129,11 +140,7 @@ TEST_F(WindowReplayTest, ARecordedGamePlaysInTheWindowsToTheSameGameAsHeadless) 
 // What the player presses meanwhile is no decision of the record's.
 TEST_F(WindowReplayTest, ThePlayersKeysAndClicksDoNotReachTheGame) {
   const GameRecord record = RecordedGame(40);
-  BuildReplay(record);
-  bool played = false;
-  QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
-  ASSERT_TRUE(replay->Start(*game, *random));
-  mainWindow->show();
+  ASSERT_NO_FATAL_FAILURE(StartReplay(record));
   for (long long turn = 2; turn < 40 && !played && exitRequests == 0; turn += 3) {
     RunUntil([&] { return game->turnsBegun() >= turn || played || exitRequests > 0; });
     SendKey(mainWindow.get(), Qt::Key_F8, Qt::NoModifier);
@@ -201,13 +208,7 @@ TEST_F(WindowReplayTest, ClosedChoosersAndAGameAbandonedInAnAttackReplayInTheWin
   }
   ASSERT_GT(closed, 0);
 
-  BuildReplay(*read.record);
-  bool played = false;
-  QObject::connect(replay.get(), &WindowReplay::recordPlayed, [&played] { played = true; });
-  ASSERT_TRUE(replay->Start(*game, *random));
-  mainWindow->show();
-  RunUntil([&] { return played || exitRequests > 0; });
-  ASSERT_TRUE(played) << (replay->refusal() ? replay->refusal()->reason : "ended");
+  ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(*read.record));
   EXPECT_EQ(choosersShown, chooses);
   const long long stoppedAt = game->turnsBegun();
   Spin(50);  // the computer's turn is not played
