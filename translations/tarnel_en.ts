@@ -925,18 +925,6 @@ The game you stop is kept among the replays as abandoned.</translation>
         <translation>Neutral</translation>
     </message>
     <message>
-        <source>曹操</source>
-        <translation>Cao Cao</translation>
-    </message>
-    <message>
-        <source>劉備</source>
-        <translation>Liu Bei</translation>
-    </message>
-    <message>
-        <source>孫権</source>
-        <translation>Sun Quan</translation>
-    </message>
-    <message>
         <source>未決着</source>
         <translation>Unfinished</translation>
     </message>
@@ -1049,10 +1037,6 @@ The game you stop is kept among the replays as abandoned.</translation>
         <translation> AD</translation>
     </message>
     <message>
-        <source>曹操の勝率</source>
-        <translation>Cao Cao&apos;s share of wins</translation>
-    </message>
-    <message>
         <source>平均の統一年</source>
         <translation>Mean year of unification</translation>
     </message>
@@ -1115,6 +1099,10 @@ The game you stop is kept among the replays as abandoned.</translation>
     <message>
         <source>%1 が作成。この頁は一つのファイルで完結し、スクリプトも外部の読み込みもありません。</source>
         <translation>Made by %1. This page is one file, complete in itself, with no scripts and nothing loaded from elsewhere.</translation>
+    </message>
+    <message>
+        <source>%1の勝率</source>
+        <translation>%1&apos;s share of wins</translation>
     </message>
 </context>
 <context>

@@ -10,24 +10,26 @@
 #include <QCoreApplication>
 
 #include "DrawFile.h"
+#include "ui/Romanisation.h"
 #include "world/Phrase.h"
+#include "world/Scenario.h"
 
 namespace tarnel::sim {
 
 namespace {
 
 // The map's colours, in shades that read on white: white for the neutral
-// provinces would vanish, so they are grey here.
+// provinces would vanish, so they are grey here. Index 0 is the neutral
+// provinces, 1..3 the lords.
 struct Look {
-  const char* name;
   const char* colour;
   const char* light;
 };
 constexpr std::array<Look, 4> kLooks = {{
-    {QT_TRANSLATE_NOOP("Report", "中立"), "#8a8a8a", "#dcdcdc"},
-    {QT_TRANSLATE_NOOP("Report", "曹操"), "#2f5bd3", "#cbd7f7"},
-    {QT_TRANSLATE_NOOP("Report", "劉備"), "#1f9447", "#c6e9d2"},
-    {QT_TRANSLATE_NOOP("Report", "孫権"), "#d2382c", "#f6ccc8"},
+    {"#8a8a8a", "#dcdcdc"},
+    {"#2f5bd3", "#cbd7f7"},
+    {"#1f9447", "#c6e9d2"},
+    {"#d2382c", "#f6ccc8"},
 }};
 
 // The report's words: the Japanese as written, or their English when the
@@ -36,7 +38,13 @@ constexpr std::array<Look, 4> kLooks = {{
 std::string Words(const char* text, const std::vector<std::string>& args = {}) {
   return FillTemplate(QCoreApplication::translate("Report", text).toStdString(), args);
 }
-std::string NameOf(const Look& look) { return Words(look.name); }
+// A lord by the opening roster's name, romanised on an English page; 0 is
+// the neutral provinces.
+std::string NameOf(LordId owner, const std::string& language) {
+  if (owner == 0) return Words(QT_TRANSLATE_NOOP("Report", "中立"));
+  const std::string name = OpeningLordName(owner);
+  return language == "en" ? ui::RomanisedName(name) : name;
+}
 constexpr const char* kUnfinishedColour = "#b9b9b9";
 
 std::string Escaped(const std::string& text) {
@@ -128,7 +136,7 @@ std::string ValueGrid(const Box& box, double top, long long step, const std::str
 
 // Each lord's share of the wins as a bar, with its 95% interval as a
 // whisker; the unfinished games in grey below.
-std::string WinsChart(const RunTally& tally) {
+std::string WinsChart(const RunTally& tally, const std::string& language) {
   const int width = 720, rowHeight = 46;
   const Box box{96, 16, 430, rowHeight * 4.0};
   std::string body;
@@ -144,7 +152,7 @@ std::string WinsChart(const RunTally& tally) {
     const double share = n > 0 ? double(count) / double(n) : 0;
     const Interval ci = WilsonInterval(count, n);
     const std::string name = unfinished ? Words(QT_TRANSLATE_NOOP("Report", "未決着"))
-                                        : NameOf(kLooks[std::size_t(row + 1)]);
+                                        : NameOf(LordId(row + 1), language);
     const std::string colour = unfinished ? kUnfinishedColour : kLooks[std::size_t(row + 1)].colour;
     const double y = box.top + row * rowHeight + 8;
     const double h = rowHeight - 18;
@@ -272,11 +280,11 @@ std::string HoldingsChart(const RunTally& tally, int years) {
   return Svg(width, height, Words(QT_TRANSLATE_NOOP("Report", "年ごとの支配州数")), body);
 }
 
-std::string Legend(bool withNeutral) {
+std::string Legend(bool withNeutral, const std::string& language) {
   std::string out = "<p class=\"legend\">";
   for (LordId owner = withNeutral ? 0 : 1; owner <= 3; ++owner) {
     const Look& look = kLooks[std::size_t(owner)];
-    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" + NameOf(look) +
+    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" + NameOf(owner, language) +
            "</span>";
   }
   return out + "</p>\n";
@@ -333,7 +341,7 @@ std::string Card(const std::string& caption, const std::string& id, const std::s
          "</span>" + (after.empty() ? "" : "<small>" + after + "</small>") + "</b></div>\n";
 }
 
-std::string WinsTable(const RunTally& tally) {
+std::string WinsTable(const RunTally& tally, const std::string& language) {
   std::string out = "<table>\n<tr><th>" + Words(QT_TRANSLATE_NOOP("Report", "君主")) + "</th><th>" +
                     Words(QT_TRANSLATE_NOOP("Report", "統一")) + "</th><th>" +
                     Words(QT_TRANSLATE_NOOP("Report", "勝率")) + "</th><th>" +
@@ -342,7 +350,7 @@ std::string WinsTable(const RunTally& tally) {
   for (LordId lord = 1; lord <= 3; ++lord) {
     const Interval ci = WilsonInterval(tally.wins(lord), n);
     out += "<tr><td><span style=\"color:" + std::string(kLooks[std::size_t(lord)].colour) +
-           "\">■</span> " + NameOf(kLooks[std::size_t(lord)]) + "</td><td id=\"wins-" +
+           "\">■</span> " + NameOf(lord, language) + "</td><td id=\"wins-" +
            std::to_string(lord) + "\">" + std::to_string(tally.wins(lord)) + "</td><td>" +
            Percent(n > 0 ? double(tally.wins(lord)) / double(n) : 0) + "</td><td>" +
            Percent(ci.low) + "–" + Percent(ci.high) + "</td></tr>\n";
@@ -367,7 +375,7 @@ std::string PlannersSection(const RunTally& tally, const ReportRun& run) {
   };
   for (LordId lord = 1; lord <= 3; ++lord) {
     const bool plans = run.planners[std::size_t(lord)];
-    out += "<tr><td>" + NameOf(kLooks[std::size_t(lord)]) + (plans ? " ★" : "") + "</td><td>" +
+    out += "<tr><td>" + NameOf(lord, run.language) + (plans ? " ★" : "") + "</td><td>" +
            cell(fixed.wins(lord), fixed.played()) + "</td><td id=\"planned-wins-" +
            std::to_string(lord) + "\">" + cell(tally.wins(lord), tally.played()) + "</td></tr>\n";
   }
@@ -441,7 +449,7 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
 
   page += "<div class=\"cards\">\n";
   const std::string yearUnit = Words(QT_TRANSLATE_NOOP("Report", "年"));
-  page += Card(Words(QT_TRANSLATE_NOOP("Report", "曹操の勝率")), "share-1",
+  page += Card(Words(QT_TRANSLATE_NOOP("Report", "%1の勝率"), {NameOf(1, run.language)}), "share-1",
                Percent(n > 0 ? double(tally.wins(1)) / double(n) : 0));
   page += Card(Words(QT_TRANSLATE_NOOP("Report", "平均の統一年")), "year-mean",
                years.empty() ? "-" : Fixed(yearMean, 1), yearUnit);
@@ -458,7 +466,7 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
               "14州すべてを手にした君主の勝ち。"
               "横線は95%信頼区間（Wilson法）。未決着は最大年数までに統一されなかった対局。")) +
           "</p>\n";
-  page += WinsChart(tally) + WinsTable(tally) + "</section>\n";
+  page += WinsChart(tally, run.language) + WinsTable(tally, run.language) + "</section>\n";
   if (run.fixedRule) page += PlannersSection(tally, run);
 
   page += "<section>\n<h2>" + Words(QT_TRANSLATE_NOOP("Report", "統一の年")) + "</h2>\n";
@@ -478,7 +486,7 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
     page += HistogramChart(Bin(values, series),
                            {kLooks[0].colour, kLooks[1].colour, kLooks[2].colour, kLooks[3].colour},
                            yearUnit, Words(QT_TRANSLATE_NOOP("Report", "統一年の分布")));
-    page += Legend(false);
+    page += Legend(false, run.language);
   }
   page += "</section>\n";
 
@@ -495,7 +503,7 @@ std::string BalanceReport(const RunTally& tally, const ReportRun& run) {
         "<p class=\"note\">" + Words(QT_TRANSLATE_NOOP("Report", "記録がありません。")) + "</p>\n";
   } else {
     const int years = YearsToDraw(tally);
-    page += HoldingsChart(tally, years) + Legend(true);
+    page += HoldingsChart(tally, years) + Legend(true, run.language);
     if (years < tally.yearsSeen())
       page +=
           "<p class=\"note\">" +

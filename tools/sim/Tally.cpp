@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iomanip>
 
+#include "world/Scenario.h"
+
 namespace tarnel::sim {
 
 void RunTally::Add(const GameOutcome& game) {
@@ -49,9 +51,16 @@ long long RunTally::GoingAt(int yearIndex) const {
   return going;
 }
 
+std::string RunTally::EachLord() const {
+  std::string out;
+  for (LordId lord = 1; lord <= 3; ++lord)
+    out += (lord > 1 ? ", " : "") + OpeningLordName(lord) + " " + std::to_string(wins(lord));
+  return out;
+}
+
 void RunTally::PrintSummary(std::ostream& out, double seconds) const {
   out << "games played: " << played_ << '\n';
-  out << "wins: 曹操 " << wins(1) << ", 劉備 " << wins(2) << ", 孫権 " << wins(3) << '\n';
+  out << "wins: " << EachLord() << '\n';
   out << "unfinished: " << unfinished_ << '\n';
   if (unificationYears_.empty()) {
     out << "unification year: mean -, median -\n";
@@ -73,8 +82,7 @@ void RunTally::PrintSummary(std::ostream& out, double seconds) const {
 }
 
 void RunTally::PrintFixedRuleWins(std::ostream& out) const {
-  out << "wins by the fixed rule alone: 曹操 " << wins(1) << ", 劉備 " << wins(2) << ", 孫権 "
-      << wins(3) << ", unfinished " << unfinished_ << '\n';
+  out << "wins by the fixed rule alone: " << EachLord() << ", unfinished " << unfinished_ << '\n';
 }
 
 double RunTally::DecisionMicrosAt(double q) const {

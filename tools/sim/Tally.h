@@ -6,6 +6,7 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "Simulator.h"
@@ -60,10 +61,13 @@ class RunTally {
   std::vector<LordId> unifiers_;
   std::vector<long long> turnsPerGame_;
   std::vector<YearCounts> recorded_;  // holdings at each new year
+  // [k]: the end holdings of games whose last new year was k − 1
   std::vector<YearCounts> endedBefore_;
   std::vector<float> decisionMicros_;
-  mutable std::vector<float> sortedMicros_;  // decisionMicros_, sorted when asked  // [k]: end
-                                             // holdings of games whose last new year was k − 1
+  mutable std::vector<float> sortedMicros_;  // decisionMicros_, sorted when asked
+
+  // "曹操 W, 劉備 W, 孫権 W": each lord's wins, by the opening roster's names.
+  std::string EachLord() const;
 };
 
 // The smallest value whose share of the counts reaches q (0 < q ≤ 1): the
