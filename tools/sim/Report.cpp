@@ -284,8 +284,8 @@ std::string Legend(bool withNeutral, const std::string& language) {
   std::string out = "<p class=\"legend\">";
   for (LordId owner = withNeutral ? 0 : 1; owner <= 3; ++owner) {
     const Look& look = kLooks[std::size_t(owner)];
-    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" + NameOf(owner, language) +
-           "</span>";
+    out += "<span><i style=\"background:" + std::string(look.colour) + "\"></i>" +
+           NameOf(owner, language) + "</span>";
   }
   return out + "</p>\n";
 }
@@ -350,8 +350,8 @@ std::string WinsTable(const RunTally& tally, const std::string& language) {
   for (LordId lord = 1; lord <= 3; ++lord) {
     const Interval ci = WilsonInterval(tally.wins(lord), n);
     out += "<tr><td><span style=\"color:" + std::string(kLooks[std::size_t(lord)].colour) +
-           "\">■</span> " + NameOf(lord, language) + "</td><td id=\"wins-" +
-           std::to_string(lord) + "\">" + std::to_string(tally.wins(lord)) + "</td><td>" +
+           "\">■</span> " + NameOf(lord, language) + "</td><td id=\"wins-" + std::to_string(lord) +
+           "\">" + std::to_string(tally.wins(lord)) + "</td><td>" +
            Percent(n > 0 ? double(tally.wins(lord)) / double(n) : 0) + "</td><td>" +
            Percent(ci.low) + "–" + Percent(ci.high) + "</td></tr>\n";
   }
