@@ -283,8 +283,8 @@ int main(int argc, char** argv) {
   // pixel art is scaled nearest-neighbour, so nothing blurs.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-  ZoomInEffect zoom = ChooseZoom(options.scale, settings,
-                                 qEnvironmentVariableIsSet("QT_SCALE_FACTOR"), [] { return 1; });
+  ZoomInEffect zoom =
+      ChooseZoom(options.scale, settings, qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
   // The data folder's lock is taken (and synced to disk) while the
   // application object is made; a replay writes nothing of the game's
   // (no saved game, no replay, no export): it neither takes the lock nor

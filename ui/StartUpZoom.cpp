@@ -10,14 +10,14 @@
 namespace tarnel::ui {
 
 ZoomInEffect ChooseZoom(std::optional<Zoom> asked, const GameSettings& settings,
-                        bool userScaleFactor, const std::function<int()>& measureAuto) {
+                        bool userScaleFactor) {
   ZoomInEffect zoom;
   zoom.chosen = asked.value_or(settings.zoomOrDefault());
   if (userScaleFactor) {
     zoom.fixedByEnvironment = true;
     return zoom;
   }
-  zoom.factor = zoom.chosen == Zoom::Auto ? measureAuto() : int(zoom.chosen);
+  zoom.factor = zoom.chosen == Zoom::Auto ? 1 : int(zoom.chosen);
   return zoom;
 }
 

@@ -17,10 +17,11 @@
 namespace tarnel::ui {
 
 // `asked` is the command line's --scale; `userScaleFactor` whether the
-// environment held QT_SCALE_FACTOR before the game set one; `measureAuto`
-// gives the factor of 自動 on this screen and is called only for 自動.
+// environment held QT_SCALE_FACTOR before the game set one. 自動's factor
+// is 1 here: only the application object can measure the screen, and
+// StartUpApplication settles it as that object is made.
 ZoomInEffect ChooseZoom(std::optional<Zoom> asked, const GameSettings& settings,
-                        bool userScaleFactor, const std::function<int()>& measureAuto);
+                        bool userScaleFactor);
 
 // The factor 自動 gives, found through the application object itself: the
 // screen is known only through one, and Qt reads its scale factor only as

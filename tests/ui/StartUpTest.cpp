@@ -24,6 +24,7 @@ namespace tarnel::ui::testing {
 namespace {
 
 TEST(StartUpZoom, TheCommandLineOverTheSettingsAndTheUsersScaleFactorOverBoth) {
+  // 自動 starts at 1; the application object settles it on the screen.
   struct Case {
     const char* name;
     std::optional<Zoom> commandLine;
@@ -32,48 +33,28 @@ TEST(StartUpZoom, TheCommandLineOverTheSettingsAndTheUsersScaleFactorOverBoth) {
     Zoom chosen;
     int factor;
     bool fixed;
-    bool measured;
   };
   const Case cases[] = {
-      {"nothing chosen: auto, measured", {}, {}, false, Zoom::Auto, 2, false, true},
-      {"the settings' zoom", {}, Zoom::X3, false, Zoom::X3, 3, false, false},
-      {"the settings' auto", {}, Zoom::Auto, false, Zoom::Auto, 2, false, true},
-      {"the command line alone", Zoom::X2, {}, false, Zoom::X2, 2, false, false},
-      {"the command line over the settings", Zoom::X1, Zoom::X3, false, Zoom::X1, 1, false, false},
-      {"the command line's auto over the settings", Zoom::Auto, Zoom::X2, false, Zoom::Auto, 2,
-       false, true},
-      {"the user's QT_SCALE_FACTOR over the settings",
-       {},
-       Zoom::X3,
-       true,
-       Zoom::X3,
-       1,
-       true,
+      {"nothing chosen: auto", {}, {}, false, Zoom::Auto, 1, false},
+      {"the settings' zoom", {}, Zoom::X3, false, Zoom::X3, 3, false},
+      {"the settings' auto", {}, Zoom::Auto, false, Zoom::Auto, 1, false},
+      {"the command line alone", Zoom::X2, {}, false, Zoom::X2, 2, false},
+      {"the command line over the settings", Zoom::X1, Zoom::X3, false, Zoom::X1, 1, false},
+      {"the command line's auto over the settings", Zoom::Auto, Zoom::X2, false, Zoom::Auto, 1,
        false},
+      {"the user's QT_SCALE_FACTOR over the settings", {}, Zoom::X3, true, Zoom::X3, 1, true},
       {"the user's QT_SCALE_FACTOR over the command line", Zoom::X2, Zoom::X1, true, Zoom::X2, 1,
-       true, false},
-      {"the user's QT_SCALE_FACTOR and auto: nothing measured",
-       {},
-       {},
-       true,
-       Zoom::Auto,
-       1,
-       true,
-       false},
+       true},
+      {"the user's QT_SCALE_FACTOR and auto", {}, {}, true, Zoom::Auto, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameSettings settings;
     settings.zoom = c.settings;
-    bool measured = false;
-    const ZoomInEffect zoom = ChooseZoom(c.commandLine, settings, c.userScaleFactor, [&] {
-      measured = true;
-      return 2;
-    });
+    const ZoomInEffect zoom = ChooseZoom(c.commandLine, settings, c.userScaleFactor);
     EXPECT_EQ(zoom.chosen, c.chosen);
     EXPECT_EQ(zoom.factor, c.factor);
     EXPECT_EQ(zoom.fixedByEnvironment, c.fixed);
-    EXPECT_EQ(measured, c.measured);
   }
 }
 
