@@ -208,8 +208,7 @@ int TellALostLastSave(BackgroundSaveStore& keeper) {
 std::optional<GameRecord> LoadReplay(const QString& path) {
   LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
   if (loaded.record) return std::move(loaded.record);
-  ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
-                "UnreadableRecord");
+  ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded), "UnreadableRecord");
   return std::nullopt;
 }
 

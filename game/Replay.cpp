@@ -56,11 +56,12 @@ bool Replayer::Begin(Game& game, RandomSource& random) {
   game_ = &game;
   if (early_) {
     ReplayRefusal told = *early_;
-    Refuse(told.line, std::move(told.reason));
+    Refuse(told.line, std::move(told.reason), told.problem);
     return false;
   }
   if (!record_.fromStart()) {
-    Refuse(0, "the record does not reach back to the game's first turn");
+    Refuse(0, "the record does not reach back to the game's first turn",
+           RecordProblem::NotFromStart);
     return false;
   }
   if (std::string why = BeginRecordedDraws(record_, random); !why.empty()) {
@@ -78,16 +79,16 @@ const Decision* Replayer::Next() const {
 
 std::string Replayer::TurnText() const { return "turn " + std::to_string(game_->turnsBegun()); }
 
-void Replayer::Refuse(int line, std::string reason) {
+void Replayer::Refuse(int line, std::string reason, RecordProblem problem) {
   if (refusal_) return;
-  refusal_ = ReplayRefusal{line, std::move(reason), {}};
+  refusal_ = ReplayRefusal{line, std::move(reason), {}, problem};
   if (!record_.gameVersion.empty() && record_.gameVersion != kVersion)
     refusal_->otherVersion = record_.gameVersion;
   OnRefused();
 }
 
-void Replayer::RefuseAnswer(int line, std::string reason) {
-  Refuse(line, std::move(reason));
+void Replayer::RefuseAnswer(int line, std::string reason, RecordProblem problem) {
+  Refuse(line, std::move(reason), problem);
   throw ProgramEnded{};
 }
 
@@ -116,7 +117,8 @@ Replayer::Step Replayer::Advance(bool tickComputer) {
       return Step::Waiting;
     Refuse(record_.endLine, "the game waits for the player at " + TurnText() +
                                 " but the record ends (" + std::string(RecordEndWord(record_.end)) +
-                                "): it was cut short");
+                                "): it was cut short",
+           RecordProblem::CutShort);
   } else if (IsAnswer(d->kind)) {
     Refuse(d->line, "nothing asks for an answer: the game waits for the player at " + TurnText());
   } else {
@@ -168,7 +170,8 @@ const Decision& Replayer::TakeAnswer(DecisionKind kind, const char* what) {
   const auto asked = [&] { return std::string("the game asks ") + what + " at " + TurnText(); };
   if (!d) {
     cutShortIn_ = game_->turnsBegun();
-    RefuseAnswer(record_.endLine, asked() + " but the record ends: it was cut short");
+    RefuseAnswer(record_.endLine, asked() + " but the record ends: it was cut short",
+                 RecordProblem::CutShort);
   }
   if (d->kind != kind) RefuseAnswer(d->line, asked() + ", not for this decision");
   if (d->turn != game_->turnsBegun())
@@ -238,7 +241,8 @@ ReplayedGame ReplayOnce(const GameRecord& record, const GameAssets& assets,
   } else if (step == Replayer::Step::Refused) {
     replayed.refusal = *replayer.refusal();
   } else {
-    replayed.refusal = {0, "the recorded game has ended: there is nothing to go on with", {}};
+    replayed.refusal = {
+        0, "the recorded game has ended: there is nothing to go on with", {}, RecordProblem::Over};
   }
   return replayed;
 }

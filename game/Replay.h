@@ -22,6 +22,7 @@ struct ReplayRefusal {
   // The version of the game that made the record, when it is not this one:
   // its rules may play differently, and the windows say so first.
   std::string otherVersion;
+  RecordProblem problem = RecordProblem::OtherCourse;  // what `reason` says, as data
 };
 
 // A replay writes no files: they were written when the game was played.
@@ -107,8 +108,9 @@ class Replayer : public ForwardingView {
  private:
   const Decision* Next() const;
   // Notes the refusal; inside an answer the rules then unwind.
-  void Refuse(int line, std::string reason);
-  [[noreturn]] void RefuseAnswer(int line, std::string reason);
+  void Refuse(int line, std::string reason, RecordProblem problem = RecordProblem::OtherCourse);
+  [[noreturn]] void RefuseAnswer(int line, std::string reason,
+                                 RecordProblem problem = RecordProblem::OtherCourse);
   const Decision& TakeAnswer(DecisionKind kind, const char* what);
   void Make(const Decision& d);
   Step AtEnd();

@@ -175,10 +175,12 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
     if (!read.game) {
       loaded.line = read.line;
       loaded.reason = read.reason;
+      loaded.saveProblem = read.problem;
     } else if (!read.game->record.fromStart()) {
       loaded.reason =
           "the saved game's record does not reach back to its first turn (it was resumed from a "
           "save of an older version)";
+      loaded.problem = RecordProblem::NotFromStart;
     } else {
       loaded.record = read.game->record;
       loaded.saved = std::move(read.game);
@@ -189,6 +191,7 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
   loaded.record = std::move(read.record);
   loaded.line = read.line;
   loaded.reason = std::move(read.reason);
+  loaded.problem = read.problem;
   return loaded;
 }
 

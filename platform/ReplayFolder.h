@@ -74,6 +74,9 @@ struct LoadedRecord {
   int line = 0;  // else the line that is wrong (0: the file as a whole)
   std::string reason;  // in the player's words when the file could not be read
   std::optional<FileFailure> fileFailure;  // that failure as data (the simulator's English)
+  // What was wrong inside the file, as data; `reason` then says it in English.
+  RecordProblem problem = RecordProblem::None;
+  std::optional<SaveProblem> saveProblem;  // when the file was a saved game
 };
 
 // A record from a file: a record, or a saved game (read with `checks`) and

@@ -103,10 +103,11 @@ std::string ReadDecisionValue(DecisionKind kind, std::string_view rest, Decision
   return "unknown decision";
 }
 
-RecordReadResult RecordRefused(int line, std::string reason) {
+RecordReadResult RecordRefused(int line, RecordProblem problem, std::string reason) {
   RecordReadResult r;
   r.line = line;
   r.reason = std::move(reason);
+  r.problem = problem;
   return r;
 }
 
@@ -447,29 +448,32 @@ RecordReadResult ReadRecord(std::string_view text) {
     std::string_view line = text.substr(at, end - at);
     at = end + 1;
     ++lineNumber;
-    if (line.size() > 4096) return RecordRefused(lineNumber, "a line longer than 4096 bytes");
+    if (line.size() > 4096)
+      return RecordRefused(lineNumber, RecordProblem::BadLine, "a line longer than 4096 bytes");
     if (line.find('\0') != std::string_view::npos)
-      return RecordRefused(lineNumber, "a line with a NUL byte: not a text file");
+      return RecordRefused(lineNumber, RecordProblem::BadLine,
+                           "a line with a NUL byte: not a text file");
     if (first) {
       if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
       const auto [format, version] = SplitWord(line);
       if (format != kRecordFormat)
-        return RecordRefused(lineNumber, "not a record of Tarnel (no tarnel-record line)");
+        return RecordRefused(lineNumber, RecordProblem::NotARecord,
+                             "not a record of Tarnel (no tarnel-record line)");
       long long number = 0;
       if (!ParseNumber(version, kOldestRecordVersion, kRecordVersion, number))
-        return RecordRefused(lineNumber, "a record of version " + Quoted(version) +
-                                             ", this game reads versions " +
-                                             std::to_string(kOldestRecordVersion) + " to " +
-                                             std::to_string(kRecordVersion));
+        return RecordRefused(
+            lineNumber, RecordProblem::OtherVersion,
+            "a record of version " + Quoted(version) + ", this game reads versions " +
+                std::to_string(kOldestRecordVersion) + " to " + std::to_string(kRecordVersion));
       first = false;
       continue;
     }
     if (std::string why = reader.Read(line, lineNumber); !why.empty())
-      return RecordRefused(lineNumber, std::move(why));
+      return RecordRefused(lineNumber, RecordProblem::BadLine, std::move(why));
   }
-  if (first) return RecordRefused(1, "the file is empty");
+  if (first) return RecordRefused(1, RecordProblem::NotARecord, "the file is empty");
   if (std::string why = reader.Finish(); !why.empty())
-    return RecordRefused(lineNumber + 1, std::move(why));
+    return RecordRefused(lineNumber + 1, RecordProblem::CutShort, std::move(why));
   RecordReadResult result;
   result.record = std::move(record);
   return result;

@@ -152,10 +152,25 @@ class RecordLineReader {
        haveAt_ = false, ended_ = false;
 };
 
+// Why a record cannot be read or played, as data: the windows say it in the
+// player's language from this; the reasons beside it say it in English, in
+// full, for the simulator and the tests.
+enum class RecordProblem {
+  None,
+  NotARecord,  // empty, binary, or without its tarnel-record line
+  OtherVersion,  // a record format this game does not read
+  BadLine,  // a line the game never writes
+  CutShort,  // it stops before its end line
+  NotFromStart,  // it does not reach back to the game's first turn
+  OtherCourse,  // the game does not go, or arrive, as the record says
+  Over,  // the recorded game has ended: nothing to go on with
+};
+
 struct RecordReadResult {
   std::optional<GameRecord> record;  // set when the whole text holds
   int line = 0;  // else the first line that is wrong (1-based)
   std::string reason;
+  RecordProblem problem = RecordProblem::None;
 };
 
 // Reads a whole record; nothing is half-read.

@@ -1314,6 +1314,34 @@ File: %2</translation>
         <source>ゲームの記録が正しくありません。</source>
         <translation>The game&apos;s record is not right.</translation>
     </message>
+    <message>
+        <source>Tarnel の記録ではありません。</source>
+        <translation>This is not a record of Tarnel.</translation>
+    </message>
+    <message>
+        <source>この版の Tarnel では読めない形式の記録です。</source>
+        <translation>This version of Tarnel cannot read a record of this form.</translation>
+    </message>
+    <message>
+        <source>Tarnel が書く記録の行ではありません。</source>
+        <translation>This line is not one Tarnel writes in a record.</translation>
+    </message>
+    <message>
+        <source>記録が途中で切れています。</source>
+        <translation>The record is cut short.</translation>
+    </message>
+    <message>
+        <source>記録がゲームの最初の番から始まっていません。</source>
+        <translation>The record does not begin at the game&apos;s first turn.</translation>
+    </message>
+    <message>
+        <source>ゲームが記録のとおりに進みません。</source>
+        <translation>The game does not go as the record says.</translation>
+    </message>
+    <message>
+        <source>記録のゲームはもう終わっています。</source>
+        <translation>The recorded game is over: there is nothing to go on with.</translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStart</name>

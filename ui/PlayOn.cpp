@@ -17,14 +17,12 @@ namespace tarnel::ui {
 bool PlayOn(const QString& path, const KeptReplaysContext& c) {
   const LoadedRecord loaded = LoadRecordFile(path, GameSaveChecks());
   if (!loaded.record) {
-    ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded.line, loaded.reason),
-                  "UnreadableRecord");
+    ShowSystemBox(QMessageBox::Warning, UnreadableRecordText(path, loaded), "UnreadableRecord");
     return false;
   }
   const ReplayedGame replayed = ReplayToWhereItStopped(*loaded.record, c.game.assets());
   if (!replayed.saved) {
-    ShowSystemBox(QMessageBox::Warning,
-                  CannotPlayOnText(replayed.refusal.line, replayed.refusal.reason), "CannotPlayOn");
+    ShowSystemBox(QMessageBox::Warning, CannotPlayOnText(replayed.refusal), "CannotPlayOn");
     return false;
   }
   if (!AskToPlayOn(c.window)) return false;

@@ -14,6 +14,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Placement.h"
 #include "ui/Restart.h"
+#include "ui/SaveTexts.h"
 #include "ui/Style.h"
 #include "world/History.h"
 
@@ -197,10 +198,11 @@ bool AskToPlayOn(QWidget* parent) {
   return box.exec() == QMessageBox::Yes;
 }
 
-QString CannotPlayOnText(int line, const std::string& reason) {
+QString CannotPlayOnText(const ReplayRefusal& refusal) {
   QString text = QCoreApplication::translate("ReplayList", "この記録の続きから遊べません。\n");
-  if (line > 0) text += QCoreApplication::translate("ReplayList", "%1 行目：").arg(line);
-  return text + QString::fromStdString(reason);
+  if (refusal.line > 0)
+    text += QCoreApplication::translate("ReplayList", "%1 行目：").arg(refusal.line);
+  return text + RecordProblemText(refusal.problem, refusal.reason);
 }
 
 bool WatchBeside(const QString& program, const QString& path, const QWidget* game) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Replay.h"
 #include "platform/ReplayFolder.h"
 #include "ui/ModalWindow.h"
 
@@ -94,7 +95,7 @@ bool AskToPlayOn(QWidget* parent = nullptr);
 
 // Why a record cannot be gone on with (or watched): its line (0: the
 // record as a whole) and the reason.
-QString CannotPlayOnText(int line, const std::string& reason);
+QString CannotPlayOnText(const ReplayRefusal& refusal);
 
 // Starts `tarnel --replay FILE` beside this copy's main window `game` (when
 // there is one): a

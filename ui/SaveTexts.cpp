@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "ui/Edition.h"
+
 namespace tarnel::ui {
 
 QString BoundedReason(const QString& reason) {
@@ -109,6 +111,41 @@ QString SaveProblemText(const SaveProblem& problem) {
     }
     text += BoundedReason(Value(problem, std::size_t(sentence[++i].unicode() - u'1')));
   }
+  return text;
+}
+
+namespace {
+
+QString RecordSentence(RecordProblem problem) {
+  switch (problem) {
+    case RecordProblem::None: break;
+    case RecordProblem::NotARecord:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "Tarnel の記録ではありません。"));
+    case RecordProblem::OtherVersion:
+      return SaveText(
+          QT_TRANSLATE_NOOP("SaveTexts", "この版の Tarnel では読めない形式の記録です。"));
+    case RecordProblem::BadLine:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "Tarnel が書く記録の行ではありません。"));
+    case RecordProblem::CutShort:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "記録が途中で切れています。"));
+    case RecordProblem::NotFromStart:
+      return SaveText(
+          QT_TRANSLATE_NOOP("SaveTexts", "記録がゲームの最初の番から始まっていません。"));
+    case RecordProblem::OtherCourse:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "ゲームが記録のとおりに進みません。"));
+    case RecordProblem::Over:
+      return SaveText(QT_TRANSLATE_NOOP("SaveTexts", "記録のゲームはもう終わっています。"));
+  }
+  return {};
+}
+
+}  // namespace
+
+QString RecordProblemText(RecordProblem problem, const std::string& detail) {
+  const QString said = QString::fromStdString(detail);
+  if (problem == RecordProblem::None) return BoundedReason(said);
+  QString text = RecordSentence(problem);
+  if (InEnglish() && !said.isEmpty()) text += QStringLiteral(" (") + BoundedReason(said) + ')';
   return text;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <string>
+
+#include "save/Record.h"
 #include "save/SavedGame.h"
 
 namespace tarnel::ui {
@@ -16,6 +19,10 @@ QString BoundedReason(const QString& reason);
 
 // Why a saved game could not be played, in the player's words.
 QString SaveProblemText(const SaveProblem& problem);
+// Why a record could not be read or played, in the player's words; the
+// English edition adds `detail`, the rules' own English, after it. With no
+// problem named, `detail` is already in the player's words (a file's error).
+QString RecordProblemText(RecordProblem problem, const std::string& detail);
 
 // A save written by a newer Tarnel, left as it is.
 QString NewerSaveQuestion(const QString& path);

@@ -13,6 +13,7 @@
 #include "ui/Pace.h"
 #include "ui/PersonChooser.h"
 #include "ui/QtGameView.h"
+#include "ui/SaveTexts.h"
 #include "ui/Style.h"
 
 namespace tarnel::ui {
@@ -108,17 +109,20 @@ void WindowReplay::OnRefused() {
         QCoreApplication::translate("WindowReplay", "%1 行目：").arg(refusal.line).toStdString();
   // Told until OK, then the program ends: the game cannot go on as recorded.
   try {
-    inner().ShowMessage(text + refusal.reason, 0, Picture(), false);
+    inner().ShowMessage(text + RecordProblemText(refusal.problem, refusal.reason).toStdString(), 0,
+                        Picture(), false);
   } catch (const ProgramEnded&) {
   }
   inner().EndProgram();
 }
 
-QString UnreadableRecordText(const QString& path, int line, const std::string& reason) {
+QString UnreadableRecordText(const QString& path, const LoadedRecord& loaded) {
   QString text = QCoreApplication::translate("WindowReplay", "記録を読み込めませんでした。\n%1\n")
                      .arg(ShownName(path));
-  if (line > 0) text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(line);
-  return text + QString::fromStdString(reason);
+  if (loaded.line > 0)
+    text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(loaded.line);
+  if (loaded.saveProblem) return text + SaveProblemText(*loaded.saveProblem);
+  return text + RecordProblemText(loaded.problem, loaded.reason);
 }
 
 void MarkAsReplay(QWidget& mainWindow, const QString& title) {

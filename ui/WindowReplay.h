@@ -13,6 +13,7 @@
 class QWidget;
 
 #include "game/Replay.h"
+#include "platform/ReplayFolder.h"
 
 namespace tarnel::ui {
 
@@ -29,7 +30,7 @@ struct ReplayPace {
 
 // Why a record cannot be played, for a box of the game's: the file, the
 // line (0: the file as a whole) and the reader's reason.
-QString UnreadableRecordText(const QString& path, int line, const std::string& reason);
+QString UnreadableRecordText(const QString& path, const LoadedRecord& loaded);
 
 // The main window as a replay's: `title` in the title bar and the task bar,
 // and a mark on the window itself, so that it is never taken for a game in

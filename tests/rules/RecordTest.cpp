@@ -105,16 +105,17 @@ struct Damaged {
   std::string text;
   int line;
   const char* reason;  // a part of the reason
+  RecordProblem problem = RecordProblem::BadLine;
 };
 
 TEST(Record, DamagedRecordsAreRefusedWithLineAndReason) {
   const std::string head = "tarnel-record 1\ngame 1\nrandom seed 1\nlord 1\n";
   const Damaged cases[] = {
-      {"empty", "", 1, "empty"},
-      {"garbage", "\x89PNG\r\n\x1a\n", 1, "not a record"},
-      {"saved game", "tarnel-save 2\n", 1, "not a record"},
-      {"newer version", "tarnel-record 9\n", 1, "version"},
-      {"cut before its end", head + "3 command 1\n", 6, "cut short"},
+      {"empty", "", 1, "empty", RecordProblem::NotARecord},
+      {"garbage", "\x89PNG\r\n\x1a\n", 1, "not a record", RecordProblem::NotARecord},
+      {"saved game", "tarnel-save 2\n", 1, "not a record", RecordProblem::NotARecord},
+      {"newer version", "tarnel-record 9\n", 1, "version", RecordProblem::OtherVersion},
+      {"cut before its end", head + "3 command 1\n", 6, "cut short", RecordProblem::CutShort},
       {"cut inside a line", head + "3 comm", 5, "command, province"},
       {"no lord", "tarnel-record 1\nrandom seed 1\n3 command 1\nend won\n", 3,
        "before the random and lord"},
@@ -159,6 +160,7 @@ TEST(Record, DamagedRecordsAreRefusedWithLineAndReason) {
     EXPECT_FALSE(read.record);
     EXPECT_EQ(read.line, c.line);
     EXPECT_NE(read.reason.find(c.reason), std::string::npos) << read.reason;
+    EXPECT_EQ(read.problem, c.problem);
   }
 }
 

@@ -144,6 +144,7 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
     std::function<void(GameRecord&)> edit;
     int line;
     const char* reason;
+    RecordProblem problem = RecordProblem::OtherCourse;
   };
   const Edit edits[] = {
       {"a person not offered", [&](GameRecord& r) { r.decisions[chosen].value = 39; },
@@ -155,7 +156,7 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
          r.decisions.erase(r.decisions.begin() + static_cast<std::ptrdiff_t>(defence) + 1,
                            r.decisions.end());
        },
-       endAfter(defence + 1), "cut short"},
+       endAfter(defence + 1), "cut short", RecordProblem::CutShort},
       {"a command on the computer's turn",
        [&](GameRecord& r) {
          Decision early = r.decisions[command];
@@ -170,7 +171,7 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
        },
        lineOf(chosen), "asks for a person"},
       {"cut short", [&](GameRecord& r) { r.decisions.resize(r.decisions.size() / 2); },
-       endAfter(ds.size() / 2), "cut short"},
+       endAfter(ds.size() / 2), "cut short", RecordProblem::CutShort},
       {"the wrong end", [&](GameRecord& r) { r.end = RecordEnd::Won; }, endAfter(ds.size()),
        "ended lost"},
   };
@@ -183,6 +184,7 @@ TEST(Replay, ADecisionThatCannotBeMadeIsRefusedWithItsLine) {
     ASSERT_TRUE(again.refusal);
     EXPECT_EQ(again.refusal->line, e.line);
     EXPECT_NE(again.refusal->reason.find(e.reason), std::string::npos) << again.refusal->reason;
+    EXPECT_EQ(again.refusal->problem, e.problem);
   }
 }
 

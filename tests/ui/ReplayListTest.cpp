@@ -20,6 +20,8 @@
 #include "ui/Edition.h"
 #include "ui/ReplayList.h"
 #include "ui/Romanisation.h"
+#include "ui/SaveTexts.h"
+#include "ui/WindowReplay.h"
 
 namespace tarnel::ui::testing {
 namespace {
@@ -266,6 +268,59 @@ TEST_F(ReplayListTest, PruningGoesByWhenWrittenAndNeverTakesTheNewOne) {
   const WriteResult again = shelf.Keep(record, ReplayLabel{"劉備"});
   ASSERT_TRUE(first.ok && again.ok);
   EXPECT_EQ(first.path, again.path);
+}
+
+// A record that cannot be read or played is told in the edition's own
+// words: the Japanese windows name the problem in Japanese (the rules'
+// English detail stays out of them); the English ones add that detail.
+TEST(RecordRefusalTexts, TheEditionsWordsAndTheEnglishDetailOnlyInEnglish) {
+  const ReplayRefusal refusal{
+      7, "turn 12 is over: the game is at turn 14", {}, RecordProblem::OtherCourse};
+  LoadedRecord damaged;
+  damaged.line = 5;
+  damaged.reason = "a command is one number 1..8, not \"9\"";
+  damaged.problem = RecordProblem::BadLine;
+  LoadedRecord badSave;
+  badSave.line = 3;
+  badSave.reason = "the key due is \"timer\"";
+  badSave.saveProblem = SaveProblem{SaveProblem::Kind::WrongKey, {"timer", "panel"}};
+
+  const QString japanese = CannotPlayOnText(refusal);
+  EXPECT_EQ(
+      japanese,
+      QStringLiteral("この記録の続きから遊べません。\n7 行目：ゲームが記録のとおりに進みません。"));
+  EXPECT_TRUE(UnreadableRecordText("/r/a.txt", damaged)
+                  .endsWith(QStringLiteral("\n5 行目：Tarnel が書く記録の行ではありません。")));
+  EXPECT_TRUE(UnreadableRecordText("/r/s.txt", badSave)
+                  .endsWith(QStringLiteral(
+                      "3 行目：「timer」の行があるべきところに「panel」があります。")));
+  for (int p = int(RecordProblem::NotARecord); p <= int(RecordProblem::Over); ++p) {
+    const QString text = RecordProblemText(RecordProblem(p), "the rules' English");
+    EXPECT_TRUE(HasJapaneseScript(text)) << text.toStdString();
+    EXPECT_FALSE(text.contains("English")) << text.toStdString();
+  }
+  // A file's own error is already in the player's words.
+  EXPECT_EQ(RecordProblemText(RecordProblem::None, "ファイルがありません。"),
+            QStringLiteral("ファイルがありません。"));
+
+  ASSERT_TRUE(UseEdition(Language::English));
+  const QString english = CannotPlayOnText(refusal);
+  const QString unreadable = UnreadableRecordText("/r/a.txt", damaged);
+  QStringList all{english, unreadable};
+  for (int p = int(RecordProblem::NotARecord); p <= int(RecordProblem::Over); ++p)
+    all << RecordProblemText(RecordProblem(p), "the detail");
+  ClearEdition();
+  EXPECT_TRUE(english.endsWith(
+      "The game does not go as the record says. (turn 12 is over: the game is at turn 14)"))
+      << english.toStdString();
+  EXPECT_TRUE(
+      unreadable.endsWith("This line is not one Tarnel writes in a record. (a command is "
+                          "one number 1..8, not \"9\")"))
+      << unreadable.toStdString();
+  for (const QString& text : all) {
+    EXPECT_FALSE(HasJapaneseScript(text)) << text.toStdString();
+    EXPECT_TRUE(text.contains(')')) << text.toStdString();
+  }
 }
 
 }  // namespace

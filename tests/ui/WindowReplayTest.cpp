@@ -188,7 +188,10 @@ TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayE
   ASSERT_FALSE(messages.empty());
   EXPECT_TRUE(messages.back().contains(QStringLiteral("記録を再生できません。")))
       << messages.back().toStdString();
-  EXPECT_TRUE(messages.back().contains(QStringLiteral("5 行目：")));
+  EXPECT_TRUE(
+      messages.back().contains(QStringLiteral("5 行目：ゲームが記録のとおりに進みません。")))
+      << messages.back().toStdString();
+  EXPECT_FALSE(messages.back().contains(QStringLiteral("turn"))) << messages.back().toStdString();
 }
 
 // The kept record of that game in the windows: every closed chooser shown
