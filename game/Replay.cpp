@@ -115,9 +115,9 @@ Replayer::Step Replayer::Advance(bool tickComputer) {
   if (!d) {
     if (record_.end == RecordEnd::Playing || record_.end == RecordEnd::Abandoned)
       return Step::Waiting;
-    Refuse(record_.endLine, "the game waits for the player at " + TurnText() +
-                                " but the record ends (" + std::string(RecordEndWord(record_.end)) +
-                                "): it was cut short",
+    Refuse(record_.endLine,
+           "the game waits for the player at " + TurnText() + " but the record ends (" +
+               std::string(RecordEndWord(record_.end)) + "): it was cut short",
            RecordProblem::CutShort);
   } else if (IsAnswer(d->kind)) {
     Refuse(d->line, "nothing asks for an answer: the game waits for the player at " + TurnText());
