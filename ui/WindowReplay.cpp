@@ -94,6 +94,9 @@ void WindowReplay::OnRefused() {
   pacer_.stop();
   lastStep_ = Step::Refused;
   if (shown_.ending()) return;
+  // The computer's turns run on the main window's timer: held, so that none
+  // plays on (and shows its messages over this one) while the refusal is read.
+  main_.clock().Hold(true);
   const ReplayRefusal& refusal = *this->refusal();
   std::string text =
       QCoreApplication::translate("WindowReplay", "記録を再生できません。").toStdString() + "\r\n";

@@ -194,6 +194,38 @@ TEST_F(WindowReplayTest, ADecisionThatCannotBeMadeIsToldWithItsLineAndTheReplayE
   EXPECT_FALSE(messages.back().contains(QStringLiteral("turn"))) << messages.back().toStdString();
 }
 
+// Liu Bei's record says he acts on turn 3, but turn 3 passes in the
+// computers' turns first: the replay is refused while the computer's timer
+// runs. While the refusal is on screen nothing plays on: no computer turn,
+// no attack's message over it.
+TEST_F(WindowReplayTest, NothingPlaysOnWhileARefusalIsShown) {
+  const RecordReadResult read =
+      ReadRecord("tarnel-record 1\nrandom seed 166\nlord 2\n3 command 1\n3 choose 39\nend lost\n");
+  ASSERT_TRUE(read.record) << read.reason;
+  messagesWait = true;
+  const QString refused = QStringLiteral("記録を再生できません。");
+  bool told = false;
+  whenWaiting = [&] {
+    if (messageWindow->labelMsg()->text().contains(refused)) {
+      told = true;
+      const long long turn = game->turnsBegun();
+      const std::size_t shown = messages.size();
+      Spin(300);  // the computer's timer, at 1 ms, would have run many turns
+      EXPECT_EQ(game->turnsBegun(), turn);
+      EXPECT_EQ(messages.size(), shown);
+      EXPECT_TRUE(messageWindow->labelMsg()->text().contains(refused));
+    }
+    messageWindow->command1()->click();
+  };
+  BuildReplay(*read.record);
+  ASSERT_TRUE(replay->Start(*game, *random));
+  mainWindow->show();
+  RunUntil([&] { return exitRequests > 0; });
+  ASSERT_TRUE(replay->refusal());
+  EXPECT_EQ(replay->refusal()->line, 4);
+  EXPECT_TRUE(told);
+}
+
 // The kept record of that game in the windows: every closed chooser shown
 // as it was answered, and the replay stops where the game was abandoned, at
 // the start of the computer's turn, whose attack is not played.
