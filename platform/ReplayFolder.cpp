@@ -1,9 +1,6 @@
 #include "platform/ReplayFolder.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -13,7 +10,6 @@
 #include "platform/SafeSave.h"
 #include "platform/SystemNames.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 namespace tarnel {
@@ -64,33 +60,34 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const ReplayLabel& labe
   if (label.firstYear > 0 && label.lastYear >= label.firstYear)
     stem += QStringLiteral("%1-%2-").arg(label.firstYear).arg(label.lastYear);
   stem += QString::fromLatin1(endWord.data(), static_cast<qsizetype>(endWord.size()));
-  QDir dir(folder_);
   WriteResult result;
   // The folder first: where it cannot be (a file in its place), no name
-  // in it can be looked for either.
-  if (!dir.mkpath(QStringLiteral(".")) || KindAt(folder_, true) != FileKind::Folder) {
+  // in it can be looked for either. Spelt as the system spells it, as every
+  // name here: a home whose name is not UTF-8 keeps its replays.
+  if (MakeFolders(folder_) != 0 || KindAt(folder_, true) != FileKind::Folder) {
     result.ok = false;
-    result.path = QDir::toNativeSeparators(folder_).toStdString();
+    result.path = ShownName(folder_).toStdString();
     result.error = QCoreApplication::translate("ReplayFolder", "記録のフォルダを作れませんでした。")
                        .toStdString();
     return result;
   }
   // A free name: only a name that is there already moves on to the next.
-  QString path = dir.filePath(stem + QStringLiteral(".txt"));
+  const auto inFolder = [this](const QString& name) { return folder_ + QLatin1Char('/') + name; };
+  QString path = inFolder(stem + QStringLiteral(".txt"));
   for (int n = 2; n <= kKeptReplays + 2; ++n) {
     const FileKind kind = KindAt(path, false);
     if (kind == FileKind::Missing || kind == FileKind::Unknown) break;
-    path = dir.filePath(stem + QStringLiteral("-%1.txt").arg(n));
+    path = inFolder(stem + QStringLiteral("-%1.txt").arg(n));
   }
   const std::string text = WriteRecord(record);
   // An abandoned game offered again (いいえ twice, the program closed in
   // between) is kept once.
   if (record.end == RecordEnd::Abandoned)
     if (const QString same = SameRecordKept(text); !same.isEmpty()) {
-      result.path = QDir::toNativeSeparators(same).toStdString();
+      result.path = ShownName(same).toStdString();
       return result;
     }
-  result.path = QDir::toNativeSeparators(path).toStdString();
+  result.path = ShownName(path).toStdString();
   if (const auto failure =
           SaveFileSafely(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
     result.ok = false;
@@ -114,16 +111,16 @@ QString ReplayFolder::SameRecordKept(const std::string& text) const {
 
 std::vector<KeptReplay> ReplayFolder::List() const {
   std::vector<KeptReplay> kept;
-  const QDir dir(folder_);
-  for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-    if (auto replay = KeptReplayAt(dir.filePath(name))) kept.push_back(std::move(*replay));
+  for (const QString& name : FileNamesIn(folder_))
+    if (auto replay = KeptReplayAt(folder_ + QLatin1Char('/') + name))
+      kept.push_back(std::move(*replay));
   // Newest first: the names begin with the time, and a later "-N" is newer.
   std::reverse(kept.begin(), kept.end());
   return kept;
 }
 
 std::optional<KeptReplay> KeptReplayAt(const QString& path) {
-  const QRegularExpressionMatch match = ReplayName().match(QFileInfo(path).fileName());
+  const QRegularExpressionMatch match = ReplayName().match(FileNameOf(path));
   if (!match.hasMatch()) return std::nullopt;
   KeptReplay replay;
   replay.path = path;
@@ -145,13 +142,12 @@ void ReplayFolder::RemoveOldest(const QString& justWritten) {
   };
   std::vector<Aged> kept;
   for (const KeptReplay& replay : List())
-    if (replay.path != justWritten)
-      kept.push_back({replay.path, QFileInfo(replay.path).lastModified()});
+    if (replay.path != justWritten) kept.push_back({replay.path, ModifiedAt(replay.path)});
   std::stable_sort(kept.begin(), kept.end(),
                    [](const Aged& a, const Aged& b) { return a.written > b.written; });
   lastRemoved_.clear();
   for (std::size_t i = kKeptReplays - 1; i < kept.size(); ++i)
-    if (QFile::remove(kept[i].path)) lastRemoved_ << kept[i].path;
+    if (RemoveFile(kept[i].path)) lastRemoved_ << kept[i].path;
   // Told where a player who looks for an old replay can find it said.
   for (const QString& removed : lastRemoved_)
     std::fprintf(stderr, "tarnel: %s\n",

@@ -5,10 +5,15 @@
 #include "platform/FileChecks.h"
 #include "world/Text.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 namespace tarnel {
 
@@ -142,6 +147,73 @@ int MakeFolders(const QString& folder) {
   struct stat info {};
   if (::stat(path.constData(), &info) != 0) return errno;
   return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+QStringList FileNamesIn(const QString& folder) {
+  const QByteArray name = NameForSystem(folder);
+  QStringList names;
+  DIR* dir = ::opendir(name.constData());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray file(entry->d_name);
+    struct stat info {};
+    if (::stat((name + '/' + file).constData(), &info) == 0 && S_ISREG(info.st_mode))
+      names << NameFromSystem(file);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+QDateTime ModifiedAt(const QString& path) {
+  struct stat info {};
+  if (::stat(NameForSystem(path).constData(), &info) != 0) return {};
+  return QDateTime::fromMSecsSinceEpoch(qint64(info.st_mtim.tv_sec) * 1000 +
+                                        info.st_mtim.tv_nsec / 1000000);
+}
+
+bool RemoveFile(const QString& path) { return ::unlink(NameForSystem(path).constData()) == 0; }
+
+bool StartDetachedProgram(const QString& program, const QStringList& arguments) {
+  // Everything the children need is made before fork: after it, only calls
+  // that are safe between fork and exec.
+  std::vector<QByteArray> words{NameForSystem(program)};
+  for (const QString& argument : arguments) words.push_back(NameForSystem(argument));
+  std::vector<char*> argv;
+  for (QByteArray& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  // The exec's failure comes back through a pipe that closes on a good exec.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return false;
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(report[0]);
+    ::close(report[1]);
+    return false;
+  }
+  if (child == 0) {
+    // The grandchild runs the program; the child ends at once, so the
+    // program is nobody's to wait for.
+    ::close(report[0]);
+    ::setsid();
+    const pid_t grandchild = ::fork();
+    if (grandchild != 0) ::_exit(grandchild < 0 ? 127 : 0);
+    ::execv(argv[0], argv.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = ::write(report[1], &error, sizeof error);
+    ::_exit(127);
+  }
+  ::close(report[1]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  int error = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(report[0], &error, sizeof error);
+  } while (got < 0 && errno == EINTR);
+  ::close(report[0]);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
 }
 
 }  // namespace tarnel

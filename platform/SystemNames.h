@@ -8,7 +8,9 @@
 // the game hands to a call of the system goes through NameForSystem.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace tarnel {
 
@@ -50,5 +52,16 @@ QString FileNameOf(const QString& path);  // empty when the path ends in "/"
 // Makes the folder and those above it that are missing (as mkdir -p); 0 on
 // success, otherwise the errno of the step that failed.
 int MakeFolders(const QString& folder);
+
+// The names of the regular files in a folder (a link counts by what it
+// points to), sorted; none when the folder cannot be read.
+QStringList FileNamesIn(const QString& folder);
+// When the file was last written; invalid when it cannot be looked at.
+QDateTime ModifiedAt(const QString& path);
+// Removes a file (a link itself, never what it points to).
+bool RemoveFile(const QString& path);
+// Starts a program on its own, not as a child to wait for, with its
+// arguments spelt as the system spells names; false when it cannot start.
+bool StartDetachedProgram(const QString& program, const QStringList& arguments);
 
 }  // namespace tarnel

@@ -1,12 +1,12 @@
 #include "ui/Restart.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 
 #include <algorithm>
 
 #include "game/Game.h"
 #include "platform/BackgroundSaveStore.h"
+#include "platform/SystemNames.h"
 #include "save/SavedGame.h"
 #include "world/SaveStore.h"
 #include "world/Types.h"
@@ -74,7 +74,9 @@ QStringList RestartArguments(const QStringList& old, Zoom zoom, Pace pace, Resta
 }
 
 bool StartDetachedCopy(const QString& program, const QStringList& arguments) {
-  return QProcess::startDetached(program, arguments);
+  // Our own start rather than QProcess's: a path in the arguments (a replay
+  // in a home whose name is not UTF-8) reaches the new copy byte for byte.
+  return StartDetachedProgram(program, arguments);
 }
 
 RestartResult StartNewCopy(const RestartContext& context, Zoom zoom, Pace pace,

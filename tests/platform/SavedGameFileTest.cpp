@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <dirent.h>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ReplayFolder.h"
 #include "platform/SavedGameFile.h"
 #include "platform/SystemNames.h"
 
@@ -165,6 +168,45 @@ TEST_F(SavedGameFiles, AHomeNamedInALegacyEncodingKeepsTheSaveInsideIt) {
   EXPECT_EQ(file.Read({}).line, 2) << "read back from the same file: " << file.Read({}).reason;
   file.Remove();
   EXPECT_FALSE(file.exists());
+}
+
+// The replays too: kept in that very folder, listed from it, the oldest
+// removed from it, and a new copy started with a path in it gets its bytes.
+TEST_F(SavedGameFiles, AHomeNamedInALegacyEncodingKeepsTheReplaysInsideIt) {
+  const QByteArray home = root + "/\x91\xBE\x98\x59";
+  ASSERT_EQ(::mkdir(home.constData(), 0700), 0);
+  const ScopedVariable homeVariable("HOME", home);
+  const ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+  int second = 0;
+  ReplayFolder replays(ReplayFolder::DefaultPath(),
+                       [&second] { return QDateTime(QDate(2026, 12, 14), QTime(9, 0, second++)); });
+  GameRecord record;
+  record.lord = 1;
+  record.random = "seed 1";
+  record.end = RecordEnd::Lost;
+  for (int i = 0; i < kKeptReplays + 1; ++i) {
+    const WriteResult kept = replays.Keep(record, {"曹操", 210, 211});
+    ASSERT_TRUE(kept.ok) << kept.error;
+  }
+  EXPECT_EQ(EntriesIn(root), std::vector<QByteArray>{"\x91\xBE\x98\x59"}) << "nothing beside it";
+  const std::vector<KeptReplay> listed = replays.List();
+  ASSERT_EQ(listed.size(), std::size_t(kKeptReplays)) << "one removed";
+  EXPECT_EQ(replays.lastRemoved().size(), 1);
+  EXPECT_TRUE(
+      NameForSystem(listed.front().path).startsWith(home + "/.local/share/tarnel/replays/"));
+  EXPECT_TRUE(IsRegularFile(NameForSystem(listed.front().path)));
+
+  // A program started with that path as its argument writes what it got.
+  const QByteArray told = root + "/told";
+  ASSERT_TRUE(StartDetachedProgram(
+      QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf %s \"$0\" > \"$1\""),
+                                  listed.front().path, NameFromSystem(told)}));
+  for (int i = 0; i < 200 && !IsRegularFile(told); ++i) ::usleep(10'000);
+  ::usleep(20'000);
+  QFile result(QString::fromUtf8(told));
+  ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+  EXPECT_EQ(result.readAll(), NameForSystem(listed.front().path));
+  EXPECT_FALSE(StartDetachedProgram(QStringLiteral("/nonexistent/program"), {}));
 }
 
 // The writer never replaces a link, so the reader must not follow one: the
