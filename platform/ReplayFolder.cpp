@@ -173,9 +173,14 @@ LoadedRecord LoadRecordFile(const QString& path, const SaveChecks& checks) {
       loaded.reason = read.reason;
       loaded.saveProblem = read.problem;
     } else if (!read.game->record.fromStart()) {
-      loaded.reason =
-          "the saved game's record does not reach back to its first turn (it was resumed from a "
-          "save of an older version)";
+      // Said as it is: the record was damaged (its line and why), or the
+      // game was resumed from a save of an older version that kept none.
+      loaded.line = read.game->recordDamagedLine;
+      loaded.reason = read.game->recordDamagedLine > 0
+                          ? "the saved game's record is damaged (" + read.game->recordDamaged +
+                                "), so it does not reach back to its first turn"
+                          : "the saved game's record does not reach back to its first turn (it "
+                            "was resumed from a save of an older version)";
       loaded.problem = RecordProblem::NotFromStart;
     } else {
       loaded.record = read.game->record;

@@ -161,5 +161,26 @@ TEST(ReplayFile, ASaveWithoutRecordLinesResumesButIsNotReplayed) {
   }
 }
 
+// A save whose state is whole but one record line is damaged: refused with
+// that line and the damage named, not put down to an older version.
+TEST(ReplayFile, ASaveWithADamagedRecordLineIsRefusedAtThatLine) {
+  const std::string saved = SavedPlayerGame();
+  // The first command in the record, "record TURN command K", misspelt.
+  std::size_t at = saved.find(" command ", saved.find("\nrecord "));
+  ASSERT_NE(at, std::string::npos);
+  std::string damaged = saved;
+  damaged.replace(at + 1, 7, "comand");
+  at = saved.rfind('\n', at);
+  const int line = 2 + int(std::count(saved.begin(), saved.begin() + std::ptrdiff_t(at), '\n'));
+  const SaveReadResult read = ReadSavedGame(damaged);
+  ASSERT_TRUE(read.game) << read.line << ": " << read.reason;
+  EXPECT_EQ(read.game->recordDamagedLine, line);
+  const ReplayRun run = ReplaySaved(damaged);
+  EXPECT_EQ(run.exit, kReplayRefused);
+  EXPECT_NE(run.err.find("line " + std::to_string(line)), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("damaged"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("older version"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace tarnel::sim
