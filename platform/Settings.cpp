@@ -168,6 +168,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   // sections, escaped values, comments); our keys are rewritten in place or
   // added under [General]. A regular file too large or unreadable to be
   // settings is set aside, not lost, and a new one written.
+  setAside_.clear();
   SettingsLines parsed;
   const FileBytes file = ReadRegularFile(path_, kLargestSettings);
   if (file.error.empty()) {
@@ -175,13 +176,15 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
   } else if (KindAt(path_, false) == FileKind::Regular) {
     const QByteArray from = NameForSystem(path_);
     const QByteArray aside = from + ".set-aside";
-    if (::rename(from.constData(), aside.constData()) == 0)
+    if (::rename(from.constData(), aside.constData()) == 0) {
+      setAside_ = NameFromSystem(aside);
       std::fprintf(
           stderr, "tarnel: %s\n",
           QCoreApplication::translate("Settings", "設定ファイルを読めないため、%1 に移しました。")
               .arg(ShownName(NameFromSystem(aside)))
               .toLocal8Bit()
               .constData());
+    }
   }
   std::vector<std::pair<QString, QString>> values;
   if (chosen.zoom) values.emplace_back(kZoomKey, ZoomText(*chosen.zoom));

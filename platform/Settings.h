@@ -93,9 +93,13 @@ class SettingsFile {
   // Writes the values `chosen` holds and leaves every other key as it is.
   // False when the file could not be written (the older file stays).
   bool Write(const GameSettings& chosen) const;
+  // Where the last Write set aside a file it could not read as settings
+  // (too large, unreadable), for the player to be told; empty otherwise.
+  const QString& setAside() const { return setAside_; }
 
  private:
   QString path_;
+  mutable QString setAside_;
 };
 
 }  // namespace tarnel

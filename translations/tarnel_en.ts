@@ -1511,6 +1511,10 @@ A new game begins.</translation>
 %1
 They hold for this run only.</translation>
     </message>
+    <message>
+        <source>設定ファイルを読めなかったため、%1 に移して、新しい設定ファイルに保存しました。</source>
+        <translation>The settings file could not be read, so it was moved to %1 and the settings were saved in a new file.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -10,6 +10,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "platform/SystemNames.h"
 #include "ui/KeyRouter.h"
 #include "ui/MainWindow.h"
 #include "ui/Pace.h"
@@ -195,7 +196,7 @@ void SettingsControl::Apply(Zoom zoom, Pace pace, Language language, Opponents o
   if (!changed.zoom && !changed.pace && !changed.language && !changed.provinceNames &&
       !changed.opponents)
     return;
-  if (!file_.Write(changed)) TellWriteFailed();
+  WriteChoices(changed);
   // The names come and go at once, like the pace.
   if (changed.provinceNames) {
     provinceNames_ = *provinceNames;
@@ -226,11 +227,30 @@ void SettingsControl::ApplyColours(Colours colours) {
   if (colours == CurrentColours()) return;
   GameSettings changed;
   changed.colours = ColoursText(colours);
-  if (!file_.Write(changed)) TellWriteFailed();
+  WriteChoices(changed);
   UseColours(colours);
 }
 
 // The choice still holds for this run; only the next start will not know it.
+void SettingsControl::WriteChoices(const GameSettings& changed) const {
+  if (!file_.Write(changed)) {
+    TellWriteFailed();
+    return;
+  }
+  if (file_.setAside().isEmpty()) return;
+  // A file that was not settings the game could read: kept for the player,
+  // who is told where, and a new one holds the choices.
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnel"),
+                  SettingsText(QT_TRANSLATE_NOOP("SettingsControl",
+                                                 "設定ファイルを読めなかったため、%1 に移して、"
+                                                 "新しい設定ファイルに保存しました。"))
+                      .arg(ShownName(file_.setAside())),
+                  QMessageBox::Ok);
+  box.setObjectName("SettingsSetAside");
+  UsePlainButtons(box);
+  box.exec();
+}
+
 void SettingsControl::TellWriteFailed() const {
   QMessageBox box(
       QMessageBox::Warning, QStringLiteral("Tarnel"),

@@ -85,6 +85,8 @@ class SettingsControl : public QObject {
   void Apply(Zoom zoom, Pace pace, Language language, Opponents opponents,
              std::optional<bool> provinceNames = std::nullopt);
   void ApplyColours(Colours colours);
+  // Writes the choices; tells the player of a failure or of a file set aside.
+  void WriteChoices(const GameSettings& changed) const;
   void TellWriteFailed() const;
 
   SettingsFile file_;

@@ -216,6 +216,43 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForThisRun) {
   EXPECT_TRUE(QFileInfo(settingsPath).isDir());
 }
 
+// A settings file too large to be settings is set aside when a choice is
+// written: the player is told where it went, and the new file holds the choice.
+TEST_F(Settings, AFileSetAsideIsToldInAWindow) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath).path()));
+  {
+    QFile huge(settingsPath);
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    const QByteArray line = "[General]\n" + QByteArray(1 << 20, 'x') + "\n";
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(huge.write(line), line.size());
+  }
+  MakeControl({Zoom::Auto, 1, false});
+  QString told;
+  auto* poll = new QTimer(qApp);
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (box && box->objectName() == "SettingsSetAside" && box->isVisible()) {
+        told = box->text();
+        box->accept();
+        poll->stop();
+        poll->deleteLater();
+      }
+    }
+  });
+  poll->start();
+  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+    Choose(w, 1, 1);
+    w.okButton()->click();
+  });
+  control->OpenWindow();
+  EXPECT_TRUE(told.contains(settingsPath + ".set-aside")) << told.toStdString();
+  EXPECT_EQ(QFileInfo(settingsPath + ".set-aside").size(), 20 * ((1 << 20) + 11));
+  EXPECT_EQ(File().value("pace"), "2");
+  SetPace(Pace::Standard);
+}
+
 TEST_F(Settings, ZoomKeysStepFromTheSizeInEffectAndCtrlZeroGoesBackToAuto) {
   struct Case {
     const char* name;
