@@ -188,28 +188,36 @@ TEST_F(Settings, OkWritesOnlyWhatThePlayerChangedCancelAndEscLeaveAllAsItWas) {
   EXPECT_EQ(restarts[0].pace, Pace::Fastest);
 }
 
-TEST_F(Settings, AFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForThisRun) {
-  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file goes
-  MakeControl({Zoom::Auto, 1, false});
+// The settings window opened, 速い chosen and OK pressed; the text of the
+// message box `name` that this brought up (answered OK), or empty.
+QString ChooseFastAndTellWhatTheBoxSaid(SettingsControl& control, const char* name) {
   QString told;
   auto* poll = new QTimer(qApp);
   poll->setInterval(1);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told] {
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told, name] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* box = qobject_cast<QMessageBox*>(w);
-      if (box && box->objectName() == "SettingsNotSaved" && box->isVisible()) {
+      if (box && box->objectName() == name && box->isVisible()) {
         told = box->text();
         box->accept();
+        poll->stop();
         poll->deleteLater();
       }
     }
   });
   poll->start();
-  WhenSettingsOpen(*control, [](SettingsWindow& w) {
+  WhenSettingsOpen(control, [](SettingsWindow& w) {
     Choose(w, 1, 1);
     w.okButton()->click();
   });
-  control->OpenWindow();
+  control.OpenWindow();
+  return told;
+}
+
+TEST_F(Settings, AFileThatCannotBeWrittenIsToldAndTheChoiceHoldsForThisRun) {
+  ASSERT_TRUE(QDir().mkpath(settingsPath));  // a folder where the file goes
+  MakeControl({Zoom::Auto, 1, false});
+  const QString told = ChooseFastAndTellWhatTheBoxSaid(*control, "SettingsNotSaved");
   EXPECT_TRUE(told.startsWith("設定を保存できませんでした。")) << told.toStdString();
   EXPECT_TRUE(told.contains(QDir::toNativeSeparators(settingsPath)));
   EXPECT_EQ(CurrentPace(), Pace::Fast);
@@ -227,26 +235,7 @@ TEST_F(Settings, AFileSetAsideIsToldInAWindow) {
     for (int i = 0; i < 20; ++i) ASSERT_EQ(huge.write(line), line.size());
   }
   MakeControl({Zoom::Auto, 1, false});
-  QString told;
-  auto* poll = new QTimer(qApp);
-  poll->setInterval(1);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, &told] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (box && box->objectName() == "SettingsSetAside" && box->isVisible()) {
-        told = box->text();
-        box->accept();
-        poll->stop();
-        poll->deleteLater();
-      }
-    }
-  });
-  poll->start();
-  WhenSettingsOpen(*control, [](SettingsWindow& w) {
-    Choose(w, 1, 1);
-    w.okButton()->click();
-  });
-  control->OpenWindow();
+  const QString told = ChooseFastAndTellWhatTheBoxSaid(*control, "SettingsSetAside");
   EXPECT_TRUE(told.contains(settingsPath + ".set-aside")) << told.toStdString();
   EXPECT_EQ(QFileInfo(settingsPath + ".set-aside").size(), 20 * ((1 << 20) + 11));
   EXPECT_EQ(File().value("pace"), "2");
