@@ -878,10 +878,6 @@ The game you stop is kept among the replays as abandoned.</translation>
 </translation>
     </message>
     <message>
-        <source>%1 行目：</source>
-        <translation>Line %1: </translation>
-    </message>
-    <message>
         <source>%1年</source>
         <translation>%1</translation>
     </message>
@@ -1342,6 +1338,10 @@ File: %2</translation>
         <source>記録のゲームはもう終わっています。</source>
         <translation>The recorded game is over: there is nothing to go on with.</translation>
     </message>
+    <message>
+        <source>%1 行目：</source>
+        <translation>Line %1: </translation>
+    </message>
 </context>
 <context>
     <name>SavedGameStart</name>
@@ -1350,10 +1350,6 @@ File: %2</translation>
 </source>
         <translation>Your last game could not be read.
 </translation>
-    </message>
-    <message>
-        <source>%1 行目：</source>
-        <translation>Line %1: </translation>
     </message>
     <message>
         <source>このファイルを移せませんでした。</source>
@@ -1571,10 +1567,6 @@ They hold for this run only.</translation>
     <message>
         <source>記録を再生できません。</source>
         <translation>The replay cannot go on.</translation>
-    </message>
-    <message>
-        <source>%1 行目：</source>
-        <translation>Line %1: </translation>
     </message>
     <message>
         <source>記録を読み込めませんでした。

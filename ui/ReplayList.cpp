@@ -199,10 +199,8 @@ bool AskToPlayOn(QWidget* parent) {
 }
 
 QString CannotPlayOnText(const ReplayRefusal& refusal) {
-  QString text = QCoreApplication::translate("ReplayList", "この記録の続きから遊べません。\n");
-  if (refusal.line > 0)
-    text += QCoreApplication::translate("ReplayList", "%1 行目：").arg(refusal.line);
-  return text + RecordProblemText(refusal.problem, refusal.reason);
+  return QCoreApplication::translate("ReplayList", "この記録の続きから遊べません。\n") +
+         AtLine(refusal.line) + RecordProblemText(refusal.problem, refusal.reason);
 }
 
 bool WatchBeside(const QString& program, const QString& path, const QWidget* game) {

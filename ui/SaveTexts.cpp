@@ -98,6 +98,10 @@ QString SentenceFor(SaveProblem::Kind kind) {
 
 }  // namespace
 
+QString AtLine(int line) {
+  return line > 0 ? SaveText(QT_TRANSLATE_NOOP("SaveTexts", "%1 行目：")).arg(line) : QString();
+}
+
 QString SaveProblemText(const SaveProblem& problem) {
   // One pass: a value that holds "%2" itself stays as it is.
   const QString sentence = SentenceFor(problem.kind);

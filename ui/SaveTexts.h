@@ -17,6 +17,9 @@ namespace tarnel::ui {
 inline constexpr qsizetype kLongestShownReason = 160;
 QString BoundedReason(const QString& reason);
 
+// Where in a file a problem was found, before the problem is said:
+// "12 行目：", or nothing for 0 (the file as a whole).
+QString AtLine(int line);
 // Why a saved game could not be played, in the player's words.
 QString SaveProblemText(const SaveProblem& problem);
 // Why a record could not be read or played, in the player's words; the

@@ -51,8 +51,7 @@ QString UnreadableSaveText(const QString& path, int line, const QString& reason,
   QString text =
       QCoreApplication::translate("SavedGameStart", "前回の続きを読み込めませんでした。\n") +
       ShownName(path) + QStringLiteral("\n");
-  if (line > 0) text += QCoreApplication::translate("SavedGameStart", "%1 行目：").arg(line);
-  text += BoundedReason(reason) + QStringLiteral("\n");
+  text += AtLine(line) + BoundedReason(reason) + QStringLiteral("\n");
   text += movedTo.isEmpty()
               ? QCoreApplication::translate("SavedGameStart", "このファイルを移せませんでした。")
               : QCoreApplication::translate("SavedGameStart", "このファイルは %1 に移しました。")

@@ -107,13 +107,10 @@ void WindowReplay::OnRefused() {
                 .arg(QString::fromStdString(refusal.otherVersion))
                 .toStdString() +
             "\r\n";
-  if (refusal.line > 0)
-    text +=
-        QCoreApplication::translate("WindowReplay", "%1 行目：").arg(refusal.line).toStdString();
+  text += (AtLine(refusal.line) + RecordProblemText(refusal.problem, refusal.reason)).toStdString();
   // Told until OK, then the program ends: the game cannot go on as recorded.
   try {
-    inner().ShowMessage(text + RecordProblemText(refusal.problem, refusal.reason).toStdString(), 0,
-                        Picture(), false);
+    inner().ShowMessage(text, 0, Picture(), false);
   } catch (const ProgramEnded&) {
   }
   inner().EndProgram();
@@ -122,8 +119,7 @@ void WindowReplay::OnRefused() {
 QString UnreadableRecordText(const QString& path, const LoadedRecord& loaded) {
   QString text = QCoreApplication::translate("WindowReplay", "記録を読み込めませんでした。\n%1\n")
                      .arg(ShownName(path));
-  if (loaded.line > 0)
-    text += QCoreApplication::translate("WindowReplay", "%1 行目：").arg(loaded.line);
+  text += AtLine(loaded.line);
   if (loaded.saveProblem) return text + SaveProblemText(*loaded.saveProblem);
   return text + RecordProblemText(loaded.problem, loaded.reason);
 }
