@@ -72,12 +72,11 @@ WriteResult ReplayFolder::Keep(const GameRecord& record, const ReplayLabel& labe
     return result;
   }
   // A free name: only a name that is there already moves on to the next.
-  const auto inFolder = [this](const QString& name) { return folder_ + QLatin1Char('/') + name; };
-  QString path = inFolder(stem + QStringLiteral(".txt"));
+  QString path = PathOf(stem + QStringLiteral(".txt"));
   for (int n = 2; n <= kKeptReplays + 2; ++n) {
     const FileKind kind = KindAt(path, false);
     if (kind == FileKind::Missing || kind == FileKind::Unknown) break;
-    path = inFolder(stem + QStringLiteral("-%1.txt").arg(n));
+    path = PathOf(stem + QStringLiteral("-%1.txt").arg(n));
   }
   const std::string text = WriteRecord(record);
   // An abandoned game offered again (いいえ twice, the program closed in
@@ -109,11 +108,14 @@ QString ReplayFolder::SameRecordKept(const std::string& text) const {
   return {};
 }
 
+QString ReplayFolder::PathOf(const QString& name) const {
+  return folder_ + QLatin1Char('/') + name;
+}
+
 std::vector<KeptReplay> ReplayFolder::List() const {
   std::vector<KeptReplay> kept;
   for (const QString& name : FileNamesIn(folder_))
-    if (auto replay = KeptReplayAt(folder_ + QLatin1Char('/') + name))
-      kept.push_back(std::move(*replay));
+    if (auto replay = KeptReplayAt(PathOf(name))) kept.push_back(std::move(*replay));
   // Newest first: the names begin with the time, and a later "-N" is newer.
   std::reverse(kept.begin(), kept.end());
   return kept;

@@ -59,6 +59,8 @@ class ReplayFolder final : public ReplayShelf {
   const QStringList& lastRemoved() const { return lastRemoved_; }
 
  private:
+  // The path of a file of this name in the folder.
+  QString PathOf(const QString& name) const;
   void RemoveOldest(const QString& justWritten);
   QString SameRecordKept(const std::string& text) const;
 

@@ -181,7 +181,7 @@ bool SettingsFile::Write(const GameSettings& chosen) const {
       std::fprintf(
           stderr, "tarnel: %s\n",
           QCoreApplication::translate("Settings", "設定ファイルを読めないため、%1 に移しました。")
-              .arg(ShownName(NameFromSystem(aside)))
+              .arg(ShownName(setAside_))
               .toLocal8Bit()
               .constData());
     }

@@ -98,9 +98,8 @@ bool AskToPlayOn(QWidget* parent = nullptr);
 QString CannotPlayOnText(const ReplayRefusal& refusal);
 
 // Starts `tarnel --replay FILE` beside this copy's main window `game` (when
-// there is one): a
-// replay writes nothing and takes no lock, so the game here goes on
-// untouched. False when the program could not be started.
+// there is one): a replay writes nothing and takes no lock, so the game here
+// goes on untouched. False when the program could not be started.
 bool WatchBeside(const QString& program, const QString& path, const QWidget* game);
 
 // The hidden --beside value that tells a replay where the game's main

@@ -17,6 +17,7 @@
 #include "ui/Palette.h"
 #include "ui/SettingsWindow.h"
 #include "ui/Style.h"
+#include "ui/SystemBox.h"
 
 namespace tarnel::ui {
 
@@ -231,7 +232,6 @@ void SettingsControl::ApplyColours(Colours colours) {
   UseColours(colours);
 }
 
-// The choice still holds for this run; only the next start will not know it.
 void SettingsControl::WriteChoices(const GameSettings& changed) const {
   if (!file_.Write(changed)) {
     TellWriteFailed();
@@ -240,28 +240,22 @@ void SettingsControl::WriteChoices(const GameSettings& changed) const {
   if (file_.setAside().isEmpty()) return;
   // A file that was not settings the game could read: kept for the player,
   // who is told where, and a new one holds the choices.
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Tarnel"),
-                  SettingsText(QT_TRANSLATE_NOOP("SettingsControl",
-                                                 "設定ファイルを読めなかったため、%1 に移して、"
-                                                 "新しい設定ファイルに保存しました。"))
-                      .arg(ShownName(file_.setAside())),
-                  QMessageBox::Ok);
-  box.setObjectName("SettingsSetAside");
-  UsePlainButtons(box);
-  box.exec();
+  ShowSystemBox(QMessageBox::Information,
+                SettingsText(QT_TRANSLATE_NOOP("SettingsControl",
+                                               "設定ファイルを読めなかったため、%1 に移して、"
+                                               "新しい設定ファイルに保存しました。"))
+                    .arg(ShownName(file_.setAside())),
+                "SettingsSetAside");
 }
 
+// The choice still holds for this run; only the next start will not know it.
 void SettingsControl::TellWriteFailed() const {
-  QMessageBox box(
-      QMessageBox::Warning, QStringLiteral("Tarnel"),
-      SettingsText(
-          QT_TRANSLATE_NOOP("SettingsControl",
-                            "設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。"))
-          .arg(QDir::toNativeSeparators(file_.path())),
-      QMessageBox::Ok);
-  box.setObjectName("SettingsNotSaved");
-  UsePlainButtons(box);
-  box.exec();
+  ShowSystemBox(QMessageBox::Warning,
+                SettingsText(QT_TRANSLATE_NOOP(
+                                 "SettingsControl",
+                                 "設定を保存できませんでした。\n%1\nこの設定は今回だけ使います。"))
+                    .arg(QDir::toNativeSeparators(file_.path())),
+                "SettingsNotSaved");
 }
 
 bool SettingsControl::HandleKey(QObject* watched, QEvent* event) {
