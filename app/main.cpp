@@ -108,13 +108,16 @@ int ReportAssetError(const AssetError& error) {
 void ChooseEdition(const QString& asked) {
   Language language = LanguageOfDesktop(QLocale::system().uiLanguages());
   if (const auto remembered = RememberedLanguage()) language = *remembered;
+  QString setAside;
   if (const auto chosen = LanguageFromCode(asked)) {
     language = *chosen;
-    RememberLanguage(language);
+    setAside = RememberLanguage(language);
   }
   if (language == Language::Japanese)
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   UseEdition(language);
+  // Told once the edition's words are in place.
+  TellSettingsSetAside(setAside);
 }
 
 // Names the program for --version and the system; says which copy it is.

@@ -94,10 +94,12 @@ std::optional<Language> RememberedLanguage() {
   return code ? LanguageFromCode(*code) : std::nullopt;
 }
 
-void RememberLanguage(Language language) {
+QString RememberLanguage(Language language) {
   GameSettings chosen;
   chosen.language = CodeOf(language);
-  SettingsFile(SettingsFile::DefaultPath()).Write(chosen);
+  const SettingsFile file(SettingsFile::DefaultPath());
+  file.Write(chosen);
+  return file.setAside();
 }
 
 Language CurrentLanguage() { return current; }

@@ -24,9 +24,10 @@ Language LanguageOfDesktop(const QStringList& uiLanguages);
 // "ja" or "en" to a language; nothing for anything else.
 std::optional<Language> LanguageFromCode(const QString& code);
 QString CodeOf(Language language);
-// The player's remembered choice, if any, and remembering one.
+// The player's remembered choice, if any, and remembering one; the latter
+// gives where a settings file it could not read was set aside (empty: none).
 std::optional<Language> RememberedLanguage();
-void RememberLanguage(Language language);
+QString RememberLanguage(Language language);
 
 // The edition in use (Japanese until UseEdition).
 Language CurrentLanguage();

@@ -128,6 +128,18 @@ std::optional<SettingsKey> SettingsKeyOf(const QKeyEvent& event) {
 
 }  // namespace
 
+void TellSettingsSetAside(const QString& setAside) {
+  if (setAside.isEmpty()) return;
+  // A file that was not settings the game could read: kept for the player,
+  // who is told where, and a new one holds the choices.
+  ShowSystemBox(QMessageBox::Information,
+                SettingsText(QT_TRANSLATE_NOOP("SettingsControl",
+                                               "設定ファイルを読めなかったため、%1 に移して、"
+                                               "新しい設定ファイルに保存しました。"))
+                    .arg(ShownName(setAside)),
+                "SettingsSetAside");
+}
+
 int AutoFactorOnPrimaryScreen(int factorNow) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return 1;
@@ -237,15 +249,7 @@ void SettingsControl::WriteChoices(const GameSettings& changed) const {
     TellWriteFailed();
     return;
   }
-  if (file_.setAside().isEmpty()) return;
-  // A file that was not settings the game could read: kept for the player,
-  // who is told where, and a new one holds the choices.
-  ShowSystemBox(QMessageBox::Information,
-                SettingsText(QT_TRANSLATE_NOOP("SettingsControl",
-                                               "設定ファイルを読めなかったため、%1 に移して、"
-                                               "新しい設定ファイルに保存しました。"))
-                    .arg(ShownName(file_.setAside())),
-                "SettingsSetAside");
+  TellSettingsSetAside(file_.setAside());
 }
 
 // The choice still holds for this run; only the next start will not know it.

@@ -104,6 +104,10 @@ class SettingsControl : public QObject {
   bool restarting_ = false;
 };
 
+// A settings file that could not be read and was set aside at `setAside`
+// as the choices were written, told to the player (nothing when empty).
+void TellSettingsSetAside(const QString& setAside);
+
 // The factor 自動 gives on the primary screen of a running program whose
 // windows are drawn at `factorNow`: the screen measured in its own logical
 // pixels, before the game's zoom.
